@@ -23,7 +23,8 @@ endif()
 # The installed page is what man shows, and it shows it without complaint.
 find_program(MAN man)
 if(MAN)
-  execute_process(COMMAND ${MAN} --warnings -l ${page}
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+                          ${MAN} --warnings -l ${page}
                   RESULT_VARIABLE manFailed OUTPUT_VARIABLE shown ERROR_VARIABLE complaints)
   if(manFailed OR NOT complaints STREQUAL "")
     message(FATAL_ERROR "man -l ${page}: ${manFailed}\n${complaints}")
