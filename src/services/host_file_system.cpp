@@ -109,6 +109,7 @@ int PosixHostFileSystem::write(int handle, std::string_view bytes, std::size_t& 
 int PosixHostFileSystem::handleKind(int handle, HandleKind& kind) {
   struct stat status {};
   if (fstat(handle, &status) != 0) return errno;
+  if (S_ISDIR(status.st_mode)) return EISDIR;  // a directory is no file to read or write
   if (!S_ISCHR(status.st_mode)) {
     kind = HandleKind::regularFile;
     return 0;
