@@ -119,7 +119,7 @@ class ConversionRunTest : public ::testing::Test {
 };
 
 TEST_F(ConversionRunTest, ConvertsSourcesOfEverySize) {
-  std::vector<std::size_t> sizes = {0, 1, 2, 5, 8, 9};
+  std::vector<std::size_t> sizes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   for (std::size_t k : {1u, 2u, 255u, 256u}) sizes.push_back(9 + 128 * k);
   for (auto [k, r] : {std::pair{1u, 1u}, {3u, 127u}, {255u, 64u}}) sizes.push_back(9 + 128 * k + r);
   for (std::size_t size : {9u + 128u * 256u + 1u, 40000u}) sizes.push_back(size);

@@ -365,6 +365,17 @@ TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
   EXPECT_TRUE(host.openHandles().empty());
 }
 
+TEST_F(FileTableTest, TheConsoleOutputMayTakeOneByteFewer) {
+  host.treatDevicesAsConsole();
+  files.openFile("\\dev\\null", 1);
+  EXPECT_TRUE(files.file(1)->isConsoleOutput);
+  host.shortWrite(2);
+  files.writeAt(1, 1, "abc");
+  host.shortWrite(1);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "abc"); }), 57);
+  EXPECT_NE(files.file(1), nullptr);
+}
+
 // Files of 2^31 bytes or more open and are used below that; their size has no 32-bit position.
 TEST_F(FileTableTest, AFileOfTwoGibibytesOrMore) {
   const std::uintmax_t size = (std::uintmax_t{1} << 31) + 10;

@@ -33,6 +33,8 @@ class FaultyHost : public PosixHostFileSystem {
   // The call after `after` further ones of the same kind answers `error`. A failing close still
   // releases the handle, as the host does.
   void failCall(HostCall call, int error, int after = 0) { faults_.push_back({call, error, after}); }
+  // Character devices count as the console's output from now on.
+  void treatDevicesAsConsole() { devicesAreConsole_ = true; }
   // The next write takes only `count` bytes.
   void shortWrite(std::size_t count) { shortWrite_ = count; }
 
@@ -62,6 +64,7 @@ class FaultyHost : public PosixHostFileSystem {
   std::filesystem::path currentDirectory_;
   std::vector<Fault> faults_;
   std::size_t shortWrite_ = static_cast<std::size_t>(-1);
+  bool devicesAreConsole_ = false;
   std::set<int> openHandles_;
   std::vector<HostAccess> accessesAsked_;
 };
