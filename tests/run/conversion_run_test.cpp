@@ -2,6 +2,7 @@
 // behind compared byte for byte.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -286,6 +287,7 @@ TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
 
 // Permissions hold only for a user other than root.
 TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
   RunOptions nobody = withDir(dir.path());
   nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   fs::permissions(dir.path(), fs::perms::all);
