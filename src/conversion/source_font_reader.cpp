@@ -16,15 +16,16 @@ SourceFont readSourceFont(FileTable& files, std::string_view name) {
     font.header.assign(headerLength, '\0');
     files.readAt(sourceNumber, 1, font.header);
     int i = 0;
-    // The size is asked afresh at each test and divided exactly: the letter that holds the
-    // file's last byte is the last one read.
-    do {
+    for (;;) {
       LetterText& letter = font.letters[static_cast<std::size_t>(i)];
       letter.assign(letterLength, '\0');
       files.readAt(sourceNumber, static_cast<std::int32_t>(128 * i + 10), letter);
       ++i;
-    } while (!(i > (static_cast<double>(files.fileSize(sourceNumber)) - 10) / 128 ||
-               i == mostLetters));
+      // The size is asked afresh at each test and divided exactly: the letter that holds the
+      // file's last byte is the last one read.
+      const double lastIndex = (static_cast<double>(files.fileSize(sourceNumber)) - 10) / 128;
+      if (i > lastIndex || i == mostLetters) break;
+    }
     font.letterCount = i;
   }
   files.closeFiles({sourceNumber});

@@ -64,9 +64,7 @@ class PathBuilder {
   const std::string& path() const { return path_; }
 
  private:
-  std::string_view component() const {
-    return std::string_view(path_).substr(componentStart_);
-  }
+  std::string_view component() const { return std::string_view(path_).substr(componentStart_); }
 
   // Drops a component of one dot, or one of two dots with the component before it. True when
   // it dropped one: the separator after it is then not kept either.

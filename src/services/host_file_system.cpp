@@ -85,8 +85,7 @@ int PosixHostFileSystem::seek(int handle, std::int64_t offset, SeekFrom from,
   return 0;
 }
 
-int PosixHostFileSystem::read(int handle, char* buffer, std::size_t count,
-                              std::size_t& delivered) {
+int PosixHostFileSystem::read(int handle, char* buffer, std::size_t count, std::size_t& delivered) {
   ssize_t got = 0;
   do {
     got = ::read(handle, buffer, count);
@@ -115,9 +114,9 @@ int PosixHostFileSystem::handleKind(int handle, HandleKind& kind) {
     return 0;
   }
   // The console is the terminal the standard streams are on, or the controlling terminal.
-  const bool console = isatty(handle) &&
-                       (status.st_rdev == makedev(5, 0) || sameTerminal(STDOUT_FILENO, status.st_rdev) ||
-                        sameTerminal(STDIN_FILENO, status.st_rdev));
+  const bool console = isatty(handle) && (status.st_rdev == makedev(5, 0) ||
+                                          sameTerminal(STDOUT_FILENO, status.st_rdev) ||
+                                          sameTerminal(STDIN_FILENO, status.st_rdev));
   kind = console ? HandleKind::consoleOutput : HandleKind::device;
   return 0;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <termios.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <termios.h>
 
 namespace korvane {
 

@@ -69,7 +69,10 @@ TEST(PackGroup, FieldsOfTheExamples) {
       {groupWithOnes({16}), "00 01 00 00"},
       {"01111111011111110111111101111111", "7F 7F 7F 7F"},
       {"10000000111111111111111111111111", "80 FF FF FF"},
-      {std::string("1 \0" "1abcDE", 9) + "+-.,\x80\xFF" + std::string(13, ' ') + "\t\r\n1",
+      {std::string("1 \0"
+                   "1abcDE",
+                   9) +
+           "+-.,\x80\xFF" + std::string(13, ' ') + "\t\r\n1",
        "90 00 00 01"},
       {"", "00 00 00 00"},
   };
@@ -95,8 +98,8 @@ TEST(PackGroup, RefusesMoreThanFourBytes) {
 TEST(PackLetter, PacksTheFourGroupsInOrder) {
   EXPECT_EQ(packedHex(""), "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
   EXPECT_EQ(packedHex(std::string(128, '1')), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
-  std::string letter = groupWithOnes({1}) + groupWithOnes({32}) + groupWithOnes({8, 32}) +
-                       groupWithOnes({16});
+  std::string letter =
+      groupWithOnes({1}) + groupWithOnes({32}) + groupWithOnes({8, 32}) + groupWithOnes({16});
   EXPECT_EQ(packedHex(letter), "80 00 00 00 00 00 00 01 01 00 00 01 00 01 00 00");
   // A text shorter than 128 characters: the cut past its end is empty, the one across it short.
   EXPECT_EQ(packedHex(std::string(40, '1')), "FF FF FF FF 00 00 00 FF 00 00 00 00 00 00 00 00");
@@ -133,7 +136,8 @@ TEST(PackLetter, EqualsTheBitsReadEightAtATime) {
     for (char& ch : letter) ch = bit(random) ? '1' : '0';
     PackedLetter expected{};
     for (std::size_t i = 0; i < 128; ++i) {
-      if (letter[i] == '1') expected[i / 8] = static_cast<char>(expected[i / 8] | (0x80 >> (i % 8)));
+      if (letter[i] == '1')
+        expected[i / 8] = static_cast<char>(expected[i / 8] | (0x80 >> (i % 8)));
     }
     ASSERT_EQ(packLetter(letter), expected) << letter;
   }

@@ -54,9 +54,19 @@ TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
     std::size_t size;
     int letterCount;
   } cases[] = {
-      {1, 1},           {8, 1},        {9, 1},          {10, 1},   {137, 1},
-      {138, 2},         {9 + 128 * 3, 3}, {9 + 128 * 3 + 1, 4}, {9 + 128 * 3 + 127, 4},
-      {9 + 128 * 255 + 1, 256}, {9 + 128 * 256, 256}, {9 + 128 * 256 + 1, 256}, {100000, 256},
+      {1, 1},
+      {8, 1},
+      {9, 1},
+      {10, 1},
+      {137, 1},
+      {138, 2},
+      {9 + 128 * 3, 3},
+      {9 + 128 * 3 + 1, 4},
+      {9 + 128 * 3 + 127, 4},
+      {9 + 128 * 255 + 1, 256},
+      {9 + 128 * 256, 256},
+      {9 + 128 * 256 + 1, 256},
+      {100000, 256},
   };
   for (const auto& c : cases) {
     SourceFont font = readOfSize(c.size);
@@ -65,7 +75,8 @@ TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
     const std::string bytes = numbered(c.size) + std::string(9 + 128 * 257, '\0');
     EXPECT_EQ(font.header, bytes.substr(0, 9)) << c.size;
     for (int i = 0; i < font.letterCount; ++i) {
-      ASSERT_EQ(font.letters[static_cast<std::size_t>(i)], bytes.substr(9 + 128 * static_cast<std::size_t>(i), 128))
+      ASSERT_EQ(font.letters[static_cast<std::size_t>(i)],
+                bytes.substr(9 + 128 * static_cast<std::size_t>(i), 128))
           << c.size << " letter " << i;
     }
     EXPECT_TRUE(font.letters[static_cast<std::size_t>(font.letterCount)].empty()) << c.size;
@@ -90,7 +101,8 @@ TEST_F(SourceFontReaderTest, TheLetterCountFollowsTheSize) {
     const long long expected = std::min(256LL, std::max(1LL, (s - 9 + 127) / 128));
     ASSERT_EQ(font.letterCount, expected) << size;
     writeTargetFont(files, "font.cpf", font);
-    ASSERT_EQ(std::filesystem::file_size(dir / "FONT.CPF"), 9 + 16 * (static_cast<std::uintmax_t>(expected) + 1))
+    ASSERT_EQ(std::filesystem::file_size(dir / "FONT.CPF"),
+              9 + 16 * (static_cast<std::uintmax_t>(expected) + 1))
         << size;
   }
 }

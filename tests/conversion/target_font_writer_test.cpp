@@ -32,8 +32,8 @@ class TargetFontWriterTest : public ::testing::Test {
 };
 
 TEST_F(TargetFontWriterTest, WritesTheHeaderAndOneLetterMoreThanTheCount) {
-  const SourceFont font =
-      fontOf("HEADER789", {std::string(128, '1'), std::string(127, '0') + "1", std::string(128, '0')});
+  const SourceFont font = fontOf(
+      "HEADER789", {std::string(128, '1'), std::string(127, '0') + "1", std::string(128, '0')});
   writeTargetFont(files, "font.cpf", font);
   EXPECT_EQ(files.file(1), nullptr);
   EXPECT_EQ(readFile(dir / "FONT.CPF"),
@@ -58,7 +58,8 @@ TEST_F(TargetFontWriterTest, ALetterThatFailsLeavesWhatCameBefore) {
   };
   for (const auto& c : cases) {
     writeFile(dir / "FONT.CPF", std::string(100, 'x'));
-    const SourceFont font = fontOf("HEADER789", {std::string(128, '1'), c.badLetter, std::string(128, '1')});
+    const SourceFont font =
+        fontOf("HEADER789", {std::string(128, '1'), c.badLetter, std::string(128, '1')});
     int raised = 0;
     try {
       writeTargetFont(files, "font.cpf", font);
@@ -67,7 +68,8 @@ TEST_F(TargetFontWriterTest, ALetterThatFailsLeavesWhatCameBefore) {
     }
     EXPECT_EQ(raised, c.number);
     files.closeFiles({});  // what the end does
-    EXPECT_EQ(readFile(dir / "FONT.CPF"), "HEADER789" + std::string(16, '\xFF') + std::string(75, 'x'));
+    EXPECT_EQ(readFile(dir / "FONT.CPF"),
+              "HEADER789" + std::string(16, '\xFF') + std::string(75, 'x'));
   }
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readFile;
-using testing::RunOptions;
 using testing::runKorvane;
+using testing::RunOptions;
 using testing::ScratchDir;
 using testing::writeFile;
 
@@ -64,7 +64,8 @@ constexpr std::string_view packOne = "packLetter(font.letters";
 std::string convertedBytes(const std::string& source) {
   if (source.empty()) return std::string(25, '\0');
   const std::size_t size = source.size();
-  const std::size_t count = std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128));
+  const std::size_t count =
+      std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128));
   const std::string padded = source + std::string(9 + 128 * 257, '\0');
   std::string target = padded.substr(0, 9);
   for (std::size_t i = 0; i < count; ++i) {
@@ -91,7 +92,8 @@ std::string hex(const std::string& bytes) {
 
 int letterCount(std::size_t size) {
   if (size == 0) return 0;
-  return static_cast<int>(std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128)));
+  return static_cast<int>(
+      std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128)));
 }
 
 std::string randomPixels(std::size_t count, unsigned seed) {
@@ -126,7 +128,8 @@ TEST_F(ConversionRunTest, ConvertsSourcesOfEverySize) {
   for (std::size_t size : {9u + 128u * 256u + 1u, 40000u}) sizes.push_back(size);
 
   for (std::size_t size : sizes) {
-    const std::string source = "HDR\x01\x02\xFF\0hd" + randomPixels(size, unsigned(size));
+    const std::string source =
+        std::string("HDR\x01\x02\xFF\0hd", 9) + randomPixels(size, unsigned(size));
     const std::string bytes = source.substr(0, size);
     writeFile(dir / "font.pfn", bytes);
     fs::remove(dir / "FONT.CPF");
@@ -152,12 +155,14 @@ TEST_F(ConversionRunTest, PacksTheExampleGroups) {
   writeFile(dir / "examples.pfn", "123456789" + letters);
   auto result = run("examples.pfn", "examples.cpf");
   EXPECT_EQ(result.output, dialog("examples.pfn", "examples.cpf") + countLine(4));
+  // clang-format off
   EXPECT_EQ(hex(readFile(dir / "EXAMPLES.CPF")),
             "313233343536373839"
             "00000000" "FFFFFFFF" "80000000" "00000001"
             "01000001" "00010000" "7F7F7F7F" "80FFFFFF"
             "80000001" "FFFFFFFF" "FFFFFFFF" "FFFFFFFF" +
             std::string(32, 'F') + std::string(32, '0'));
+  // clang-format on
 }
 
 TEST_F(ConversionRunTest, ALetterThatCannotBePackedStopsTheRun) {
@@ -175,7 +180,8 @@ TEST_F(ConversionRunTest, ALetterThatCannotBePackedStopsTheRun) {
     auto result = run("font.pfn", "font.cpf");
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report(c.message, writer, packOne));
-    EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes("HEADER789" + good + good).substr(0, 9 + 32));
+    EXPECT_EQ(readFile(dir / "FONT.CPF"),
+              convertedBytes("HEADER789" + good + good).substr(0, 9 + 32));
   }
 }
 
@@ -250,7 +256,8 @@ TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
     } else {
       EXPECT_EQ(result.output, dialog("font.pfn", c.target) + report(c.failure, writer, openTarget))
           << c.target;
-      EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path()), {}), before) << c.target;
+      EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path()), {}), before)
+          << c.target;
     }
   }
 
@@ -260,7 +267,8 @@ TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
   EXPECT_EQ(readFile(dir / "UP.CPF"), converted);
   // A bad source name stops the run before anything is read.
   result = run("font+.pfn", "z.cpf");
-  EXPECT_EQ(result.output, dialog("font+.pfn", "z.cpf") + report("Bad file name", reader, openSource));
+  EXPECT_EQ(result.output,
+            dialog("font+.pfn", "z.cpf") + report("Bad file name", reader, openSource));
   EXPECT_FALSE(fs::exists(dir / "Z.CPF"));
 }
 
@@ -268,11 +276,14 @@ TEST_F(ConversionRunTest, DirectoriesAndMissingDirectories) {
   writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 11));
   fs::create_directory(dir / "fonts");
   auto result = run("font.pfn", "fonts");
-  EXPECT_EQ(result.output, dialog("font.pfn", "fonts") + report("Path/File access error", writer, openTarget));
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "fonts") + report("Path/File access error", writer, openTarget));
   result = run("font.pfn", "nothere\\font.cpf");
-  EXPECT_EQ(result.output, dialog("font.pfn", "nothere\\font.cpf") + report("Path not found", writer, openTarget));
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "nothere\\font.cpf") + report("Path not found", writer, openTarget));
   result = run("nothere\\font.pfn", "x.cpf");
-  EXPECT_EQ(result.output, dialog("nothere\\font.pfn", "x.cpf") + report("Path not found", reader, openSource));
+  EXPECT_EQ(result.output,
+            dialog("nothere\\font.pfn", "x.cpf") + report("Path not found", reader, openSource));
   EXPECT_FALSE(fs::exists(dir / "nothere"));
   EXPECT_FALSE(fs::exists(dir / "X.CPF"));
 }
@@ -282,7 +293,8 @@ TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
   auto result = run("font.pfn", "\\dev\\null");
   EXPECT_EQ(result.output, dialog("font.pfn", "\\dev\\null") + countLine(4));
   result = run("font.pfn", "/dev/full");
-  EXPECT_EQ(result.output, dialog("font.pfn", "/dev/full") + report("Device I/O error", writer, writeHeader));
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "/dev/full") + report("Device I/O error", writer, writeHeader));
 }
 
 // Permissions hold only for a user other than root.
@@ -293,12 +305,15 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   fs::permissions(dir.path(), fs::perms::all);
   const std::string source = "HEADER789" + randomPixels(128 * 2, 13);
   writeFile(dir / "font.pfn", source);
-  fs::permissions(dir / "font.pfn", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir / "font.pfn",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   writeFile(dir / "FONT.CPF", std::string(100, 'x'));
-  fs::permissions(dir / "FONT.CPF", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir / "FONT.CPF",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
   auto result = run("font.pfn", "font.cpf", nobody);
-  EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report("Path/File access error", writer, writeHeader));
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "font.cpf") + report("Path/File access error", writer, writeHeader));
   EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(100, 'x'));
 
   result = run("font.pfn", "new.cpf", nobody);
@@ -320,7 +335,7 @@ TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
     int limit;
     std::string_view failingCall;
   } cases[] = {
-      {1000, writeLetter},  // a letter half written
+      {1000, writeLetter},        // a letter half written
       {9 + 16 * 5, writeLetter},  // a letter refused whole
       {5, writeHeader},
   };
@@ -330,7 +345,8 @@ TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
     limited.prefix = {"sh", "-c", "prlimit --fsize=" + std::to_string(c.limit) + " \"$0\" | cat"};
     auto result = run("font.pfn", "font.cpf", limited);
     EXPECT_EQ(result.exitStatus, 0) << c.limit;
-    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report("Disk full", writer, c.failingCall))
+    EXPECT_EQ(result.output,
+              dialog("font.pfn", "font.cpf") + report("Disk full", writer, c.failingCall))
         << c.limit;
     EXPECT_EQ(readFile(dir / "FONT.CPF"), converted.substr(0, std::size_t(c.limit))) << c.limit;
   }

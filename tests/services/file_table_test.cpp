@@ -157,10 +157,11 @@ TEST_F(FileTableTest, DeviceNamesAreRefused) {
     std::string_view name;
     int number;
   } cases[] = {
-      {"lpt1:", 54}, {"LPT2:X", 54}, {"kybd:", 54}, {"scrn:", 54}, {"Cons:", 54},
+      {"lpt1:", 54}, {"LPT2:X", 54},          {"kybd:", 54}, {"scrn:", 54}, {"Cons:", 54},
       {"com1:", 54}, {"COM2:9600,N,8,1", 54}, {"lpt3:", 54}, {"PIPE:", 68}, {"pipe:cmd", 68},
   };
-  for (const auto& c : cases) EXPECT_EQ(raisedNumber([&] { files.openFile(c.name, 1); }), c.number) << c.name;
+  for (const auto& c : cases)
+    EXPECT_EQ(raisedNumber([&] { files.openFile(c.name, 1); }), c.number) << c.name;
   EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 0); }), 52);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   // Without the colon it is an ordinary name.
@@ -224,7 +225,7 @@ TEST_F(FileTableTest, AShortWriteClosesTheFileAndKeepsWhatWentIn) {
 
 // Each condition the host reports gives its run-time error; the report names the caller.
 TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
-  enum class Setup { missingFile, existingFile, openFile };
+  enum class Setup { missing, existing, open };
   enum class Operation { open, size, read, write, close };
   struct Fault {
     HostCall call;
@@ -240,58 +241,65 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
     std::string_view message;
     bool staysOpen;
   };
+  using S = Setup;
+  using O = Operation;
+  using H = HostCall;
+  const std::string_view access = "Path/File access error";
+  const std::string_view denied = "Permission denied";
+  // clang-format off
   const std::vector<Row> rows = {
-      {"not a directory", Setup::existingFile, Operation::open, {{HostCall::openExisting, ENOTDIR}}, 76, "Path not found", false},
-      {"denied every access", Setup::existingFile, Operation::open,
-       {{HostCall::openExisting, EACCES}, {HostCall::openExisting, EPERM}, {HostCall::openExisting, EACCES}},
-       75, "Path/File access error", false},
-      {"denied, then gone", Setup::existingFile, Operation::open,
-       {{HostCall::openExisting, EACCES}, {HostCall::openExisting, ENOENT}}, 53, "File not found", false},
-      {"read-only file system", Setup::existingFile, Operation::open, {{HostCall::openExisting, EROFS}}, 70, "Permission denied", false},
-      {"a directory", Setup::existingFile, Operation::open, {{HostCall::openExisting, EISDIR}}, 75, "Path/File access error", false},
-      {"no free handle", Setup::existingFile, Operation::open, {{HostCall::openExisting, EMFILE}}, 75, "Path/File access error", false},
-      {"no free handle in the system", Setup::existingFile, Operation::open, {{HostCall::openExisting, ENFILE}}, 75, "Path/File access error", false},
-      {"busy program file", Setup::existingFile, Operation::open, {{HostCall::openExisting, ETXTBSY}}, 70, "Permission denied", false},
-      {"disk trouble", Setup::existingFile, Operation::open, {{HostCall::openExisting, EIO}}, 57, "Device I/O error", false},
-      {"no such unit", Setup::existingFile, Operation::open, {{HostCall::openExisting, ENXIO}}, 68, "Device unavailable", false},
-      {"no such device", Setup::existingFile, Operation::open, {{HostCall::openExisting, ENODEV}}, 68, "Device unavailable", false},
-      {"no medium", Setup::existingFile, Operation::open, {{HostCall::openExisting, ENOMEDIUM}}, 71, "Disk not ready", false},
-      {"unknown medium", Setup::existingFile, Operation::open, {{HostCall::openExisting, EMEDIUMTYPE}}, 72, "Disk-media error", false},
-      {"timed out", Setup::existingFile, Operation::open, {{HostCall::openExisting, ETIMEDOUT}}, 24, "Device timeout", false},
-      {"no memory", Setup::existingFile, Operation::open, {{HostCall::openExisting, ENOMEM}}, 7, "Out of memory", false},
-      {"anything else", Setup::existingFile, Operation::open, {{HostCall::openExisting, EINVAL}}, 75, "Path/File access error", false},
-      {"kind unknown", Setup::existingFile, Operation::open, {{HostCall::handleKind, EIO}}, 57, "Device I/O error", false},
-      {"path component not a directory", Setup::missingFile, Operation::open, {{HostCall::lookUp, ENOTDIR}}, 76, "Path not found", false},
-      {"directory full", Setup::missingFile, Operation::open, {{HostCall::createEmpty, ENOSPC}}, 67, "Too many files", false},
-      {"no quota for an entry", Setup::missingFile, Operation::open, {{HostCall::createEmpty, EDQUOT}}, 67, "Too many files", false},
-      {"creation denied", Setup::missingFile, Operation::open, {{HostCall::createEmpty, EACCES}}, 75, "Path/File access error", false},
-      {"directory gone", Setup::missingFile, Operation::open, {{HostCall::createEmpty, ENOENT}}, 76, "Path not found", false},
-      {"creation on a read-only file system", Setup::missingFile, Operation::open, {{HostCall::createEmpty, EROFS}}, 70, "Permission denied", false},
-      {"created file gone", Setup::missingFile, Operation::open, {{HostCall::openExisting, ENOENT, 1}}, 53, "File not found", false},
-      {"position not taken", Setup::openFile, Operation::size, {{HostCall::seek, EINVAL}}, 63, "Bad record number", true},
-      {"end not found", Setup::openFile, Operation::size, {{HostCall::seek, EINVAL, 1}}, 63, "Bad record number", true},
-      {"position not restored", Setup::openFile, Operation::size, {{HostCall::seek, EINVAL, 2}}, 63, "Bad record number", true},
-      {"read not placed", Setup::openFile, Operation::read, {{HostCall::seek, ESPIPE}}, 63, "Bad record number", true},
-      {"read failed", Setup::openFile, Operation::read, {{HostCall::read, EIO}}, 57, "Device I/O error", true},
-      {"read locked", Setup::openFile, Operation::read, {{HostCall::read, EAGAIN}}, 70, "Permission denied", true},
-      {"read refused", Setup::openFile, Operation::read, {{HostCall::read, EBADF}}, 75, "Path/File access error", true},
-      {"read without medium", Setup::openFile, Operation::read, {{HostCall::read, ENOMEDIUM}}, 71, "Disk not ready", true},
-      {"write not placed", Setup::openFile, Operation::write, {{HostCall::seek, EINVAL}}, 63, "Bad record number", true},
-      {"disk full", Setup::openFile, Operation::write, {{HostCall::write, ENOSPC}}, 61, "Disk full", false},
-      {"quota full", Setup::openFile, Operation::write, {{HostCall::write, EDQUOT}}, 61, "Disk full", false},
-      {"size limit", Setup::openFile, Operation::write, {{HostCall::write, EFBIG}}, 61, "Disk full", false},
-      {"write failed", Setup::openFile, Operation::write, {{HostCall::write, EIO}}, 57, "Device I/O error", true},
-      {"write protected", Setup::openFile, Operation::write, {{HostCall::write, EROFS}}, 70, "Permission denied", true},
-      {"write refused", Setup::openFile, Operation::write, {{HostCall::write, EBADF}}, 75, "Path/File access error", true},
-      {"close failed", Setup::openFile, Operation::close, {{HostCall::close, EIO}}, 57, "Device I/O error", false},
-      {"close refused", Setup::openFile, Operation::close, {{HostCall::close, EBADF}}, 75, "Path/File access error", false},
-  };
+      {"not a directory", S::existing, O::open, {{H::openExisting, ENOTDIR}}, 76, "Path not found", false},
+      {"denied every access", S::existing, O::open,
+       {{H::openExisting, EACCES}, {H::openExisting, EPERM}, {H::openExisting, EACCES}},
+       75, access, false},
+      {"denied, then gone", S::existing, O::open,
+       {{H::openExisting, EACCES}, {H::openExisting, ENOENT}}, 53, "File not found", false},
+      {"read-only file system", S::existing, O::open, {{H::openExisting, EROFS}}, 70, denied, false},
+      {"a directory", S::existing, O::open, {{H::openExisting, EISDIR}}, 75, access, false},
+      {"no free handle", S::existing, O::open, {{H::openExisting, EMFILE}}, 75, access, false},
+      {"system handles", S::existing, O::open, {{H::openExisting, ENFILE}}, 75, access, false},
+      {"busy program file", S::existing, O::open, {{H::openExisting, ETXTBSY}}, 70, denied, false},
+      {"disk trouble", S::existing, O::open, {{H::openExisting, EIO}}, 57, "Device I/O error", false},
+      {"no such unit", S::existing, O::open, {{H::openExisting, ENXIO}}, 68, "Device unavailable", false},
+      {"no such device", S::existing, O::open, {{H::openExisting, ENODEV}}, 68, "Device unavailable", false},
+      {"no medium", S::existing, O::open, {{H::openExisting, ENOMEDIUM}}, 71, "Disk not ready", false},
+      {"unknown medium", S::existing, O::open, {{H::openExisting, EMEDIUMTYPE}}, 72, "Disk-media error", false},
+      {"timed out", S::existing, O::open, {{H::openExisting, ETIMEDOUT}}, 24, "Device timeout", false},
+      {"no memory", S::existing, O::open, {{H::openExisting, ENOMEM}}, 7, "Out of memory", false},
+      {"anything else", S::existing, O::open, {{H::openExisting, EINVAL}}, 75, access, false},
+      {"kind unknown", S::existing, O::open, {{H::handleKind, EIO}}, 57, "Device I/O error", false},
+      {"path not a directory", S::missing, O::open, {{H::lookUp, ENOTDIR}}, 76, "Path not found", false},
+      {"directory full", S::missing, O::open, {{H::createEmpty, ENOSPC}}, 67, "Too many files", false},
+      {"entry quota", S::missing, O::open, {{H::createEmpty, EDQUOT}}, 67, "Too many files", false},
+      {"creation denied", S::missing, O::open, {{H::createEmpty, EACCES}}, 75, access, false},
+      {"directory gone", S::missing, O::open, {{H::createEmpty, ENOENT}}, 76, "Path not found", false},
+      {"read-only, created", S::missing, O::open, {{H::createEmpty, EROFS}}, 70, denied, false},
+      {"created, gone", S::missing, O::open, {{H::openExisting, ENOENT, 1}}, 53, "File not found", false},
+      {"position not taken", S::open, O::size, {{H::seek, EINVAL}}, 63, "Bad record number", true},
+      {"end not found", S::open, O::size, {{H::seek, EINVAL, 1}}, 63, "Bad record number", true},
+      {"position not restored", S::open, O::size, {{H::seek, EINVAL, 2}}, 63, "Bad record number", true},
+      {"read not placed", S::open, O::read, {{H::seek, ESPIPE}}, 63, "Bad record number", true},
+      {"read failed", S::open, O::read, {{H::read, EIO}}, 57, "Device I/O error", true},
+      {"read locked", S::open, O::read, {{H::read, EAGAIN}}, 70, denied, true},
+      {"read refused", S::open, O::read, {{H::read, EBADF}}, 75, access, true},
+      {"read without medium", S::open, O::read, {{H::read, ENOMEDIUM}}, 71, "Disk not ready", true},
+      {"write not placed", S::open, O::write, {{H::seek, EINVAL}}, 63, "Bad record number", true},
+      {"disk full", S::open, O::write, {{H::write, ENOSPC}}, 61, "Disk full", false},
+      {"quota full", S::open, O::write, {{H::write, EDQUOT}}, 61, "Disk full", false},
+      {"size limit", S::open, O::write, {{H::write, EFBIG}}, 61, "Disk full", false},
+      {"write failed", S::open, O::write, {{H::write, EIO}}, 57, "Device I/O error", true},
+      {"write protected", S::open, O::write, {{H::write, EROFS}}, 70, denied, true},
+      {"write refused", S::open, O::write, {{H::write, EBADF}}, 75, access, true},
+      {"close failed", S::open, O::close, {{H::close, EIO}}, 57, "Device I/O error", false},
+      {"close refused", S::open, O::close, {{H::close, EBADF}}, 75, access, false},
+  };  // clang-format on
+
   for (const Row& row : rows) {
     ScratchDir scratch;
     FaultyHost faulty(scratch.path());
     FileTable table(faulty);
-    if (row.setup != Setup::missingFile) writeFile(scratch.path() / "font.pfn", "0123456789");
-    if (row.setup == Setup::openFile) table.openFile("font.pfn", 1);
+    if (row.setup != Setup::missing) writeFile(scratch.path() / "font.pfn", "0123456789");
+    if (row.setup == Setup::open) table.openFile("font.pfn", 1);
     for (const Fault& fault : row.faults) faulty.failCall(fault.call, fault.error, fault.after);
 
     const auto here = std::source_location::current();
@@ -417,7 +425,8 @@ TEST_F(FileTableTest, EveryEndClosesEveryOpenFile) {
       {"normal", [] { endProgram(); }},
       {"break", [] { breakProgram(); }},
       {"error", [this] { files.writeAt(9, 1, "x"); }},
-      {"full disk", [this] {
+      {"full disk",
+       [this] {
          host.shortWrite(0);
          files.writeAt(2, 1, "x");
        }},
@@ -433,7 +442,8 @@ TEST_F(FileTableTest, EveryEndClosesEveryOpenFile) {
       ending();
     });
     EXPECT_EQ(status, 0) << what;
-    for (std::int16_t number : std::initializer_list<std::int16_t>{1, 2, 200}) EXPECT_EQ(files.file(number), nullptr) << what;
+    for (std::int16_t number : std::initializer_list<std::int16_t>{1, 2, 200})
+      EXPECT_EQ(files.file(number), nullptr) << what;
     EXPECT_TRUE(host.openHandles().empty()) << what;
   }
 }

@@ -13,13 +13,27 @@ TEST(HostCondition, SortsEachErrorNumber) {
     int error;
     C condition;
   } rows[] = {
-      {ENOENT, C::missingEntry},     {ENOTDIR, C::missingPath},     {EACCES, C::accessDenied},
-      {EPERM, C::accessDenied},      {ETXTBSY, C::shareOrLock},     {EBUSY, C::shareOrLock},
-      {EAGAIN, C::shareOrLock},      {EROFS, C::writeProtected},    {EISDIR, C::namesDirectory},
-      {EMFILE, C::noFreeHandle},     {ENFILE, C::noFreeHandle},     {ENOSPC, C::noRoom},
-      {EDQUOT, C::noRoom},           {EFBIG, C::noRoom},            {EIO, C::ioError},
-      {ENXIO, C::noSuchUnit},        {ENODEV, C::noSuchUnit},       {ENOMEDIUM, C::notReady},
-      {EMEDIUMTYPE, C::unknownMedium}, {ETIMEDOUT, C::timedOut},    {ENOMEM, C::outOfMemory},
+      {ENOENT, C::missingEntry},
+      {ENOTDIR, C::missingPath},
+      {EACCES, C::accessDenied},
+      {EPERM, C::accessDenied},
+      {ETXTBSY, C::shareOrLock},
+      {EBUSY, C::shareOrLock},
+      {EAGAIN, C::shareOrLock},
+      {EROFS, C::writeProtected},
+      {EISDIR, C::namesDirectory},
+      {EMFILE, C::noFreeHandle},
+      {ENFILE, C::noFreeHandle},
+      {ENOSPC, C::noRoom},
+      {EDQUOT, C::noRoom},
+      {EFBIG, C::noRoom},
+      {EIO, C::ioError},
+      {ENXIO, C::noSuchUnit},
+      {ENODEV, C::noSuchUnit},
+      {ENOMEDIUM, C::notReady},
+      {EMEDIUMTYPE, C::unknownMedium},
+      {ETIMEDOUT, C::timedOut},
+      {ENOMEM, C::outOfMemory},
   };
   for (const Row& row : rows) EXPECT_EQ(hostCondition(row.error), row.condition) << row.error;
 }

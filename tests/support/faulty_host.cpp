@@ -57,7 +57,8 @@ int FaultyHost::write(int handle, std::string_view bytes, std::size_t& written) 
 int FaultyHost::handleKind(int handle, HandleKind& kind) {
   if (int error = fault(HostCall::handleKind)) return error;
   int error = PosixHostFileSystem::handleKind(handle, kind);
-  if (error == 0 && devicesAreConsole_ && kind == HandleKind::device) kind = HandleKind::consoleOutput;
+  if (error == 0 && devicesAreConsole_ && kind == HandleKind::device)
+    kind = HandleKind::consoleOutput;
   return error;
 }
 

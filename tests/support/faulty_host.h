@@ -32,7 +32,9 @@ class FaultyHost : public PosixHostFileSystem {
 
   // The call after `after` further ones of the same kind answers `error`. A failing close still
   // releases the handle, as the host does.
-  void failCall(HostCall call, int error, int after = 0) { faults_.push_back({call, error, after}); }
+  void failCall(HostCall call, int error, int after = 0) {
+    faults_.push_back({call, error, after});
+  }
   // Character devices count as the console's output from now on.
   void treatDevicesAsConsole() { devicesAreConsole_ = true; }
   // The next write takes only `count` bytes.
