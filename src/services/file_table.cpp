@@ -107,6 +107,12 @@ bool validNumber(std::int16_t number) { return number >= 1 && number <= 255; }
 
 }  // namespace
 
+FileTable::~FileTable() {
+  for (auto& record : files_) {
+    if (record) host_.close(record->handle);
+  }
+}
+
 const BinaryFile* FileTable::file(std::int16_t number) const {
   return validNumber(number) ? files_[static_cast<std::size_t>(number)].get() : nullptr;
 }

@@ -28,6 +28,9 @@ struct BinaryFile {
 class FileTable {
  public:
   explicit FileTable(HostFileSystem& host) : host_(host) {}
+  // Releases whatever an end left open, without a report: the program's ends close every file
+  // through closeFiles before this.
+  ~FileTable();
   FileTable(const FileTable&) = delete;
   FileTable& operator=(const FileTable&) = delete;
 

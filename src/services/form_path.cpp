@@ -19,7 +19,7 @@ bool isForbidden(char ch) {
 // The path as it grows, one typed character at a time.
 class PathBuilder {
  public:
-  PathBuilder(const std::source_location& where) : where_(where) {}
+  explicit PathBuilder(const std::source_location& where) : where_(where) {}
 
   void start(char drive) { path_ = {drive, ':'}; }
 
