@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "conversion/source_font_reader.h"
+#include "conversion/target_font_writer.h"
 #include "services/program_end.h"
 
 namespace korvane {
@@ -13,6 +15,11 @@ void ConversionRun::run() {
   std::string sourceName = console_.askItem("Old file  : ");
   std::string targetName = console_.askItem("New file  : ");
   if (sourceName.empty() || targetName.empty()) endProgram();
+  sourceFont_ = readSourceFont(files_, sourceName);
+  writeTargetFont(files_, targetName, sourceFont_);
+  console_.writeLine("");
+  console_.writeFormattedLine("### Letters converted", static_cast<float>(sourceFont_.letterCount));
+  console_.writeLine("");
   endProgram();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "conversion/source_font.h"
 #include "services/console.h"
+#include "services/file_table.h"
 
 namespace korvane {
 
@@ -8,12 +10,14 @@ namespace korvane {
 // never returns; it ends in endProgram, raiseError or breakProgram.
 class ConversionRun {
  public:
-  explicit ConversionRun(Console& console) : console_(console) {}
+  ConversionRun(Console& console, FileTable& files) : console_(console), files_(files) {}
 
   [[noreturn]] void run();
 
  private:
   Console& console_;
+  FileTable& files_;
+  SourceFont sourceFont_;
 };
 
 }  // namespace korvane

@@ -1,0 +1,75 @@
+#include "conversion/letter_packer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/runtime_error.h"
+
+namespace korvane {
+namespace {
+
+constexpr int typeMismatch = 13;
+constexpr int illegalFunctionCall = 5;
+constexpr std::size_t groupLength = 32;
+constexpr std::size_t groupCount = 4;
+
+}  // namespace
+
+int digitWeight(char ch, const std::source_location& where) {
+  if (ch == '%') raiseError(typeMismatch, where);
+  return ch >= '0' && ch <= '9' ? ch - '0' : 0;
+}
+
+double bitTextValue(std::string_view text, const std::source_location& where) {
+  const int length = static_cast<int>(text.size());
+  double sum = 0;
+  for (int j = 1; j <= length; ++j) {
+    // Powers of two and sums below 2^53 are exact in a double.
+    sum += std::ldexp(digitWeight(text[static_cast<std::size_t>(j - 1)], where), length - j);
+  }
+  return sum;
+}
+
+std::string valueBytes(double value) {
+  if (value == 0) return std::string(1, '\0');
+  std::string result;
+  bool started = false;
+  for (int k = 16; k >= 0; --k) {
+    const double unit = std::ldexp(1.0, 8 * k);
+    const double q = value / unit;
+    if (q >= 1) {
+      const double b = std::trunc(q);
+      result += static_cast<char>(static_cast<unsigned char>(b));
+      value -= b * unit;
+      started = true;
+    } else if (started) {
+      result += '\0';
+    }
+  }
+  return result;
+}
+
+std::array<char, 4> packGroup(std::string_view bytes, const std::source_location& where) {
+  if (bytes.size() > 4) raiseError(illegalFunctionCall, where);
+  std::array<char, 4> field{};
+  bytes.copy(field.data() + (4 - bytes.size()), bytes.size());
+  return field;
+}
+
+PackedLetter packLetter(std::string_view letterText, const std::source_location& where) {
+  // Every group is evaluated before any is joined, so a "%" anywhere wins over a group too large.
+  std::array<std::string, groupCount> groupBytes;
+  for (std::size_t g = 0; g < groupCount; ++g) {
+    const std::size_t start = std::min(g * groupLength, letterText.size());
+    const RowGroup group = letterText.substr(start, groupLength);
+    groupBytes[g] = valueBytes(bitTextValue(group, where));
+  }
+  PackedLetter packed{};
+  for (std::size_t g = 0; g < groupCount; ++g) {
+    const std::array<char, 4> field = packGroup(groupBytes[g], where);
+    std::copy(field.begin(), field.end(), packed.begin() + static_cast<std::ptrdiff_t>(4 * g));
+  }
+  return packed;
+}
+
+}  // namespace korvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace korvane {
+
+// The source file's first 9 bytes, copied to the target unchanged; empty for an empty source.
+using HeaderBlock = std::string;
+
+// One letter of the source: 128 pixel characters, "0" for clear and "1" for set.
+using LetterText = std::string;
+
+// One place more than the most letters read, so that the place after the last letter is always
+// there, and empty.
+inline constexpr int mostLetters = 256;
+using LetterTable = std::array<LetterText, mostLetters + 1>;
+
+// A source font in memory: its header, its letters and how many there are.
+struct SourceFont {
+  HeaderBlock header;
+  LetterTable letters;
+  int letterCount = 0;
+};
+
+}  // namespace korvane

@@ -1,0 +1,35 @@
+#include "conversion/source_font_reader.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::int16_t sourceNumber = 1;
+constexpr std::size_t headerLength = 9;
+constexpr std::size_t letterLength = 128;
+
+}  // namespace
+
+SourceFont readSourceFont(FileTable& files, std::string_view name) {
+  SourceFont font;
+  files.openFile(name, sourceNumber);
+  if (files.fileSize(sourceNumber) > 0) {
+    font.header.assign(headerLength, '\0');
+    files.readAt(sourceNumber, 1, font.header);
+    int i = 0;
+    for (;;) {
+      LetterText& letter = font.letters[static_cast<std::size_t>(i)];
+      letter.assign(letterLength, '\0');
+      files.readAt(sourceNumber, static_cast<std::int32_t>(128 * i + 10), letter);
+      ++i;
+      // The size is asked afresh at each test and divided exactly: the letter that holds the
+      // file's last byte is the last one read.
+      const double lastIndex = (static_cast<double>(files.fileSize(sourceNumber)) - 10) / 128;
+      if (i > lastIndex || i == mostLetters) break;
+    }
+    font.letterCount = i;
+  }
+  files.closeFiles({sourceNumber});
+  return font;
+}
+
+}  // namespace korvane

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <termios.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korvane {
+
+enum class HostAccess { readWrite, writeOnly, readOnly };
+
+enum class HandleKind { regularFile, device, consoleOutput };
+
+enum class SeekFrom { start, current, end };
+
+// The host's file system as the file table reaches it. Paths are host paths. Every operation
+// answers 0 when it succeeded, else the host's error number (errno); tests put a fake in its
+// place to make any call fail with any error.
+class HostFileSystem {
+ public:
+  virtual ~HostFileSystem() = default;
+
+  // Opens an existing file, never creating, emptying or shortening it.
+  virtual int openExisting(const std::string& path, HostAccess access, int& handle) = 0;
+  // Creates an empty ordinary file where none is and closes it at once; an existing file is left
+  // as it is.
+  virtual int createEmpty(const std::string& path) = 0;
+  // Releases the handle, after setting a terminal back to the modes it had before.
+  virtual int close(int handle) = 0;
+  virtual int seek(int handle, std::int64_t offset, SeekFrom from, std::int64_t& position) = 0;
+  // One request for `count` bytes; `delivered` is how many came (0 at the end of a file).
+  virtual int read(int handle, char* buffer, std::size_t count, std::size_t& delivered) = 0;
+  // One request to write `bytes`; `written` is how many the host took.
+  virtual int write(int handle, std::string_view bytes, std::size_t& written) = 0;
+  virtual int handleKind(int handle, HandleKind& kind) = 0;
+  // Transfer without any processing of control characters: raw mode on a terminal, nothing to
+  // do on other devices.
+  virtual int setUnprocessed(int handle) = 0;
+  virtual int currentDirectory(std::string& path) = 0;
+  // 0 when an entry of that exact name is there (without following a final link).
+  virtual int lookUp(const std::string& path) = 0;
+  virtual int listDirectory(const std::string& path, std::vector<std::string>& names) = 0;
+};
+
+// The process's own file system, through POSIX calls.
+class PosixHostFileSystem : public HostFileSystem {
+ public:
+  int openExisting(const std::string& path, HostAccess access, int& handle) override;
+  int createEmpty(const std::string& path) override;
+  int close(int handle) override;
+  int seek(int handle, std::int64_t offset, SeekFrom from, std::int64_t& position) override;
+  int read(int handle, char* buffer, std::size_t count, std::size_t& delivered) override;
+  int write(int handle, std::string_view bytes, std::size_t& written) override;
+  int handleKind(int handle, HandleKind& kind) override;
+  int setUnprocessed(int handle) override;
+  int currentDirectory(std::string& path) override;
+  int lookUp(const std::string& path) override;
+  int listDirectory(const std::string& path, std::vector<std::string>& names) override;
+
+ private:
+  std::map<int, termios> savedModes_;  // terminals in raw mode, by handle
+};
+
+}  // namespace korvane

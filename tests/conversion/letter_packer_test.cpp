@@ -1,0 +1,147 @@
+#include "conversion/letter_packer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "services/runtime_error.h"
+
+namespace korvane {
+namespace {
+
+// A group of 32 "0" with "1" at the given 1-based characters.
+std::string groupWithOnes(std::initializer_list<int> ones) {
+  std::string group(32, '0');
+  for (int at : ones) group[static_cast<std::size_t>(at - 1)] = '1';
+  return group;
+}
+
+std::string hex(std::string_view bytes) {
+  std::string text;
+  char digits[4];
+  for (char byte : bytes) {
+    std::snprintf(digits, sizeof digits, "%02X", unsigned{static_cast<unsigned char>(byte)});
+    if (!text.empty()) text += ' ';
+    text += digits;
+  }
+  return text;
+}
+
+std::string fieldHex(const std::array<char, 4>& field) { return hex({field.data(), field.size()}); }
+
+std::string packedHex(std::string_view letter) {
+  PackedLetter packed = packLetter(letter);
+  return hex({packed.data(), packed.size()});
+}
+
+int raisedNumber(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    return error.errorNumber;
+  }
+  return 0;
+}
+
+TEST(DigitWeight, DigitsWeighTheirValueEveryOtherByteNothing) {
+  for (char ch = '0'; ch <= '9'; ++ch) EXPECT_EQ(digitWeight(ch), ch - '0');
+  for (int byte = 0; byte < 256; ++byte) {
+    char ch = static_cast<char>(byte);
+    if ((ch >= '0' && ch <= '9') || ch == '%') continue;
+    EXPECT_EQ(digitWeight(ch), 0) << byte;
+  }
+  EXPECT_EQ(raisedNumber([] { digitWeight('%'); }), 13);
+}
+
+TEST(PackGroup, FieldsOfTheExamples) {
+  struct Case {
+    std::string group;
+    std::string field;
+  } cases[] = {
+      {std::string(32, '0'), "00 00 00 00"},
+      {std::string(32, '1'), "FF FF FF FF"},
+      {groupWithOnes({1}), "80 00 00 00"},
+      {groupWithOnes({32}), "00 00 00 01"},
+      {groupWithOnes({8, 32}), "01 00 00 01"},
+      {groupWithOnes({16}), "00 01 00 00"},
+      {"01111111011111110111111101111111", "7F 7F 7F 7F"},
+      {"10000000111111111111111111111111", "80 FF FF FF"},
+      {std::string("1 \0"
+                   "1abcDE",
+                   9) +
+           "+-.,\x80\xFF" + std::string(13, ' ') + "\t\r\n1",
+       "90 00 00 01"},
+      {"", "00 00 00 00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fieldHex(packGroup(valueBytes(bitTextValue(c.group)))), c.field) << c.group;
+  }
+}
+
+TEST(ValueBytes, KeepsZeroDigitsInsideAndAtTheEnd) {
+  EXPECT_EQ(hex(valueBytes(0)), "00");
+  EXPECT_EQ(hex(valueBytes(1)), "01");
+  EXPECT_EQ(hex(valueBytes(256)), "01 00");
+  EXPECT_EQ(hex(valueBytes(16777217)), "01 00 00 01");
+  EXPECT_EQ(hex(valueBytes(4294967296.0)), "01 00 00 00 00");
+  EXPECT_EQ(hex(valueBytes(9 * 4294967295.0)), "08 FF FF FF F7");
+}
+
+TEST(PackGroup, RefusesMoreThanFourBytes) {
+  EXPECT_EQ(fieldHex(packGroup(std::string("\x12\x34", 2))), "00 00 12 34");
+  EXPECT_EQ(raisedNumber([] { packGroup(std::string(5, '\1')); }), 5);
+}
+
+TEST(PackLetter, PacksTheFourGroupsInOrder) {
+  EXPECT_EQ(packedHex(""), "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
+  EXPECT_EQ(packedHex(std::string(128, '1')), "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF");
+  std::string letter =
+      groupWithOnes({1}) + groupWithOnes({32}) + groupWithOnes({8, 32}) + groupWithOnes({16});
+  EXPECT_EQ(packedHex(letter), "80 00 00 00 00 00 00 01 01 00 00 01 00 01 00 00");
+  // A text shorter than 128 characters: the cut past its end is empty, the one across it short.
+  EXPECT_EQ(packedHex(std::string(40, '1')), "FF FF FF FF 00 00 00 FF 00 00 00 00 00 00 00 00");
+}
+
+TEST(PackLetter, StopsOnAPercentOrAGroupTooLarge) {
+  std::string nines = std::string(96, '0') + std::string(32, '9');
+  EXPECT_EQ(raisedNumber([&] { packLetter(nines); }), 5);
+  std::string percent = std::string(127, '0') + "%";
+  EXPECT_EQ(raisedNumber([&] { packLetter(percent); }), 13);
+  // The groups are all evaluated before the first is joined: the "%" in group 4 wins over the
+  // oversized group 1.
+  std::string both = std::string(32, '9') + std::string(95, '0') + "%";
+  EXPECT_EQ(raisedNumber([&] { packLetter(both); }), 13);
+}
+
+TEST(PackLetter, ReportsTheCallersPlace) {
+  auto here = std::source_location::current();
+  try {
+    packLetter("%", here);
+    FAIL();
+  } catch (const RuntimeError& error) {
+    EXPECT_EQ(error.location, Location::of(here));
+  }
+}
+
+// For any text of "0" and "1", the packed letter is the text's bits taken eight at a time, the
+// first character the most significant bit.
+TEST(PackLetter, EqualsTheBitsReadEightAtATime) {
+  std::mt19937 random(20261222);
+  std::bernoulli_distribution bit(0.5);
+  for (int round = 0; round < 2000; ++round) {
+    std::string letter(128, '0');
+    for (char& ch : letter) ch = bit(random) ? '1' : '0';
+    PackedLetter expected{};
+    for (std::size_t i = 0; i < 128; ++i) {
+      if (letter[i] == '1')
+        expected[i / 8] = static_cast<char>(expected[i / 8] | (0x80 >> (i % 8)));
+    }
+    ASSERT_EQ(packLetter(letter), expected) << letter;
+  }
+}
+
+}  // namespace
+}  // namespace korvane

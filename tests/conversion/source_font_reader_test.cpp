@@ -1,0 +1,111 @@
+#include "conversion/source_font_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "conversion/target_font_writer.h"
+#include "support/faulty_host.h"
+#include "support/whole_run.h"
+
+namespace korvane {
+namespace {
+
+using testing::FaultyHost;
+using testing::readFile;
+using testing::ScratchDir;
+using testing::writeFile;
+
+// Bytes 0, 1, 2, … so that every byte tells where it came from.
+std::string numbered(std::size_t size) {
+  std::string bytes(size, '\0');
+  for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i % 251 + 1);
+  return bytes;
+}
+
+class SourceFontReaderTest : public ::testing::Test {
+ protected:
+  SourceFont readOfSize(std::size_t size) {
+    writeFile(dir / "font.pfn", numbered(size));
+    return readSourceFont(files, "font.pfn");
+  }
+
+  ScratchDir dir;
+  FaultyHost host{dir.path()};
+  FileTable files{host};
+};
+
+TEST_F(SourceFontReaderTest, AnEmptyOrMissingFileHasNoLetters) {
+  writeFile(dir / "empty.pfn", "");
+  for (std::string_view name : {"empty.pfn", "missing.pfn"}) {
+    SourceFont font = readSourceFont(files, name);
+    EXPECT_TRUE(font.header.empty()) << name;
+    EXPECT_EQ(font.letterCount, 0) << name;
+    EXPECT_TRUE(font.letters[0].empty()) << name;
+  }
+  EXPECT_EQ(readFile(dir / "MISSING.PFN"), "");
+  EXPECT_EQ(files.file(1), nullptr);
+}
+
+TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
+  struct Case {
+    std::size_t size;
+    int letterCount;
+  } cases[] = {
+      {1, 1},
+      {8, 1},
+      {9, 1},
+      {10, 1},
+      {137, 1},
+      {138, 2},
+      {9 + 128 * 3, 3},
+      {9 + 128 * 3 + 1, 4},
+      {9 + 128 * 3 + 127, 4},
+      {9 + 128 * 255 + 1, 256},
+      {9 + 128 * 256, 256},
+      {9 + 128 * 256 + 1, 256},
+      {100000, 256},
+  };
+  for (const auto& c : cases) {
+    SourceFont font = readOfSize(c.size);
+    EXPECT_EQ(font.letterCount, c.letterCount) << c.size;
+    EXPECT_EQ(files.file(1), nullptr);
+    const std::string bytes = numbered(c.size) + std::string(9 + 128 * 257, '\0');
+    EXPECT_EQ(font.header, bytes.substr(0, 9)) << c.size;
+    for (int i = 0; i < font.letterCount; ++i) {
+      ASSERT_EQ(font.letters[static_cast<std::size_t>(i)],
+                bytes.substr(9 + 128 * static_cast<std::size_t>(i), 128))
+          << c.size << " letter " << i;
+    }
+    EXPECT_TRUE(font.letters[static_cast<std::size_t>(font.letterCount)].empty()) << c.size;
+  }
+}
+
+// For every size S > 0 the count is min(256, max(1, ceil((S - 9) / 128))), and the converted
+// file holds the header and one packed letter more.
+TEST_F(SourceFontReaderTest, TheLetterCountFollowsTheSize) {
+  std::vector<std::size_t> sizes;
+  for (std::size_t size = 1; size <= 700; ++size) sizes.push_back(size);
+  std::mt19937 random(31);
+  std::uniform_int_distribution<std::size_t> anySize(701, 9 + 128 * 260);
+  for (int i = 0; i < 150; ++i) sizes.push_back(anySize(random));
+  for (std::size_t size : {32776u, 32777u, 32778u}) sizes.push_back(size);
+
+  for (std::size_t size : sizes) {
+    writeFile(dir / "font.pfn", std::string(size, '1'));
+    std::filesystem::remove(dir / "FONT.CPF");
+    SourceFont font = readSourceFont(files, "font.pfn");
+    const long long s = static_cast<long long>(size);
+    const long long expected = std::min(256LL, std::max(1LL, (s - 9 + 127) / 128));
+    ASSERT_EQ(font.letterCount, expected) << size;
+    writeTargetFont(files, "font.cpf", font);
+    ASSERT_EQ(std::filesystem::file_size(dir / "FONT.CPF"),
+              9 + 16 * (static_cast<std::uintmax_t>(expected) + 1))
+        << size;
+  }
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,366 @@
+// Whole runs of the converter: both standard streams redirected, the output and the files left
+// behind compared byte for byte.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "support/whole_run.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::readFile;
+using testing::runKorvane;
+using testing::RunOptions;
+using testing::ScratchDir;
+using testing::writeFile;
+
+std::string answers(const std::string& source, const std::string& target) {
+  return source + "\r\n" + target + "\r\n";
+}
+
+std::string dialog(const std::string& source, const std::string& target) {
+  return "\r\nKORVANE ver.1.0\r\n\r\nOld file  : " + source + "\r\nNew file  : " + target + "\r\n";
+}
+
+std::string countLine(int count) {
+  char line[40];
+  std::snprintf(line, sizeof line, "\r\n%3d Letters converted\r\n\r\n", count);
+  return line;
+}
+
+// The report of an error raised by the call that `call` begins, on its line of a source file.
+std::string report(std::string_view message, const std::string& file, std::string_view call) {
+  const int segment = file == "source_font_reader.cpp" ? 0x12 : 0x13;
+  std::ifstream source(fs::path(KORVANE_SOURCE_DIR) / "src/conversion" / file);
+  std::string text;
+  int line = 0;
+  for (int number = 1; std::getline(source, text); ++number) {
+    if (text.find(call) != std::string::npos) line = number;
+  }
+  EXPECT_NE(line, 0) << call;
+  char address[10];
+  std::snprintf(address, sizeof address, "%04X:%04X", unsigned(segment), unsigned(line));
+  return "\r\n" + std::string(message) + " in module KORVANE  at address " + address + "\r\n";
+}
+
+const std::string reader = "source_font_reader.cpp";
+const std::string writer = "target_font_writer.cpp";
+constexpr std::string_view openSource = "files.openFile(name, sourceNumber)";
+constexpr std::string_view openTarget = "files.openFile(name, targetNumber)";
+constexpr std::string_view writeHeader = "files.writeAt(targetNumber, 1, font.header)";
+constexpr std::string_view writeLetter = "files.writeAt(targetNumber, static_cast";
+constexpr std::string_view packOne = "packLetter(font.letters";
+
+// What the converter makes of a source, worked out bit by bit: the header, then each letter's
+// pixel characters eight at a time, "1" a set bit, then a letter of zero bytes.
+std::string convertedBytes(const std::string& source) {
+  if (source.empty()) return std::string(25, '\0');
+  const std::size_t size = source.size();
+  const std::size_t count =
+      std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128));
+  const std::string padded = source + std::string(9 + 128 * 257, '\0');
+  std::string target = padded.substr(0, 9);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t byte = 0; byte < 16; ++byte) {
+      unsigned value = 0;
+      for (std::size_t bit = 0; bit < 8; ++bit) {
+        value = value << 1 | (padded[9 + 128 * i + 8 * byte + bit] == '1' ? 1u : 0u);
+      }
+      target += static_cast<char>(value);
+    }
+  }
+  return target + std::string(16, '\0');
+}
+
+std::string hex(const std::string& bytes) {
+  std::string text;
+  char digits[3];
+  for (char byte : bytes) {
+    std::snprintf(digits, sizeof digits, "%02X", unsigned(static_cast<unsigned char>(byte)));
+    text += digits;
+  }
+  return text;
+}
+
+int letterCount(std::size_t size) {
+  if (size == 0) return 0;
+  return static_cast<int>(
+      std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128)));
+}
+
+std::string randomPixels(std::size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::bernoulli_distribution set(0.4);
+  std::string pixels(count, '0');
+  for (char& ch : pixels) ch = set(random) ? '1' : '0';
+  return pixels;
+}
+
+RunOptions withDir(const fs::path& workingDir) {
+  RunOptions options;
+  options.workingDir = workingDir;
+  return options;
+}
+
+class ConversionRunTest : public ::testing::Test {
+ protected:
+  testing::RunResult run(const std::string& source, const std::string& target,
+                         RunOptions options = {}) {
+    if (options.workingDir == fs::current_path()) options.workingDir = dir.path();
+    return runKorvane(answers(source, target), options);
+  }
+
+  ScratchDir dir;
+};
+
+TEST_F(ConversionRunTest, ConvertsSourcesOfEverySize) {
+  std::vector<std::size_t> sizes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  for (std::size_t k : {1u, 2u, 255u, 256u}) sizes.push_back(9 + 128 * k);
+  for (auto [k, r] : {std::pair{1u, 1u}, {3u, 127u}, {255u, 64u}}) sizes.push_back(9 + 128 * k + r);
+  for (std::size_t size : {9u + 128u * 256u + 1u, 40000u}) sizes.push_back(size);
+
+  for (std::size_t size : sizes) {
+    const std::string source =
+        std::string("HDR\x01\x02\xFF\0hd", 9) + randomPixels(size, unsigned(size));
+    const std::string bytes = source.substr(0, size);
+    writeFile(dir / "font.pfn", bytes);
+    fs::remove(dir / "FONT.CPF");
+    auto result = run("font.pfn", "font.cpf");
+    EXPECT_EQ(result.exitStatus, 0) << size;
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + countLine(letterCount(size))) << size;
+    EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes(bytes)) << size;
+    EXPECT_EQ(readFile(dir / "font.pfn"), bytes) << size;
+  }
+}
+
+TEST_F(ConversionRunTest, PacksTheExampleGroups) {
+  auto ones = [](std::initializer_list<int> at) {
+    std::string group(32, '0');
+    for (int i : at) group[std::size_t(i - 1)] = '1';
+    return group;
+  };
+  const std::string blanksAndLetters = std::string("1 \0xDE.+-", 9) + std::string(22, ' ') + "1";
+  const std::string letters = std::string(32, '0') + std::string(32, '1') + ones({1}) + ones({32}) +
+                              ones({8, 32}) + ones({16}) + "01111111011111110111111101111111" +
+                              "10000000111111111111111111111111" + blanksAndLetters +
+                              std::string(32 * 3 + 128, '1');
+  writeFile(dir / "examples.pfn", "123456789" + letters);
+  auto result = run("examples.pfn", "examples.cpf");
+  EXPECT_EQ(result.output, dialog("examples.pfn", "examples.cpf") + countLine(4));
+  // clang-format off
+  EXPECT_EQ(hex(readFile(dir / "EXAMPLES.CPF")),
+            "313233343536373839"
+            "00000000" "FFFFFFFF" "80000000" "00000001"
+            "01000001" "00010000" "7F7F7F7F" "80FFFFFF"
+            "80000001" "FFFFFFFF" "FFFFFFFF" "FFFFFFFF" +
+            std::string(32, 'F') + std::string(32, '0'));
+  // clang-format on
+}
+
+TEST_F(ConversionRunTest, ALetterThatCannotBePackedStopsTheRun) {
+  struct Case {
+    std::string badLetter;
+    std::string message;
+  } cases[] = {
+      {std::string(100, '1') + "%" + std::string(27, '1'), "Type mismatch"},
+      {std::string(64, '0') + std::string(32, '9') + std::string(32, '0'), "Illegal function call"},
+  };
+  for (const auto& c : cases) {
+    const std::string good = std::string(64, '1') + std::string(64, '0');
+    writeFile(dir / "font.pfn", "HEADER789" + good + good + c.badLetter + good);
+    fs::remove(dir / "FONT.CPF");
+    auto result = run("font.pfn", "font.cpf");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report(c.message, writer, packOne));
+    EXPECT_EQ(readFile(dir / "FONT.CPF"),
+              convertedBytes("HEADER789" + good + good).substr(0, 9 + 32));
+  }
+}
+
+TEST_F(ConversionRunTest, KeepsWhatAnExistingTargetHoldsBeyondTheWrittenBytes) {
+  const std::string source = "HEADER789" + randomPixels(128 * 2, 7);
+  writeFile(dir / "font.pfn", source);
+  const std::string old = randomPixels(500, 8);
+  writeFile(dir / "font.cpf", old);
+  auto result = run("FONT.PFN", "Font.Cpf");
+  EXPECT_EQ(result.output, dialog("FONT.PFN", "Font.Cpf") + countLine(2));
+  EXPECT_EQ(readFile(dir / "font.cpf"), convertedBytes(source) + old.substr(9 + 16 * 3));
+  EXPECT_FALSE(fs::exists(dir / "FONT.CPF"));
+}
+
+TEST_F(ConversionRunTest, ASourceConvertedIntoItself) {
+  const std::string source = "HEADER789" + randomPixels(128 * 3 + 5, 9);
+  writeFile(dir / "font.pfn", source);
+  auto result = run("font.pfn", "font.pfn");
+  EXPECT_EQ(result.output, dialog("font.pfn", "font.pfn") + countLine(4));
+  const std::string converted = convertedBytes(source);
+  EXPECT_EQ(readFile(dir / "font.pfn"), converted + source.substr(converted.size()));
+}
+
+TEST_F(ConversionRunTest, AMissingSourceIsCreatedAndConvertedAsEmpty) {
+  auto result = run("nofont.pfn", "font.cpf");
+  EXPECT_EQ(result.output, dialog("nofont.pfn", "font.cpf") + countLine(0));
+  EXPECT_EQ(readFile(dir / "NOFONT.PFN"), "");
+  EXPECT_TRUE(fs::exists(dir / "NOFONT.PFN"));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(25, '\0'));
+}
+
+TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
+  const std::string source = "HEADER789" + randomPixels(128, 10);
+  const std::string converted = convertedBytes(source);
+  writeFile(dir / "font.pfn", source);
+  fs::create_directories(dir / "a" / "b");
+  fs::create_directories(dir / "sub");
+  // The formed path may be 129 characters long, the working directory counted.
+  const std::size_t room = 129 - (3 + dir.path().string().size() - 1 + 1) - 2;
+
+  struct Case {
+    std::string target;
+    fs::path created;  // empty where the name is refused
+    std::string failure;
+  } cases[] = {
+      {"verylongname", "VERYLONG.NAME", ""},
+      {"abcdefghij", "ABCDEFGH.IJ", ""},
+      {"a/b/../c.pfn", "a/C.PFN", ""},
+      {"./x", "X", ""},
+      {"sub\\..\\sub\\.\\y.cpf", "sub/Y.CPF", ""},
+      {".cpf", ".CPF", ""},
+      {"a." + std::string(room, 'x'), "A." + std::string(room, 'X'), ""},
+      {"a." + std::string(room + 1, 'x'), "", "Bad file name"},
+      {"fontfile1.pfn", "", "Bad file name"},
+      {"c:\\..", "", "Bad file name"},
+      {"abc*.pfn", "", "Bad file name"},
+      {"fo+o", "", "Bad file name"},
+      {"lpt1:", "", "Bad file mode"},
+      {"KYBD:x", "", "Bad file mode"},
+      {"com1:", "", "Bad file mode"},
+      {"pipe:", "", "Device unavailable"},
+      {"d:font.cpf", "", "Device unavailable"},
+      {"d:\\font.cpf", "", "Device unavailable"},
+  };
+  for (const auto& c : cases) {
+    auto before = std::distance(fs::recursive_directory_iterator(dir.path()), {});
+    auto result = run("font.pfn", c.target);
+    if (c.failure.empty()) {
+      EXPECT_EQ(result.output, dialog("font.pfn", c.target) + countLine(1)) << c.target;
+      EXPECT_EQ(readFile(dir / c.created), converted) << c.target;
+      fs::remove(dir / c.created);
+    } else {
+      EXPECT_EQ(result.output, dialog("font.pfn", c.target) + report(c.failure, writer, openTarget))
+          << c.target;
+      EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path()), {}), before)
+          << c.target;
+    }
+  }
+
+  // From a directory below: ".." climbs into the working directory's parent.
+  auto result = run("..\\font.pfn", "..\\up.cpf", withDir(dir.path() / "sub"));
+  EXPECT_EQ(result.output, dialog("..\\font.pfn", "..\\up.cpf") + countLine(1));
+  EXPECT_EQ(readFile(dir / "UP.CPF"), converted);
+  // A bad source name stops the run before anything is read.
+  result = run("font+.pfn", "z.cpf");
+  EXPECT_EQ(result.output,
+            dialog("font+.pfn", "z.cpf") + report("Bad file name", reader, openSource));
+  EXPECT_FALSE(fs::exists(dir / "Z.CPF"));
+}
+
+TEST_F(ConversionRunTest, DirectoriesAndMissingDirectories) {
+  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 11));
+  fs::create_directory(dir / "fonts");
+  auto result = run("font.pfn", "fonts");
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "fonts") + report("Path/File access error", writer, openTarget));
+  result = run("font.pfn", "nothere\\font.cpf");
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "nothere\\font.cpf") + report("Path not found", writer, openTarget));
+  result = run("nothere\\font.pfn", "x.cpf");
+  EXPECT_EQ(result.output,
+            dialog("nothere\\font.pfn", "x.cpf") + report("Path not found", reader, openSource));
+  EXPECT_FALSE(fs::exists(dir / "nothere"));
+  EXPECT_FALSE(fs::exists(dir / "X.CPF"));
+}
+
+TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
+  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128 * 4, 12));
+  auto result = run("font.pfn", "\\dev\\null");
+  EXPECT_EQ(result.output, dialog("font.pfn", "\\dev\\null") + countLine(4));
+  result = run("font.pfn", "/dev/full");
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "/dev/full") + report("Device I/O error", writer, writeHeader));
+}
+
+// Permissions hold only for a user other than root.
+TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
+  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  RunOptions nobody = withDir(dir.path());
+  nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  fs::permissions(dir.path(), fs::perms::all);
+  const std::string source = "HEADER789" + randomPixels(128 * 2, 13);
+  writeFile(dir / "font.pfn", source);
+  fs::permissions(dir / "font.pfn",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  writeFile(dir / "FONT.CPF", std::string(100, 'x'));
+  fs::permissions(dir / "FONT.CPF",
+                  fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+  auto result = run("font.pfn", "font.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "font.cpf") + report("Path/File access error", writer, writeHeader));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(100, 'x'));
+
+  result = run("font.pfn", "new.cpf", nobody);
+  EXPECT_EQ(result.output, dialog("font.pfn", "new.cpf") + countLine(2));
+  EXPECT_EQ(readFile(dir / "NEW.CPF"), convertedBytes(source));
+  struct stat status {};
+  ASSERT_EQ(stat((dir / "NEW.CPF").c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 65534u);
+  EXPECT_EQ(readFile(dir / "font.pfn"), source);
+}
+
+// A file-size limit stands in for a full disk: the bytes that went in stay. The output goes
+// through a pipe, out of the limit's reach.
+TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
+  const std::string source = "HEADER789" + randomPixels(128 * 100, 14);
+  writeFile(dir / "font.pfn", source);
+  const std::string converted = convertedBytes(source);
+  struct Case {
+    int limit;
+    std::string_view failingCall;
+  } cases[] = {
+      {1000, writeLetter},        // a letter half written
+      {9 + 16 * 5, writeLetter},  // a letter refused whole
+      {5, writeHeader},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir / "FONT.CPF");
+    RunOptions limited = withDir(dir.path());
+    limited.prefix = {"sh", "-c", "prlimit --fsize=" + std::to_string(c.limit) + " \"$0\" | cat"};
+    auto result = run("font.pfn", "font.cpf", limited);
+    EXPECT_EQ(result.exitStatus, 0) << c.limit;
+    EXPECT_EQ(result.output,
+              dialog("font.pfn", "font.cpf") + report("Disk full", writer, c.failingCall))
+        << c.limit;
+    EXPECT_EQ(readFile(dir / "FONT.CPF"), converted.substr(0, std::size_t(c.limit))) << c.limit;
+  }
+}
+
+TEST(ExampleFont, ConvertsAsTheReadmeShows) {
+  ScratchDir dir;
+  const fs::path examples = fs::path(KORVANE_SOURCE_DIR) / "examples";
+  fs::copy_file(examples / "korvane.pfn", dir / "korvane.pfn");
+  auto result = runKorvane("korvane.pfn\r\nkorvane.cpf\r\n", withDir(dir.path()));
+  EXPECT_EQ(result.output, dialog("korvane.pfn", "korvane.cpf") + countLine(7));
+  EXPECT_EQ(readFile(dir / "KORVANE.CPF"), readFile(examples / "korvane-expected.cpf"));
+  EXPECT_EQ(readFile(dir / "KORVANE.CPF"), convertedBytes(readFile(examples / "korvane.pfn")));
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "services/host_file_system.h"
+
+namespace korvane::testing {
+
+enum class HostCall {
+  openExisting,
+  createEmpty,
+  close,
+  seek,
+  read,
+  write,
+  handleKind,
+  setUnprocessed,
+  currentDirectory,
+  lookUp,
+  listDirectory,
+};
+
+// The real host file system with a working directory of its own, and calls that fail on demand
+// with any error number. It keeps track of the handles it gave out.
+class FaultyHost : public PosixHostFileSystem {
+ public:
+  explicit FaultyHost(std::filesystem::path currentDirectory)
+      : currentDirectory_(std::move(currentDirectory)) {}
+
+  // The call after `after` further ones of the same kind answers `error`. A failing close still
+  // releases the handle, as the host does.
+  void failCall(HostCall call, int error, int after = 0) {
+    faults_.push_back({call, error, after});
+  }
+  // Character devices count as the console's output from now on.
+  void treatDevicesAsConsole() { devicesAreConsole_ = true; }
+  // The next write takes only `count` bytes.
+  void shortWrite(std::size_t count) { shortWrite_ = count; }
+
+  const std::set<int>& openHandles() const { return openHandles_; }
+  const std::vector<HostAccess>& accessesAsked() const { return accessesAsked_; }
+
+  int openExisting(const std::string& path, HostAccess access, int& handle) override;
+  int createEmpty(const std::string& path) override;
+  int close(int handle) override;
+  int seek(int handle, std::int64_t offset, SeekFrom from, std::int64_t& position) override;
+  int read(int handle, char* buffer, std::size_t count, std::size_t& delivered) override;
+  int write(int handle, std::string_view bytes, std::size_t& written) override;
+  int handleKind(int handle, HandleKind& kind) override;
+  int setUnprocessed(int handle) override;
+  int currentDirectory(std::string& path) override;
+  int lookUp(const std::string& path) override;
+  int listDirectory(const std::string& path, std::vector<std::string>& names) override;
+
+ private:
+  struct Fault {
+    HostCall call;
+    int error;
+    int after;
+  };
+  int fault(HostCall call);  // 0, or the error this call is to answer
+
+  std::filesystem::path currentDirectory_;
+  std::vector<Fault> faults_;
+  std::size_t shortWrite_ = static_cast<std::size_t>(-1);
+  bool devicesAreConsole_ = false;
+  std::set<int> openHandles_;
+  std::vector<HostAccess> accessesAsked_;
+};
+
+}  // namespace korvane::testing
