@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     FUZZ_CHECK(formPath(path, drives) == path);
   } catch (const RuntimeError&) {
-    FUZZ_CHECK(!"a formed path is refused when it is formed again");
+    FUZZ_CHECK(false);  // a formed path is refused when it is formed again
   }
   return 0;
 }
