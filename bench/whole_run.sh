@@ -4,7 +4,8 @@
 # times, the system calls of one run (strace -c -f) and its peak memory.
 #
 # Usage: bench/whole_run.sh [KORVANE] [RUNS]
-#   KORVANE  the program to measure (default build/bench/korvane, from `cmake --workflow --preset bench`)
+#   KORVANE  the program to measure (default build/bench/korvane, built by
+#            `cmake --workflow --preset bench`)
 #   RUNS     number of paired runs (default 200)
 # Targets: ratio at most 1.2, at most 900 system calls.
 set -euo pipefail
@@ -29,7 +30,11 @@ convert() { "$korvane" <answers >dialog; }
 
 # One run first, to check the conversion and to warm the caches.
 convert
-grep -q '256 Letters converted' dialog || { echo "the run did not convert:"; cat -A dialog; exit 1; }
+if ! grep -q '256 Letters converted' dialog; then
+  echo "the run did not convert:"
+  cat -A dialog
+  exit 1
+fi
 [[ $(stat -c %s DST.CPF) -eq $((9 + 16 * 257)) ]] || { echo "DST.CPF has the wrong size"; exit 1; }
 
 elapsed() {  # microseconds taken by the command
@@ -51,7 +56,10 @@ for ((run = 0; run < runs; ++run)); do
   ratios+=("$(awk -v k="$k" -v c="$c" 'BEGIN { printf "%.4f", k / c }')")
 done
 
-median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+median() {
+  printf '%s\n' "$@" | sort -g |
+    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 echo "paired runs:            $runs"
 echo "median korvane:         $(median "${korvaneTimes[@]}") us"

@@ -10,7 +10,7 @@ korvane=$(realpath "$2")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A font of three letters: a 9-byte header and 128 pixel characters a letter.
+# A font of $1 letters: a 9-byte header and 128 pixel characters a letter.
 font() {
   printf 'HEADER-9B'
   for ((i = 0; i < $1; ++i)); do
@@ -33,7 +33,8 @@ run() {
   # opened them, the inherited ones with "<inherited from parent>".
   local open
   open=$(awk '/Open .*descriptor [0-9]+:/ { fd = $0; next }
-              fd != "" { if ($0 !~ /inherited from parent/) print fd; fd = "" }' "$dir/valgrind.log")
+              fd != "" { if ($0 !~ /inherited from parent/) print fd; fd = "" }' \
+    "$dir/valgrind.log")
   if ((status != 0)) || [[ -n $open ]] ||
     grep -qE 'ERROR SUMMARY: [1-9]|Invalid|uninitialised|definitely lost' "$dir/valgrind.log"; then
     echo "FAIL $name (exit $status)"

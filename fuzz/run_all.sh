@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build for a bounded time, from the seeds in fuzz/corpus/<target>/.
+# Runs every fuzz target of a fuzz build for a bounded time, from the seeds in
+# fuzz/corpus/<target>/.
 # New inputs go to a scratch corpus, never into the repository. Fails on the first finding and
 # shows the input that caused it.
 # Usage: fuzz/run_all.sh [BUILD_DIR] [SECONDS] [extra libFuzzer flags...]

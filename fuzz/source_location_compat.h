@@ -14,7 +14,8 @@ struct source_location {
   static constexpr source_location current(const char* file = __builtin_FILE(),
                                            const char* function = __builtin_FUNCTION(),
                                            std::uint_least32_t line = __builtin_LINE(),
-                                           std::uint_least32_t column = __builtin_COLUMN()) noexcept {
+                                           std::uint_least32_t column = __builtin_COLUMN())
+      noexcept {
     source_location where;
     where.file_ = file;
     where.function_ = function;

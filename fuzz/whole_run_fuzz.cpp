@@ -72,7 +72,8 @@ std::string readFile(const fs::path& path) {
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string& scratch() {
@@ -93,8 +94,8 @@ void emptyScratch() {
   for (const auto& entry : fs::directory_iterator(scratch())) fs::remove_all(entry.path());
 }
 
-// The target that the run must leave: what stood there, with the header and the packed letters
-// before `stop` written over it, or the error that stops the run at a letter.
+// What the run must leave: the old target with the header and the packed letters written over
+// it, up to the letter whose packing fails, and the letter count or that letter's error.
 struct ExpectedRun {
   std::string target;
   int letterCount = 0;
@@ -118,21 +119,17 @@ ExpectedRun expectedRun(const std::string& source, std::string target) {
     expected.letterCount = static_cast<int>(std::min<std::size_t>(256, letters));
     write(0, padded(0, 9));
   }
-  for (int i = 0; i <= expected.letterCount; ++i) {
-    std::string text = i < expected.letterCount ? padded(9 + 128 * std::size_t(i), 128) : "";
-    fuzz::ReferencePacking packed = fuzz::referencePacking(text);
+  const auto count = static_cast<std::size_t>(expected.letterCount);
+  for (std::size_t i = 0; i <= count; ++i) {
+    fuzz::ReferencePacking packed = fuzz::referencePacking(i < count ? padded(9 + 128 * i, 128) : "");
     if (packed.error != 0) {
       expected.error = packed.error;
       break;
     }
-    write(9 + 16 * std::size_t(i), std::string(packed.bytes.begin(), packed.bytes.end()));
+    write(9 + 16 * i, std::string(packed.bytes.begin(), packed.bytes.end()));
   }
   expected.target = std::move(target);
   return expected;
-}
-
-bool endsWith(std::string_view text, std::string_view end) {
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
 void checkCanonicalRun(const std::string& output, const std::string& source,
@@ -143,7 +140,7 @@ void checkCanonicalRun(const std::string& output, const std::string& source,
     std::string report = "\r\n" + std::string(errorMessage(expected.error)) +
                          " in module KORVANE  at address ";
     FUZZ_CHECK(rest.size() == report.size() + 11 && rest.starts_with(report) &&
-               endsWith(rest, "\r\n"));
+               rest.ends_with("\r\n"));
   } else {
     std::string count = std::to_string(expected.letterCount);
     FUZZ_CHECK(rest == "\r\n" + std::string(3 - count.size(), ' ') + count +
@@ -205,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   FUZZ_CHECK(output.starts_with(banner));
-  FUZZ_CHECK(endsWith(output, "\r\n") || endsWith(output, "*Break*"));
+  FUZZ_CHECK(output.ends_with("\r\n") || output.ends_with("*Break*"));
   if (output.starts_with(canonicalAnswers) && (setup & 3) != 3) {
     checkCanonicalRun(output, source, oldTarget);
   }
