@@ -1,0 +1,36 @@
+# Installs the build in BUILD_DIR under a fresh PREFIX and checks what lands there.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+  message(FATAL_ERROR "cmake --install failed: ${failed}")
+endif()
+
+include(GNUInstallDirs)
+set(program ${PREFIX}/${CMAKE_INSTALL_BINDIR}/korvane)
+set(page ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/korvane.1)
+if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})
+  message(FATAL_ERROR "missing ${program}")
+endif()
+execute_process(COMMAND test -x ${program} RESULT_VARIABLE notExecutable)
+if(notExecutable)
+  message(FATAL_ERROR "${program} is not executable")
+endif()
+if(NOT EXISTS ${page})
+  message(FATAL_ERROR "missing ${page}")
+endif()
+
+# The installed page is what man shows, and it shows it without complaint.
+find_program(MAN man)
+if(MAN)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+                          ${MAN} --warnings -l ${page}
+                  RESULT_VARIABLE manFailed OUTPUT_VARIABLE shown ERROR_VARIABLE complaints)
+  if(manFailed OR NOT complaints STREQUAL "")
+    message(FATAL_ERROR "man -l ${page}: ${manFailed}\n${complaints}")
+  endif()
+  if(NOT shown MATCHES "KORVANE")
+    message(FATAL_ERROR "man -l ${page} shows no page")
+  endif()
+endif()
+file(REMOVE_RECURSE ${PREFIX})

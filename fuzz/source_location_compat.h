@@ -1,0 +1,38 @@
+// Stand-in for std::source_location where the compiler lacks __builtin_source_location (clang 14
+// with the GNU standard library). Force-included by the fuzz build only; the defaulted arguments
+// take the caller's place, as the real one does (constexpr: clang 14 refuses consteval there).
+#pragma once
+
+#include <cstdint>
+#include <version>
+
+#if !defined(__cpp_lib_source_location)
+#include <source_location>  // sets its guard, so that a later include adds nothing
+
+namespace std {
+struct source_location {
+  static constexpr source_location current(const char* file = __builtin_FILE(),
+                                           const char* function = __builtin_FUNCTION(),
+                                           std::uint_least32_t line = __builtin_LINE(),
+                                           std::uint_least32_t column = __builtin_COLUMN()) noexcept {
+    source_location where;
+    where.file_ = file;
+    where.function_ = function;
+    where.line_ = line;
+    where.column_ = column;
+    return where;
+  }
+  constexpr source_location() noexcept = default;
+  constexpr const char* file_name() const noexcept { return file_; }
+  constexpr const char* function_name() const noexcept { return function_; }
+  constexpr std::uint_least32_t line() const noexcept { return line_; }
+  constexpr std::uint_least32_t column() const noexcept { return column_; }
+
+ private:
+  const char* file_ = "";
+  const char* function_ = "";
+  std::uint_least32_t line_ = 0;
+  std::uint_least32_t column_ = 0;
+};
+}  // namespace std
+#endif

@@ -1,0 +1,213 @@
+// Whole runs in process: the conversion with both standard streams redirected, in a scratch
+// directory that holds a source font SRC.PFN made from the input. Every run ends with status 0,
+// its output has the dialog's shape, and it leaves no file open. When the answers are exactly
+// SRC.PFN and DST.CPF, the target and the closing lines must be what the fonts' layouts and the
+// letter packing say, to the byte.
+//
+// Input: byte 0 chooses what stands in the directory before the run (bits 0-1: no DST.CPF, a
+// short one, a long one, or a directory of that name; bit 2: a directory SUB holding Font.Pfn);
+// byte 1 is how often the source piece repeats; bytes 2-3 the length of standard input; then
+// standard input; the rest is the source piece.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "conversion/conversion_run.h"
+#include "fuzz_check.h"
+#include "reference_packing.h"
+#include "services/console.h"
+#include "services/file_table.h"
+#include "services/host_file_system.h"
+#include "services/program_end.h"
+#include "services/runtime_error.h"
+#include "support/scripted_console.h"
+
+namespace {
+
+using namespace korvane;
+namespace fs = std::filesystem;
+
+const std::string banner = "\r\nKORVANE ver.1.0\r\n\r\nOld file  : ";
+const std::string canonicalAnswers = banner + "SRC.PFN\r\nNew file  : DST.CPF\r\n";
+constexpr std::size_t longestSource = 9 + 128 * 260;
+
+// The process's own file system, with the scratch directory as the current one (the fuzzer's
+// own working directory stays as it is) and every open and creation kept inside it: the fuzzer
+// types any name, drive C is the host's root, and the fuzzer runs as root.
+class ConfinedFileSystem : public PosixHostFileSystem {
+ public:
+  explicit ConfinedFileSystem(std::string root) : root_(std::move(root)) {}
+
+  int currentDirectory(std::string& path) override {
+    path = root_;
+    return 0;
+  }
+  int openExisting(const std::string& path, HostAccess access, int& handle) override {
+    return inside(path) ? PosixHostFileSystem::openExisting(path, access, handle) : EACCES;
+  }
+  int createEmpty(const std::string& path) override {
+    return inside(path) ? PosixHostFileSystem::createEmpty(path) : EACCES;
+  }
+
+ private:
+  bool inside(std::string_view path) const {
+    return path.substr(0, root_.size() + 1) == root_ + "/" &&
+           path.find("/..") == std::string_view::npos;
+  }
+  std::string root_;
+};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string& scratch() {
+  static std::string path;
+  return path;
+}
+
+int openDescriptors() {
+  int count = 0;
+  if (DIR* fds = opendir("/proc/self/fd")) {
+    while (readdir(fds) != nullptr) ++count;
+    closedir(fds);
+  }
+  return count;
+}
+
+void emptyScratch() {
+  for (const auto& entry : fs::directory_iterator(scratch())) fs::remove_all(entry.path());
+}
+
+// The target that the run must leave: what stood there, with the header and the packed letters
+// before `stop` written over it, or the error that stops the run at a letter.
+struct ExpectedRun {
+  std::string target;
+  int letterCount = 0;
+  int error = 0;
+};
+
+ExpectedRun expectedRun(const std::string& source, std::string target) {
+  ExpectedRun expected;
+  const std::size_t size = source.size();
+  auto write = [&](std::size_t offset, std::string_view bytes) {
+    if (target.size() < offset + bytes.size()) target.resize(offset + bytes.size(), '\0');
+    target.replace(offset, bytes.size(), bytes);
+  };
+  auto padded = [&](std::size_t offset, std::size_t length) {
+    std::string bytes = offset < size ? source.substr(offset, length) : std::string();
+    bytes.resize(length, '\0');
+    return bytes;
+  };
+  if (size > 0) {
+    std::size_t letters = size <= 9 ? 1 : (size - 9 + 127) / 128;
+    expected.letterCount = static_cast<int>(std::min<std::size_t>(256, letters));
+    write(0, padded(0, 9));
+  }
+  for (int i = 0; i <= expected.letterCount; ++i) {
+    std::string text = i < expected.letterCount ? padded(9 + 128 * std::size_t(i), 128) : "";
+    fuzz::ReferencePacking packed = fuzz::referencePacking(text);
+    if (packed.error != 0) {
+      expected.error = packed.error;
+      break;
+    }
+    write(9 + 16 * std::size_t(i), std::string(packed.bytes.begin(), packed.bytes.end()));
+  }
+  expected.target = std::move(target);
+  return expected;
+}
+
+bool endsWith(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+void checkCanonicalRun(const std::string& output, const std::string& source,
+                       const std::string& oldTarget) {
+  std::string rest = output.substr(canonicalAnswers.size());
+  ExpectedRun expected = expectedRun(source, oldTarget);
+  if (expected.error != 0) {
+    std::string report = "\r\n" + std::string(errorMessage(expected.error)) +
+                         " in module KORVANE  at address ";
+    FUZZ_CHECK(rest.size() == report.size() + 11 && rest.starts_with(report) &&
+               endsWith(rest, "\r\n"));
+  } else {
+    std::string count = std::to_string(expected.letterCount);
+    FUZZ_CHECK(rest == "\r\n" + std::string(3 - count.size(), ' ') + count +
+                           " Letters converted\r\n\r\n");
+  }
+  FUZZ_CHECK(readFile(fs::path(scratch()) / "DST.CPF") == expected.target);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  std::string pattern = (fs::temp_directory_path() / "korvane-fuzz-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) std::abort();
+  scratch() = pattern;
+  std::atexit([] { fs::remove_all(scratch()); });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return 0;
+  const unsigned setup = data[0];
+  const std::size_t repeats = std::size_t{data[1]} + 1;
+  const std::size_t inputLength = (data[2] | std::size_t{data[3]} << 8) % (size - 3);
+  std::string input(reinterpret_cast<const char*>(data + 4), inputLength);
+  std::string piece(reinterpret_cast<const char*>(data + 4 + inputLength), size - 4 - inputLength);
+  std::string source;
+  while (source.size() < longestSource && repeats * piece.size() > source.size()) source += piece;
+  source.resize(std::min({source.size(), repeats * piece.size(), longestSource}));
+
+  emptyScratch();
+  const fs::path dir(scratch());
+  writeFile(dir / "SRC.PFN", source);
+  std::string oldTarget;
+  switch (setup & 3) {
+    case 1: oldTarget.assign(40, 'T'); break;
+    case 2: oldTarget.assign(5000, 'T'); break;
+    case 3: fs::create_directory(dir / "DST.CPF"); break;
+  }
+  if ((setup & 3) == 1 || (setup & 3) == 2) writeFile(dir / "DST.CPF", oldTarget);
+  if (setup & 4) {
+    fs::create_directory(dir / "SUB");
+    writeFile(dir / "SUB" / "Font.Pfn", source.substr(0, 300));
+  }
+
+  const int descriptors = openDescriptors();
+  std::string output;
+  {
+    testing::ScriptedConsoleHost host(input);
+    testing::ScriptedKeyboard keyboard;
+    Console console(host, keyboard);
+    ConfinedFileSystem fileSystem(scratch());
+    FileTable files(fileSystem);
+    ProgramEnd end(console);
+    end.addEndHook([&] { files.closeFiles({}); });
+    ConversionRun conversion(console, files);
+    FUZZ_CHECK(end.run([&] { conversion.run(); }) == 0);
+    FUZZ_CHECK(openDescriptors() == descriptors);
+    output = host.output;
+  }
+
+  FUZZ_CHECK(output.starts_with(banner));
+  FUZZ_CHECK(endsWith(output, "\r\n") || endsWith(output, "*Break*"));
+  if (output.starts_with(canonicalAnswers) && (setup & 3) != 3) {
+    checkCanonicalRun(output, source, oldTarget);
+  }
+  return 0;
+}
