@@ -1,9 +1,13 @@
+#include <unistd.h>
+
 #include <csignal>
 
 #include "conversion/conversion_run.h"
 #include "services/console.h"
 #include "services/console_host.h"
 #include "services/program_end.h"
+#include "services/signal_watch.h"
+#include "services/terminal.h"
 #include "services/terminal_keyboard.h"
 
 int main() {
@@ -11,10 +15,14 @@ int main() {
   // A closed standard output must not change how the program ends.
   std::signal(SIGPIPE, SIG_IGN);
 
-  PosixConsoleHost consoleHost;
-  TerminalKeyboard keyboard(consoleHost);
+  SignalWatch signals;
+  RawTerminal terminal(STDIN_FILENO);
+  PosixConsoleHost consoleHost(signals);
+  TerminalKeyboard keyboard(STDIN_FILENO, signals);
   Console console(consoleHost, keyboard);
   ProgramEnd end(console);
   ConversionRun conversion(console);
-  return end.run([&] { conversion.run(); });
+  int status = end.run([&] { conversion.run(); });
+  terminal.restore();  // before the process ends, whichever way the run ended
+  return status;
 }

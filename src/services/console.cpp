@@ -100,8 +100,8 @@ std::string Console::editLine(std::string_view prompt, const std::source_locatio
     EditStep step;
     if (inputRedirected_) {
       std::optional<unsigned char> byte = host_.readInputByte();
-      if (!byte) raiseError(inputPastEnd, where);
-      step = editor.feed(*byte == 0 ? key::nulTyped : Key{*byte});
+      if (!byte && !host_.interrupted()) raiseError(inputPastEnd, where);
+      step = editor.feed(!byte ? key::ctrlBreak : *byte == 0 ? key::nulTyped : Key{*byte});
     } else {
       step = feedKeyboard(editor);
     }
