@@ -2,6 +2,7 @@
 // and the cursor read back from the terminal emulator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,62 @@ INSTANTIATE_TEST_SUITE_P(Terminals, Dialog,
                          ::testing::Values(TerminalKind{"tmux", "tmux-256color", false},
                                            TerminalKind{"xterm", "xterm-256color", true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace korvane::testing
+
+namespace korvane::testing {
+namespace {
+
+// tmux rewraps the rows it shows when its window changes width, and keeps the cursor at its
+// cell; the line goes on being drawn for the new width.
+TEST(Resize, TheLineFollowsANewWidth) {
+  TmuxSession session;
+  auto shows = [&](std::size_t row, const std::string& text, std::pair<int, int> cursor) {
+    bool done = session.waitFor([&] {
+      auto rows = session.screen();
+      return rows.size() > row && rows[row] == text && session.cursor() == cursor;
+    });
+    return done ? ::testing::AssertionSuccess()
+                : ::testing::AssertionFailure() << "expected row " << row << " '" << text << "'\n"
+                                                << session.screenDump();
+  };
+  std::string line;
+  for (int i = 0; i < 100; ++i) line += static_cast<char>('a' + i % 26);
+  ASSERT_TRUE(shows(3, "Old file  :", {12, 3}));
+  session.type(line);
+  ASSERT_TRUE(shows(4, line.substr(68), {32, 4}));
+
+  // The rewrap may push rows above into the history: find the prompt's row anew.
+  session.resize(50, 24);
+  std::size_t top = 0;
+  ASSERT_TRUE(session.waitFor([&] {
+    auto rows = session.screen();
+    auto found = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("Old file"); });
+    if (found == rows.end()) return false;
+    top = static_cast<std::size_t>(found - rows.begin());
+    return session.cursor() == std::pair{12, static_cast<int>(top) + 2};
+  })) << session.screenDump();
+  int row = static_cast<int>(top);
+  session.type("Z");
+  EXPECT_TRUE(shows(top + 2, line.substr(88) + "Z", {13, row + 2}));
+  session.keys({"Home"});
+  session.type("Q");
+  EXPECT_TRUE(shows(top, "Old file  : Q" + line.substr(1, 37), {13, row}));
+  EXPECT_EQ(session.screen()[top + 1], line.substr(38, 50));
+
+  session.resize(30, 24);
+  session.keys({"C-End"});  // from the 2nd character on: one character is left
+  ASSERT_TRUE(session.waitFor([&] {
+    auto rows = session.screen();
+    auto found = std::find(rows.begin(), rows.end(), "Old file  : Q");
+    if (found == rows.end()) return false;
+    top = static_cast<std::size_t>(found - rows.begin());
+    return session.cursor() == std::pair{13, static_cast<int>(top)};
+  })) << session.screenDump();
+  EXPECT_EQ(session.screen()[top + 1], "");
+  EXPECT_EQ(session.screen()[top + 2], "");
+}
 
 }  // namespace
 }  // namespace korvane::testing

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
@@ -18,11 +17,6 @@ extern char** environ;
 
 namespace korvane::testing {
 namespace {
-
-std::string uniqueSocket() {
-  static std::atomic<int> counter{0};
-  return "korvane-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
-}
 
 std::string shellQuote(const std::string& text) {
   std::string quoted = "'";
@@ -43,7 +37,7 @@ std::string hex(const std::string& raw) {
 
 }  // namespace
 
-TmuxSession::TmuxSession(const Options& options) : socket_(uniqueSocket()) {
+TmuxSession::TmuxSession(const Options& options) : socket_((dir_ / "tmux.socket").string()) {
   std::string dir = dir_.path().string();
   writeFile(dir_ / "tmux.conf",
             "set -g status off\n"
@@ -60,9 +54,10 @@ TmuxSession::TmuxSession(const Options& options) : socket_(uniqueSocket()) {
   std::string script =
       "trap : INT\n"
       "read go < \"$DIR/go\"\n"
-      "stty -g > \"$DIR/modes-before\"\n" +
-      std::string(options.ignoreHangUp ? "trap '' HUP\n" : "") +
-      "sh -c 'echo $$ > \"$DIR/pid\"; exec \"$@\"' sh " + options.command + "\n"
+      "echo $$ > \"$DIR/script-pid\"\n"
+      "stty -g > \"$DIR/modes-before\"\n"
+      "sh -c '" + std::string(options.ignoreHangUp ? "trap \"\" HUP; " : "") +
+      "echo $$ > \"$DIR/pid\"; exec \"$@\"' sh " + options.command + "\n"
       "echo $? > \"$DIR/status\"\n"
       "stty -g > \"$DIR/modes-after\"\n"
       "stty -icanon -echo min 0 time 0\n"
@@ -90,10 +85,21 @@ TmuxSession::TmuxSession(const Options& options) : socket_(uniqueSocket()) {
   if (!waitFor([&] { return programPid() != 0; })) throw std::runtime_error("no program started");
 }
 
+// Kills a process of this session that is still there: one whose working directory is the
+// session's scratch directory, so that a number taken again by another process is left alone.
+void TmuxSession::killLeftOver(const std::string& pidFile) {
+  std::string text = readFile(dir_ / pidFile);
+  int pid = text.empty() ? 0 : std::atoi(text.c_str());
+  if (pid <= 0) return;
+  std::error_code failed;
+  auto cwd = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd", failed);
+  if (!failed && cwd == dir_.path()) kill(pid, SIGKILL);
+}
+
 TmuxSession::~TmuxSession() {
-  int pid = programPid();
   tmux({"kill-server"});
-  if (pid > 0) kill(pid, SIGKILL);  // gone by now as a rule; never left behind
+  killLeftOver("pid");  // gone by now as a rule; never left behind
+  killLeftOver("script-pid");
   if (inputPipe_ >= 0) close(inputPipe_);
 }
 
@@ -107,7 +113,7 @@ int TmuxSession::bells() {
 }
 
 std::string TmuxSession::tmux(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"tmux", "-L", socket_});
+  arguments.insert(arguments.begin(), {"tmux", "-S", socket_});
   std::vector<char*> argv;
   for (auto& word : arguments) argv.push_back(word.data());
   argv.push_back(nullptr);

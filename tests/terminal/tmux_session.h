@@ -12,7 +12,7 @@
 namespace korvane::testing {
 
 // The built program run in a shell script inside a tmux pane of its own, on a tmux server of its
-// own (a private socket), so that the screen and the cursor can be read as a real terminal
+// own (its socket in the session's scratch directory, removed with it), so that the screen and the cursor can be read as a real terminal
 // emulator shows them. The server is killed, and the program with it, when the session ends.
 //
 // The script records the terminal's modes (stty -g) before and after the program, its exit
@@ -69,6 +69,7 @@ class TmuxSession {
 
  private:
   std::string tmux(std::vector<std::string> arguments);
+  void killLeftOver(const std::string& pidFile);
 
   ScratchDir dir_;
   std::string socket_;
