@@ -68,8 +68,11 @@ TEST(Ends, TerminalThatGoesAwayEndsTheProgram) {
 }
 
 // An error's end prompt needs a run-time error with both streams on the console: a target name
-// that names a directory. It needs the file table and the conversion, which come separately.
-TEST(Ends, DISABLED_ErrorEndPromptWaitsForOneKeyAndLeavesNothingBehind) {
+// that names a directory, which the file table refuses.
+TEST(Ends, ErrorEndPromptWaitsForOneKeyAndLeavesNothingBehind) {
+  if (!std::filesystem::exists(KORVANE_SOURCE_DIR "/src/services/file_table.h")) {
+    GTEST_SKIP() << "needs the file table";  // until it is merged with this branch
+  }
   TmuxSession session;
   std::filesystem::create_directory(session.dir() / "fonts");
   ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
