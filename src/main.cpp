@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <csignal>
 
 #include "conversion/conversion_run.h"
@@ -6,6 +8,8 @@
 #include "services/file_table.h"
 #include "services/host_file_system.h"
 #include "services/program_end.h"
+#include "services/signal_watch.h"
+#include "services/terminal.h"
 #include "services/terminal_keyboard.h"
 
 int main() {
@@ -15,13 +19,17 @@ int main() {
   // A file-size limit makes the write fail, so that it is reported as a full disk.
   std::signal(SIGXFSZ, SIG_IGN);
 
-  PosixConsoleHost consoleHost;
-  TerminalKeyboard keyboard(consoleHost);
+  SignalWatch signals;
+  RawTerminal terminal(STDIN_FILENO);
+  PosixConsoleHost consoleHost(signals);
+  TerminalKeyboard keyboard(STDIN_FILENO, signals);
   Console console(consoleHost, keyboard);
   PosixHostFileSystem fileSystem;
   FileTable files(fileSystem);
   ProgramEnd end(console);
   end.addEndHook([&] { files.closeFiles({}); });
   ConversionRun conversion(console, files);
-  return end.run([&] { conversion.run(); });
+  int status = end.run([&] { conversion.run(); });
+  terminal.restore();  // before the process ends, whichever way the run ended
+  return status;
 }

@@ -1,5 +1,6 @@
 #include "services/console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -22,9 +23,13 @@ class LineEcho {
       : host_(host),
         toOutput_(toOutput),
         toScreen_(toScreen),
-        view_(startColumn, static_cast<std::size_t>(host.screenColumns())) {}
+        view_(startColumn) {}
 
-  void show(const LineEditor& editor) { put(view_.draw(editor.line(), editor.cursor())); }
+  // The width is asked at every draw, so that a window resized during the edit is followed.
+  void show(const LineEditor& editor) {
+    auto columns = static_cast<std::size_t>(std::max(host_.screenColumns(), 1));
+    put(view_.draw(editor.line(), editor.cursor(), columns));
+  }
   void toEnd() { put(view_.toEnd()); }
   void lineEnd() {
     if (toScreen_) host_.writeScreen("\r\n");
@@ -95,8 +100,8 @@ std::string Console::editLine(std::string_view prompt, const std::source_locatio
     EditStep step;
     if (inputRedirected_) {
       std::optional<unsigned char> byte = host_.readInputByte();
-      if (!byte) raiseError(inputPastEnd, where);
-      step = editor.feed(*byte == 0 ? key::nulTyped : Key{*byte});
+      if (!byte && !host_.interrupted()) raiseError(inputPastEnd, where);
+      step = editor.feed(!byte ? key::ctrlBreak : *byte == 0 ? key::nulTyped : Key{*byte});
     } else {
       step = feedKeyboard(editor);
     }

@@ -1,29 +1,69 @@
 #include "services/console_host.h"
 
+#include <fcntl.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
+#include "services/program_end.h"
+
 namespace korvane {
+
+PosixConsoleHost::~PosixConsoleHost() {
+  if (ownsScreenFd_) close(screenFd_);
+}
 
 bool PosixConsoleHost::inputIsConsole() { return isatty(STDIN_FILENO) == 1; }
 
 bool PosixConsoleHost::outputIsConsole() { return isatty(STDOUT_FILENO) == 1; }
 
 std::optional<unsigned char> PosixConsoleHost::readInputByte() {
-  unsigned char byte = 0;
+  interrupted_ = false;
   for (;;) {
+    if (signals_.hangUp()) hangUpProgram();
+    if (signals_.takeInterrupt()) {
+      interrupted_ = true;
+      return std::nullopt;
+    }
+    // Waiting in poll rather than in read lets a signal end the wait; the read itself still
+    // takes a single byte.
+    if (signals_.wait(STDIN_FILENO, -1) != SignalWatch::Wake::ready) continue;
+    unsigned char byte = 0;
     ssize_t got = read(STDIN_FILENO, &byte, 1);
     if (got == 1) return byte;
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     return std::nullopt;
   }
 }
 
+bool PosixConsoleHost::interrupted() { return interrupted_; }
+
 void PosixConsoleHost::writeOutput(std::string_view bytes) { writeAll(STDOUT_FILENO, bytes); }
 
-void PosixConsoleHost::writeScreen(std::string_view bytes) { writeAll(STDIN_FILENO, bytes); }
+void PosixConsoleHost::writeScreen(std::string_view bytes) {
+  if (int fd = screenFd(); fd >= 0) writeAll(fd, bytes);
+}
+
+// The terminal behind standard input: standard input itself when it is open for writing too (as
+// a terminal is, when a shell hands it on), else the same terminal opened anew by its name, else
+// the controlling terminal.
+int PosixConsoleHost::screenFd() {
+  if (screenFd_ != -2) return screenFd_;
+  screenFd_ = -1;
+  if (isatty(STDIN_FILENO) != 1) return screenFd_;
+  int flags = fcntl(STDIN_FILENO, F_GETFL);
+  if (flags >= 0 && (flags & O_ACCMODE) == O_RDWR) {
+    screenFd_ = STDIN_FILENO;
+    return screenFd_;
+  }
+  const char* name = ttyname(STDIN_FILENO);
+  int fd = name ? open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC) : -1;
+  if (fd < 0) fd = open("/dev/tty", O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  screenFd_ = fd;
+  ownsScreenFd_ = fd >= 0;
+  return screenFd_;
+}
 
 int PosixConsoleHost::screenColumns() {
   winsize size{};

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "services/signal_watch.h"
+
 namespace korvane {
 
 // The standard streams and the terminal as the console reaches them. The real one talks to the
@@ -15,8 +17,12 @@ class ConsoleHost {
   virtual bool outputIsConsole() = 0;
 
   // One byte of standard input, read alone so that nothing behind it is taken from the stream;
-  // nothing at the end of the input.
+  // nothing at the end of the input, or when an interrupt came while it waited (interrupted()).
   virtual std::optional<unsigned char> readInputByte() = 0;
+
+  // Whether the last readInputByte() gave nothing because of an interrupt (Ctrl+Break) rather
+  // than the end of the input.
+  virtual bool interrupted() { return false; }
 
   // Straight to standard output, nothing held back. A failed write is not reported.
   virtual void writeOutput(std::string_view bytes) = 0;
@@ -29,15 +35,30 @@ class ConsoleHost {
   virtual int screenColumns() = 0;
 };
 
-// The process's own standard streams.
+// The process's own standard streams. Waiting for redirected input ends on SIGINT (an
+// interrupt), and on SIGTERM or SIGHUP, which end the run.
 class PosixConsoleHost : public ConsoleHost {
  public:
+  explicit PosixConsoleHost(SignalWatch& signals) : signals_(signals) {}
+  ~PosixConsoleHost() override;
+  PosixConsoleHost(const PosixConsoleHost&) = delete;
+  PosixConsoleHost& operator=(const PosixConsoleHost&) = delete;
+
   bool inputIsConsole() override;
   bool outputIsConsole() override;
   std::optional<unsigned char> readInputByte() override;
+  bool interrupted() override;
   void writeOutput(std::string_view bytes) override;
   void writeScreen(std::string_view bytes) override;
   int screenColumns() override;
+
+ private:
+  int screenFd();
+
+  SignalWatch& signals_;
+  bool interrupted_ = false;
+  int screenFd_ = -2;         // -2 until first needed, -1 when there is no way to the terminal
+  bool ownsScreenFd_ = false;
 };
 
 // Writes every byte to a descriptor, going on after interruptions; gives up quietly on failure.

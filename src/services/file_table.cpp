@@ -57,6 +57,12 @@ int refusalNumber(HostCondition condition, bool isDevice) {
   }
 }
 
+// A read or write refused at its offset is a refused move of the position.
+int transferRefusalNumber(HostCondition condition, bool isDevice) {
+  if (condition == HostCondition::badPosition && !isDevice) return number::badRecordNumber;
+  return refusalNumber(condition, isDevice);
+}
+
 int openRefusalNumber(HostCondition condition) {
   switch (condition) {
     case HostCondition::missingPath:
@@ -197,33 +203,24 @@ void FileTable::enterDevice(BinaryFile& record, const std::source_location& wher
 std::int32_t FileTable::fileSize(std::int16_t number, const std::source_location& where) {
   BinaryFile& file = openRecord(number, where);
   if (file.isDevice) return file.extent;
-  std::int64_t here = 0;
+  // The host gives the size in one call; the handle's position is never moved for it.
   std::int64_t size = 0;
-  std::int64_t back = 0;
-  if (host_.seek(file.handle, 0, SeekFrom::current, here) != 0 ||
-      host_.seek(file.handle, 0, SeekFrom::end, size) != 0 ||
-      host_.seek(file.handle, here, SeekFrom::start, back) != 0) {
-    raiseError(number::badRecordNumber, where);
-  }
+  if (host_.size(file.handle, size) != 0) raiseError(number::badRecordNumber, where);
   // A size of 2^31 bytes or more has no 32-bit position.
   if (size >= offsetLimit) raiseError(number::badRecordNumber, where);
   return static_cast<std::int32_t>(size);
 }
 
-// Moves a file's host position to the offset; a device takes no notice of positions but keeps
-// its extent.
-void FileTable::place(BinaryFile& file, std::int64_t offset, std::size_t length,
-                      const std::source_location& where) {
-  if (file.isDevice) {
-    const std::int64_t end = offset + static_cast<std::int64_t>(length);
-    if (end >= offsetLimit) raiseError(number::badRecordNumber, where);
-    file.extent = std::max(file.extent, static_cast<std::int32_t>(end));
-    return;
-  }
-  std::int64_t position = 0;
-  if (host_.seek(file.handle, offset, SeekFrom::start, position) != 0) {
-    raiseError(number::badRecordNumber, where);
-  }
+// Where the host is to transfer: a file at the offset; a device takes no notice of positions,
+// so it transfers where it is and keeps its extent instead.
+std::optional<std::int64_t> FileTable::place(BinaryFile& file, std::int64_t offset,
+                                             std::size_t length,
+                                             const std::source_location& where) {
+  if (!file.isDevice) return offset;
+  const std::int64_t end = offset + static_cast<std::int64_t>(length);
+  if (end >= offsetLimit) raiseError(number::badRecordNumber, where);
+  file.extent = std::max(file.extent, static_cast<std::int32_t>(end));
+  return std::nullopt;
 }
 
 void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& buffer,
@@ -232,19 +229,22 @@ void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& 
   BinaryFile& file = openRecord(number, where);
   if (buffer.empty()) return;
   const std::int64_t offset = std::int64_t{position} - 1;
-  place(file, offset, buffer.size(), where);
+  const std::optional<std::int64_t> at = place(file, offset, buffer.size(), where);
 
   std::size_t delivered = 0;
   int error = 0;
   // A regular file delivers less than asked only at its end; a device's one answer stands.
   do {
     std::size_t got = 0;
-    error = host_.read(file.handle, buffer.data() + delivered, buffer.size() - delivered, got);
+    std::optional<std::int64_t> next = at;
+    if (next) *next += static_cast<std::int64_t>(delivered);
+    error = host_.read(file.handle, next, buffer.data() + delivered, buffer.size() - delivered,
+                       got);
     if (error != 0 || got == 0) break;
     delivered += got;
   } while (!file.isDevice && delivered < buffer.size());
   std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(delivered), buffer.end(), '\0');
-  if (error != 0) raiseError(refusalNumber(hostCondition(error), file.isDevice), where);
+  if (error != 0) raiseError(transferRefusalNumber(hostCondition(error), file.isDevice), where);
   if (offset + static_cast<std::int64_t>(delivered) >= offsetLimit) {
     raiseError(number::badRecordNumber, where);
   }
@@ -256,16 +256,16 @@ void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_
   BinaryFile& file = openRecord(number, where);
   if (bytes.empty()) return;
   const std::int64_t offset = std::int64_t{position} - 1;
-  place(file, offset, bytes.size(), where);
+  const std::optional<std::int64_t> at = place(file, offset, bytes.size(), where);
 
   std::size_t written = 0;
-  if (int error = host_.write(file.handle, bytes, written); error != 0) {
+  if (int error = host_.write(file.handle, at, bytes, written); error != 0) {
     const HostCondition condition = hostCondition(error);
     if (condition == HostCondition::noRoom && !file.isDevice) {
       release(number);
       raiseError(number::diskFull, where);
     }
-    raiseError(refusalNumber(condition, file.isDevice), where);
+    raiseError(transferRefusalNumber(condition, file.isDevice), where);
   }
   if (offset + static_cast<std::int64_t>(written) >= offsetLimit) {
     raiseError(number::badRecordNumber, where);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -62,8 +63,8 @@ class FileTable {
   BinaryFile& openRecord(std::int16_t number, const std::source_location& where);
   int openOnHost(const std::string& path, BinaryFile& record, const std::source_location& where);
   void enterDevice(BinaryFile& record, const std::source_location& where);
-  void place(BinaryFile& file, std::int64_t offset, std::size_t length,
-             const std::source_location& where);
+  std::optional<std::int64_t> place(BinaryFile& file, std::int64_t offset, std::size_t length,
+                                    const std::source_location& where);
   void release(std::int16_t number);
 
   HostFileSystem& host_;

@@ -41,6 +41,10 @@ HostCondition hostCondition(int errorCode) {
       return HostCondition::timedOut;
     case ENOMEM:
       return HostCondition::outOfMemory;
+    case EINVAL:
+    case ESPIPE:
+    case EOVERFLOW:
+      return HostCondition::badPosition;
     default:
       return HostCondition::otherRefusal;
   }

@@ -18,6 +18,7 @@ enum class HostCondition {
   unknownMedium,   // a medium of a kind the host does not read
   timedOut,        // a device did not answer in time
   outOfMemory,     // the host had no memory for the request
+  badPosition,     // the host cannot place a transfer at the offset asked for
   otherRefusal,    // everything else
 };
 

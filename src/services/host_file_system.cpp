@@ -25,18 +25,6 @@ int accessFlags(HostAccess access) {
   return O_RDONLY;
 }
 
-int whence(SeekFrom from) {
-  switch (from) {
-    case SeekFrom::start:
-      return SEEK_SET;
-    case SeekFrom::current:
-      return SEEK_CUR;
-    case SeekFrom::end:
-      return SEEK_END;
-  }
-  return SEEK_SET;
-}
-
 // The terminal a standard stream is on, if any.
 bool sameTerminal(int fd, dev_t device) {
   struct stat status {};
@@ -77,28 +65,31 @@ int PosixHostFileSystem::close(int handle) {
   return ::close(handle) == 0 ? 0 : errno;
 }
 
-int PosixHostFileSystem::seek(int handle, std::int64_t offset, SeekFrom from,
-                              std::int64_t& position) {
-  off_t result = ::lseek(handle, static_cast<off_t>(offset), whence(from));
-  if (result < 0) return errno;
-  position = result;
+int PosixHostFileSystem::size(int handle, std::int64_t& size) {
+  struct stat status {};
+  if (fstat(handle, &status) != 0) return errno;
+  size = status.st_size;
   return 0;
 }
 
-int PosixHostFileSystem::read(int handle, char* buffer, std::size_t count, std::size_t& delivered) {
+int PosixHostFileSystem::read(int handle, std::optional<std::int64_t> offset, char* buffer,
+                              std::size_t count, std::size_t& delivered) {
   ssize_t got = 0;
   do {
-    got = ::read(handle, buffer, count);
+    got = offset ? ::pread(handle, buffer, count, static_cast<off_t>(*offset))
+                 : ::read(handle, buffer, count);
   } while (got < 0 && errno == EINTR);
   if (got < 0) return errno;
   delivered = static_cast<std::size_t>(got);
   return 0;
 }
 
-int PosixHostFileSystem::write(int handle, std::string_view bytes, std::size_t& written) {
+int PosixHostFileSystem::write(int handle, std::optional<std::int64_t> offset,
+                               std::string_view bytes, std::size_t& written) {
   ssize_t put = 0;
   do {
-    put = ::write(handle, bytes.data(), bytes.size());
+    put = offset ? ::pwrite(handle, bytes.data(), bytes.size(), static_cast<off_t>(*offset))
+                 : ::write(handle, bytes.data(), bytes.size());
   } while (put < 0 && errno == EINTR);
   if (put < 0) return errno;
   written = static_cast<std::size_t>(put);

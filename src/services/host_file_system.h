@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,6 @@ namespace korvane {
 enum class HostAccess { readWrite, writeOnly, readOnly };
 
 enum class HandleKind { regularFile, device, consoleOutput };
-
-enum class SeekFrom { start, current, end };
 
 // The host's file system as the file table reaches it. Paths are host paths. Every operation
 // answers 0 when it succeeded, else the host's error number (errno); tests put a fake in its
@@ -31,11 +30,17 @@ class HostFileSystem {
   virtual int createEmpty(const std::string& path) = 0;
   // Releases the handle, after setting a terminal back to the modes it had before.
   virtual int close(int handle) = 0;
-  virtual int seek(int handle, std::int64_t offset, SeekFrom from, std::int64_t& position) = 0;
-  // One request for `count` bytes; `delivered` is how many came (0 at the end of a file).
-  virtual int read(int handle, char* buffer, std::size_t count, std::size_t& delivered) = 0;
-  // One request to write `bytes`; `written` is how many the host took.
-  virtual int write(int handle, std::string_view bytes, std::size_t& written) = 0;
+  // The size of the file behind the handle.
+  virtual int size(int handle, std::int64_t& size) = 0;
+  // One request for `count` bytes at byte `offset`, or where a device is when there is no offset;
+  // `delivered` is how many came (0 at the end of a file). A transfer at an offset leaves the
+  // handle's own position alone, so that each one costs a single host call.
+  virtual int read(int handle, std::optional<std::int64_t> offset, char* buffer,
+                   std::size_t count, std::size_t& delivered) = 0;
+  // One request to write `bytes` at `offset` (or where a device is); `written` is how many the
+  // host took.
+  virtual int write(int handle, std::optional<std::int64_t> offset, std::string_view bytes,
+                    std::size_t& written) = 0;
   virtual int handleKind(int handle, HandleKind& kind) = 0;
   // Transfer without any processing of control characters: raw mode on a terminal, nothing to
   // do on other devices.
@@ -52,9 +57,11 @@ class PosixHostFileSystem : public HostFileSystem {
   int openExisting(const std::string& path, HostAccess access, int& handle) override;
   int createEmpty(const std::string& path) override;
   int close(int handle) override;
-  int seek(int handle, std::int64_t offset, SeekFrom from, std::int64_t& position) override;
-  int read(int handle, char* buffer, std::size_t count, std::size_t& delivered) override;
-  int write(int handle, std::string_view bytes, std::size_t& written) override;
+  int size(int handle, std::int64_t& size) override;
+  int read(int handle, std::optional<std::int64_t> offset, char* buffer, std::size_t count,
+           std::size_t& delivered) override;
+  int write(int handle, std::optional<std::int64_t> offset, std::string_view bytes,
+            std::size_t& written) override;
   int handleKind(int handle, HandleKind& kind) override;
   int setUnprocessed(int handle) override;
   int currentDirectory(std::string& path) override;

@@ -7,14 +7,16 @@ namespace {
 
 constexpr std::string_view lineEnd = "\r\n";
 
-// The two ends other than a run-time error travel up to ProgramEnd::run as these.
-enum class EndRequest { normal, breakKey };
+// The ends other than a run-time error travel up to ProgramEnd::run as these.
+enum class EndRequest { normal, breakKey, hangUp };
 
 }  // namespace
 
 void endProgram() { throw EndRequest::normal; }
 
 void breakProgram() { throw EndRequest::breakKey; }
+
+void hangUpProgram() { throw EndRequest::hangUp; }
 
 int ProgramEnd::run(const std::function<void()>& body) {
   bool showPrompt = false;

@@ -26,6 +26,10 @@ class EndConsole {
 // The break, when a prompt reads Ctrl+C or Ctrl+Break. Never returns.
 [[noreturn]] void breakProgram();
 
+// The end when the terminal has gone away or the process is told to stop (SIGTERM, SIGHUP):
+// the end hooks run, and nothing is printed or awaited. Never returns.
+[[noreturn]] void hangUpProgram();
+
 // The three ends of the program. The program's body runs under run(); whichever way it ends
 // (endProgram, raiseError or breakProgram), run() prints what that end prints, runs the end
 // hooks, shows the end prompt where it is due, and gives the exit status, always 0.

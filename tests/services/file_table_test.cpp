@@ -110,15 +110,17 @@ TEST_F(FileTableTest, WritesLandAtTheirPositionAndNothingElseChanges) {
   EXPECT_EQ(readFile(at("big")), "HEADERHDR" + std::string(991, 'b'));
 }
 
-TEST_F(FileTableTest, SizeLeavesTheHostPositionWhereItWas) {
+TEST_F(FileTableTest, SizeAndTransfersLeaveEachOtherAlone) {
   writeFile(at("f"), "0123456789");
   files.openFile("f", 1);
   std::string two(2, '?');
   files.readAt(1, 4, two);
   ASSERT_EQ(files.fileSize(1), 10);
-  std::int64_t position = 0;
-  ASSERT_EQ(host.seek(files.file(1)->handle, 0, SeekFrom::current, position), 0);
-  EXPECT_EQ(position, 5);
+  files.writeAt(1, 12, "ab");
+  EXPECT_EQ(files.fileSize(1), 13);
+  files.readAt(1, 4, two);
+  EXPECT_EQ(two, "34");
+  EXPECT_EQ(::lseek(files.file(1)->handle, 0, SEEK_CUR), 0);  // the handle's own position
 }
 
 TEST_F(FileTableTest, PositionsBelowOneComeBeforeEverything) {
@@ -275,15 +277,15 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
       {"directory gone", S::missing, O::open, {{H::createEmpty, ENOENT}}, 76, "Path not found", false},
       {"read-only, created", S::missing, O::open, {{H::createEmpty, EROFS}}, 70, denied, false},
       {"created, gone", S::missing, O::open, {{H::openExisting, ENOENT, 1}}, 53, "File not found", false},
-      {"position not taken", S::open, O::size, {{H::seek, EINVAL}}, 63, "Bad record number", true},
-      {"end not found", S::open, O::size, {{H::seek, EINVAL, 1}}, 63, "Bad record number", true},
-      {"position not restored", S::open, O::size, {{H::seek, EINVAL, 2}}, 63, "Bad record number", true},
-      {"read not placed", S::open, O::read, {{H::seek, ESPIPE}}, 63, "Bad record number", true},
+      {"size not known", S::open, O::size, {{H::size, EIO}}, 63, "Bad record number", true},
+      {"size refused", S::open, O::size, {{H::size, EBADF}}, 63, "Bad record number", true},
+      {"read not placed", S::open, O::read, {{H::read, ESPIPE}}, 63, "Bad record number", true},
+      {"read past the host's offsets", S::open, O::read, {{H::read, EOVERFLOW}}, 63, "Bad record number", true},
       {"read failed", S::open, O::read, {{H::read, EIO}}, 57, "Device I/O error", true},
       {"read locked", S::open, O::read, {{H::read, EAGAIN}}, 70, denied, true},
       {"read refused", S::open, O::read, {{H::read, EBADF}}, 75, access, true},
       {"read without medium", S::open, O::read, {{H::read, ENOMEDIUM}}, 71, "Disk not ready", true},
-      {"write not placed", S::open, O::write, {{H::seek, EINVAL}}, 63, "Bad record number", true},
+      {"write not placed", S::open, O::write, {{H::write, EINVAL}}, 63, "Bad record number", true},
       {"disk full", S::open, O::write, {{H::write, ENOSPC}}, 61, "Disk full", false},
       {"quota full", S::open, O::write, {{H::write, EDQUOT}}, 61, "Disk full", false},
       {"size limit", S::open, O::write, {{H::write, EFBIG}}, 61, "Disk full", false},

@@ -34,12 +34,15 @@ TEST(HostCondition, SortsEachErrorNumber) {
       {EMEDIUMTYPE, C::unknownMedium},
       {ETIMEDOUT, C::timedOut},
       {ENOMEM, C::outOfMemory},
+      {EINVAL, C::badPosition},
+      {ESPIPE, C::badPosition},
+      {EOVERFLOW, C::badPosition},
   };
   for (const Row& row : rows) EXPECT_EQ(hostCondition(row.error), row.condition) << row.error;
 }
 
 TEST(HostCondition, EveryOtherNumberIsAnOtherRefusal) {
-  for (int error : {0, EINVAL, EBADF, ESPIPE, ELOOP, ENAMETOOLONG, EINTR, -1, 100000}) {
+  for (int error : {0, EBADF, ELOOP, ENAMETOOLONG, EINTR, -1, 100000}) {
     EXPECT_EQ(hostCondition(error), HostCondition::otherRefusal) << error;
   }
 }

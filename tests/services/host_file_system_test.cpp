@@ -27,10 +27,15 @@ TEST(PosixHostFileSystem, OpensWithoutCreatingAndCreatesWithoutEmptying) {
   ASSERT_EQ(host.openExisting(path, HostAccess::readOnly, handle), 0);
   char buffer[8];
   std::size_t delivered = 0;
-  EXPECT_EQ(host.read(handle, buffer, sizeof buffer, delivered), 0);
+  EXPECT_EQ(host.read(handle, 1, buffer, sizeof buffer, delivered), 0);
+  EXPECT_EQ(std::string(buffer, delivered), "eep");
+  EXPECT_EQ(host.read(handle, std::nullopt, buffer, sizeof buffer, delivered), 0);
   EXPECT_EQ(std::string(buffer, delivered), "keep");
+  std::int64_t size = 0;
+  EXPECT_EQ(host.size(handle, size), 0);
+  EXPECT_EQ(size, 4);
   std::size_t written = 0;
-  EXPECT_EQ(host.write(handle, "x", written), EBADF);
+  EXPECT_EQ(host.write(handle, 0, "x", written), EBADF);
   HandleKind kind = HandleKind::device;
   EXPECT_EQ(host.handleKind(handle, kind), 0);
   EXPECT_EQ(kind, HandleKind::regularFile);

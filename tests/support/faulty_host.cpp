@@ -37,21 +37,23 @@ int FaultyHost::close(int handle) {
   return error;
 }
 
-int FaultyHost::seek(int handle, std::int64_t offset, SeekFrom from, std::int64_t& position) {
-  if (int error = fault(HostCall::seek)) return error;
-  return PosixHostFileSystem::seek(handle, offset, from, position);
+int FaultyHost::size(int handle, std::int64_t& size) {
+  if (int error = fault(HostCall::size)) return error;
+  return PosixHostFileSystem::size(handle, size);
 }
 
-int FaultyHost::read(int handle, char* buffer, std::size_t count, std::size_t& delivered) {
+int FaultyHost::read(int handle, std::optional<std::int64_t> offset, char* buffer,
+                     std::size_t count, std::size_t& delivered) {
   if (int error = fault(HostCall::read)) return error;
-  return PosixHostFileSystem::read(handle, buffer, count, delivered);
+  return PosixHostFileSystem::read(handle, offset, buffer, count, delivered);
 }
 
-int FaultyHost::write(int handle, std::string_view bytes, std::size_t& written) {
+int FaultyHost::write(int handle, std::optional<std::int64_t> offset, std::string_view bytes,
+                      std::size_t& written) {
   if (int error = fault(HostCall::write)) return error;
   std::size_t keep = std::min(shortWrite_, bytes.size());
   shortWrite_ = static_cast<std::size_t>(-1);
-  return PosixHostFileSystem::write(handle, bytes.substr(0, keep), written);
+  return PosixHostFileSystem::write(handle, offset, bytes.substr(0, keep), written);
 }
 
 int FaultyHost::handleKind(int handle, HandleKind& kind) {

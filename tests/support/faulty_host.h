@@ -13,7 +13,7 @@ enum class HostCall {
   openExisting,
   createEmpty,
   close,
-  seek,
+  size,
   read,
   write,
   handleKind,
@@ -46,9 +46,11 @@ class FaultyHost : public PosixHostFileSystem {
   int openExisting(const std::string& path, HostAccess access, int& handle) override;
   int createEmpty(const std::string& path) override;
   int close(int handle) override;
-  int seek(int handle, std::int64_t offset, SeekFrom from, std::int64_t& position) override;
-  int read(int handle, char* buffer, std::size_t count, std::size_t& delivered) override;
-  int write(int handle, std::string_view bytes, std::size_t& written) override;
+  int size(int handle, std::int64_t& size) override;
+  int read(int handle, std::optional<std::int64_t> offset, char* buffer, std::size_t count,
+           std::size_t& delivered) override;
+  int write(int handle, std::optional<std::int64_t> offset, std::string_view bytes,
+            std::size_t& written) override;
   int handleKind(int handle, HandleKind& kind) override;
   int setUnprocessed(int handle) override;
   int currentDirectory(std::string& path) override;

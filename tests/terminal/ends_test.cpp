@@ -1,0 +1,102 @@
+// Every way the program ends, seen from the terminal: what is left on the screen, the exit
+// status, and the terminal's modes (stty -g) before and after.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <string>
+
+#include "terminal/tmux_session.h"
+
+namespace korvane::testing {
+namespace {
+
+::testing::AssertionResult showsRow(TmuxSession& session, std::size_t row, const std::string& text) {
+  if (session.waitFor([&] {
+        auto rows = session.screen();
+        return rows.size() > row && rows[row] == text;
+      })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "expected row " << row << " '" << text << "'\n"
+                                       << session.screenDump();
+}
+
+void expectLeftAsFound(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+  EXPECT_EQ(session.exitStatus(), "0\n");
+  EXPECT_FALSE(session.modesBefore().empty());
+  EXPECT_EQ(session.modesAfter(), session.modesBefore());
+}
+
+TEST(Ends, NormalEndOnEmptyAnswers) {
+  TmuxSession session;
+  ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+  session.keys({"Enter"});
+  ASSERT_TRUE(showsRow(session, 4, "New file  :"));
+  session.keys({"Enter"});
+  expectLeftAsFound(session);
+  auto rows = session.screen();
+  EXPECT_EQ(rows[5], "");  // nothing printed, no end prompt
+  EXPECT_EQ(session.cursor(), (std::pair{0, 5}));
+}
+
+TEST(Ends, StopAndHangUpSignalsAtAPrompt) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    TmuxSession session;
+    ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+    session.type("abc");
+    ASSERT_TRUE(showsRow(session, 3, "Old file  : abc"));
+    kill(session.programPid(), signal);
+    expectLeftAsFound(session);
+    auto rows = session.screen();
+    EXPECT_EQ(rows[3], "Old file  : abc");
+    EXPECT_EQ(rows[4], "");  // no break, no report, no end prompt
+  }
+}
+
+TEST(Ends, TerminalThatGoesAwayEndsTheProgram) {
+  // With SIGHUP ignored (nohup), only the read that fails tells that the terminal is gone.
+  TmuxSession::Options options;
+  options.ignoreHangUp = true;
+  TmuxSession session(options);
+  ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+  int pid = session.programPid();
+  session.killPane();
+  EXPECT_TRUE(session.waitFor([&] { return kill(pid, 0) != 0; })) << "the program is still running";
+}
+
+// An error's end prompt needs a run-time error with both streams on the console: a target name
+// that names a directory, which the file table refuses.
+TEST(Ends, ErrorEndPromptWaitsForOneKeyAndLeavesNothingBehind) {
+  TmuxSession session;
+  std::filesystem::create_directory(session.dir() / "fonts");
+  ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+  session.type("old.pfn");
+  session.keys({"Enter"});
+  session.type("fonts");
+  session.keys({"Enter"});
+  ASSERT_TRUE(showsRow(session, 8, "Hit any key to return to system"));
+  auto rows = session.screen();
+  EXPECT_EQ(rows[4], "New file  : fonts");
+  EXPECT_EQ(rows[5], "");
+  EXPECT_TRUE(rows[6].starts_with("Path/File access error in module KORVANE  at address ")) << rows[6];
+  EXPECT_EQ(rows[7], "");
+  EXPECT_EQ(session.cursor(), (std::pair{31, 8}));
+  EXPECT_FALSE(session.finished());  // it waits
+
+  // A key pressed during the pause is dropped; the prompt takes the first after it, whole.
+  for (int attempt = 0; attempt < 10 && !session.finished(); ++attempt) {
+    session.keys({"Up"});
+    session.waitFinished(std::chrono::seconds(1));
+  }
+  expectLeftAsFound(session);
+  rows = session.screen();
+  EXPECT_EQ(rows[8], "Hit any key to return to system");  // nothing echoed
+  EXPECT_EQ(session.cursor(), (std::pair{0, 9}));
+  EXPECT_EQ(session.leftOver(), "");
+}
+
+}  // namespace
+}  // namespace korvane::testing

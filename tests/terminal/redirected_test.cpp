@@ -1,0 +1,76 @@
+// One standard stream on the terminal, the other redirected.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "terminal/tmux_session.h"
+
+namespace korvane::testing {
+namespace {
+
+::testing::AssertionResult shows(TmuxSession& session, std::size_t row, const std::string& text,
+                                 std::pair<int, int> cursor) {
+  if (session.waitFor([&] {
+        auto rows = session.screen();
+        return rows.size() > row && rows[row] == text && session.cursor() == cursor;
+      })) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "expected row " << row << " '" << text << "'\n"
+                                       << session.screenDump();
+}
+
+TEST(Redirected, OutputToAFileShowsTheTypingOnTheTerminal) {
+  // Standard input as a shell hands it on (open both ways), and opened for reading only, when
+  // the typing must go to the terminal by another way.
+  for (std::string input : {"", " < \"$(tty)\""}) {
+    SCOPED_TRACE(input);
+    TmuxSession::Options options;
+    options.command = "\"$KORVANE\" > \"$DIR/out\"" + input;
+    TmuxSession session(options);
+    session.type("myx");
+    ASSERT_TRUE(shows(session, 0, "myx", {3, 0}));
+    session.keys({"BSpace", "Home", "IC"});
+    session.type("a ");
+    ASSERT_TRUE(shows(session, 0, "a my", {2, 0}));
+    session.keys({"Enter"});
+    ASSERT_TRUE(shows(session, 0, "a my", {0, 1}));
+    session.keys({"Enter"});
+    ASSERT_TRUE(session.waitFinished());
+    EXPECT_EQ(readFile(session.dir() / "out"),
+              "\r\nKORVANE ver.1.0\r\n\r\nOld file  : a my\r\nNew file  : \r\n");
+    EXPECT_EQ(session.screen()[1], "");
+    EXPECT_EQ(session.cursor(), (std::pair{0, 2}));
+    EXPECT_EQ(session.exitStatus(), "0\n");
+    EXPECT_EQ(session.modesAfter(), session.modesBefore());
+  }
+}
+
+TEST(Redirected, InputFromAPipeIsShownWhileReadAndTheInterruptKeyBreaks) {
+  TmuxSession::Options options;
+  options.command = "\"$KORVANE\" < \"$DIR/in\"";
+  options.inputPipe = true;
+  TmuxSession session(options);
+  ASSERT_TRUE(shows(session, 3, "Old file  :", {12, 3}));
+  session.feed("a,b\r\n");
+  ASSERT_TRUE(shows(session, 6, "Old file  :", {12, 6}));
+  auto rows = session.screen();
+  EXPECT_EQ(rows[3], "Old file  : a,b");
+  EXPECT_EQ(rows[4], "");
+  EXPECT_EQ(rows[5], "Redo from start");
+
+  session.feed("xyz\b");
+  ASSERT_TRUE(shows(session, 6, "Old file  : xy", {14, 6}));
+  // The terminal is left as it is, so its interrupt key sends SIGINT: a break at the prompt.
+  session.keys({"C-c"});
+  ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+  rows = session.screen();
+  // The terminal itself may echo the key as ^C before the program writes.
+  EXPECT_TRUE(rows[6] == "Old file  : xy*Break*" || rows[6] == "Old file  : xy^C*Break*") << rows[6];
+  EXPECT_EQ(rows[7], "");  // no end prompt: the input is not the console
+  EXPECT_EQ(session.exitStatus(), "0\n");
+  EXPECT_EQ(session.modesAfter(), session.modesBefore());
+}
+
+}  // namespace
+}  // namespace korvane::testing
