@@ -37,11 +37,13 @@ if ! grep -q '256 Letters converted' dialog; then
 fi
 [[ $(stat -c %s DST.CPF) -eq $((9 + 16 * 257)) ]] || { echo "DST.CPF has the wrong size"; exit 1; }
 
-elapsed() {  # microseconds taken by the command
+# Times one command into `took` (microseconds), in this shell: no subshell adds to either side.
+took=0
+timeOnce() {
   local start=$EPOCHREALTIME
   "$@"
   local end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./})))
+  took=$((${end/./} - ${start/./}))
 }
 
 ratios=()
@@ -49,8 +51,10 @@ korvaneTimes=()
 cpTimes=()
 for ((run = 0; run < runs; ++run)); do
   rm -f DST.CPF COPY.PFN
-  k=$(elapsed convert)
-  c=$(elapsed cp SRC.PFN COPY.PFN)
+  timeOnce convert
+  k=$took
+  timeOnce cp SRC.PFN COPY.PFN
+  c=$took
   korvaneTimes+=("$k")
   cpTimes+=("$c")
   ratios+=("$(awk -v k="$k" -v c="$c" 'BEGIN { printf "%.4f", k / c }')")
