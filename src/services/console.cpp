@@ -13,6 +13,7 @@ namespace korvane {
 namespace {
 
 constexpr int inputPastEnd = 62;
+constexpr std::string_view lineEnd = "\r\n";
 
 // Where the line is shown while it is edited: on standard output when that is the console, on
 // the terminal behind standard input when only the input is the console, nowhere when both are
@@ -31,8 +32,8 @@ class LineEcho {
     put(view_.draw(editor.line(), editor.cursor(), columns));
   }
   void toEnd() { put(view_.toEnd()); }
-  void lineEnd() {
-    if (toScreen_) host_.writeScreen("\r\n");
+  void nextRow() {
+    if (toScreen_) host_.writeScreen(lineEnd);
   }
 
  private:
@@ -56,9 +57,9 @@ Console::Console(ConsoleHost& host, Keyboard& keyboard)
       inputRedirected_(!host.inputIsConsole()),
       outputRedirected_(!host.outputIsConsole()) {}
 
+// A line and its line end leave in one write.
 void Console::writeLine(std::string_view text) {
-  host_.writeOutput(text);
-  lineEnd();
+  host_.writeOutput(std::string(text).append(lineEnd));
 }
 
 std::string formatLine(std::string_view format, float value) {
@@ -85,9 +86,8 @@ std::string Console::askItem(std::string_view prompt, const std::source_location
     host_.writeOutput(prompt);
     std::string line = editLine(prompt, where);
     if (std::optional<std::string> item = splitItem(line)) return *item;
-    lineEnd();
-    host_.writeOutput(messageText(message::redoFromStart));
-    lineEnd();
+    writeLine("");
+    writeLine(messageText(message::redoFromStart));
   }
 }
 
@@ -113,11 +113,9 @@ std::string Console::editLine(std::string_view prompt, const std::source_locatio
         break;
       case EditOutcome::finished:
         echo.toEnd();
-        if (outputRedirected_) {
-          host_.writeOutput(editor.line());
-          echo.lineEnd();
-        }
-        lineEnd();
+        echo.nextRow();
+        // On a redirected output the finished line stands right after its prompt.
+        writeLine(outputRedirected_ ? editor.line() : "");
         return editor.line();
       case EditOutcome::breakRequested:
         echo.toEnd();

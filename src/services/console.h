@@ -42,7 +42,6 @@ class Console : public EndConsole {
  private:
   std::string editLine(std::string_view prompt, const std::source_location& where);
   EditStep feedKeyboard(LineEditor& editor);
-  void lineEnd() { host_.writeOutput("\r\n"); }
 
   ConsoleHost& host_;
   Keyboard& keyboard_;

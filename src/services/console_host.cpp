@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,8 +28,8 @@ std::optional<unsigned char> PosixConsoleHost::readInputByte() {
       return std::nullopt;
     }
     // Waiting in poll rather than in read lets a signal end the wait; the read itself still
-    // takes a single byte.
-    if (signals_.wait(STDIN_FILENO, -1) != SignalWatch::Wake::ready) continue;
+    // takes a single byte. A regular file never keeps a read waiting, so it needs no poll.
+    if (inputCanWait() && signals_.wait(STDIN_FILENO, -1) != SignalWatch::Wake::ready) continue;
     unsigned char byte = 0;
     ssize_t got = read(STDIN_FILENO, &byte, 1);
     if (got == 1) return byte;
@@ -38,6 +39,14 @@ std::optional<unsigned char> PosixConsoleHost::readInputByte() {
 }
 
 bool PosixConsoleHost::interrupted() { return interrupted_; }
+
+bool PosixConsoleHost::inputCanWait() {
+  if (!inputCanWait_) {
+    struct stat status {};
+    inputCanWait_ = fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode);
+  }
+  return *inputCanWait_;
+}
 
 void PosixConsoleHost::writeOutput(std::string_view bytes) { writeAll(STDOUT_FILENO, bytes); }
 

@@ -54,11 +54,13 @@ class PosixConsoleHost : public ConsoleHost {
 
  private:
   int screenFd();
+  bool inputCanWait();  // standard input is not a regular file, so a read of it may wait
 
   SignalWatch& signals_;
   bool interrupted_ = false;
   int screenFd_ = -2;         // -2 until first needed, -1 when there is no way to the terminal
   bool ownsScreenFd_ = false;
+  std::optional<bool> inputCanWait_;
 };
 
 // Writes every byte to a descriptor, going on after interruptions; gives up quietly on failure.
