@@ -119,6 +119,7 @@ std::string Console::editLine(std::string_view prompt, const std::source_locatio
         return editor.line();
       case EditOutcome::breakRequested:
         echo.toEnd();
+        echo.nextRow();  // the terminal that showed the typing is left on a fresh row
         breakProgram();
     }
   }

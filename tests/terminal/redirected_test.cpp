@@ -46,6 +46,22 @@ TEST(Redirected, OutputToAFileShowsTheTypingOnTheTerminal) {
   }
 }
 
+TEST(Redirected, ABreakWithOutputToAFileLeavesTheTerminalOnAFreshRow) {
+  TmuxSession::Options options;
+  options.command = "\"$KORVANE\" > \"$DIR/out\"";
+  TmuxSession session(options);
+  session.type("hello");
+  session.keys({"Left", "Left"});
+  ASSERT_TRUE(shows(session, 0, "hello", {3, 0}));
+  session.keys({"C-c"});
+  ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+  EXPECT_EQ(session.screen()[0], "hello");
+  EXPECT_EQ(session.cursor(), (std::pair{0, 1}));
+  EXPECT_EQ(readFile(session.dir() / "out"), "\r\nKORVANE ver.1.0\r\n\r\nOld file  : *Break*");
+  EXPECT_EQ(session.exitStatus(), "0\n");
+  EXPECT_EQ(session.modesAfter(), session.modesBefore());
+}
+
 TEST(Redirected, InputFromAPipeIsShownWhileReadAndTheInterruptKeyBreaks) {
   TmuxSession::Options options;
   options.command = "\"$KORVANE\" < \"$DIR/in\"";
