@@ -21,12 +21,10 @@ int digitWeight(char ch, const std::source_location& where) {
 }
 
 double bitTextValue(std::string_view text, const std::source_location& where) {
-  const int length = static_cast<int>(text.size());
+  // The sum of weight x 2^(L - j) over the characters, taken by doubling the sum so far before
+  // each character: the same whole numbers, exact in a double below 2^53, without a power each.
   double sum = 0;
-  for (int j = 1; j <= length; ++j) {
-    // Powers of two and sums below 2^53 are exact in a double.
-    sum += std::ldexp(digitWeight(text[static_cast<std::size_t>(j - 1)], where), length - j);
-  }
+  for (char ch : text) sum = 2 * sum + digitWeight(ch, where);
   return sum;
 }
 
