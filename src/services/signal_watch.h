@@ -1,5 +1,7 @@
 #pragma once
 
+#include <csignal>
+
 namespace korvane {
 
 // The signals the program takes as events while it waits for input, and the waiting itself.
@@ -10,7 +12,8 @@ namespace korvane {
 // begins after the signal returns at once. A signal that the program was started with ignored
 // (nohup, a background job) stays ignored.
 //
-// One watch lives for the whole run; the handlers reach it through state of this file.
+// One watch lives for the whole run; the handlers reach only the flags and the pipe's writing
+// end, which are state of its source file.
 class SignalWatch {
  public:
   SignalWatch();
@@ -30,6 +33,14 @@ class SignalWatch {
   // (-1: no limit). A negative fd waits for a signal or the time only. An interrupt is not
   // taken by the wait: it stays for takeInterrupt().
   Wake wait(int fd, int timeoutMs);
+
+ private:
+  static constexpr int watchedCount = 3;
+  void drainWakePipe();
+
+  int wakeRead_ = -1;
+  struct sigaction formerActions_[watchedCount] = {};
+  bool installed_[watchedCount] = {};
 };
 
 }  // namespace korvane
