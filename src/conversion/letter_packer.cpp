@@ -28,12 +28,27 @@ double bitTextValue(std::string_view text, const std::source_location& where) {
   return sum;
 }
 
+namespace {
+
+// 256^k for k = 0 to 16: powers of two, exact in a double.
+constexpr std::array<double, 17> digitUnits = [] {
+  std::array<double, 17> units{};
+  double unit = 1;
+  for (double& u : units) {
+    u = unit;
+    unit *= 256;
+  }
+  return units;
+}();
+
+}  // namespace
+
 std::string valueBytes(double value) {
   if (value == 0) return std::string(1, '\0');
   std::string result;
   bool started = false;
   for (int k = 16; k >= 0; --k) {
-    const double unit = std::ldexp(1.0, 8 * k);
+    const double unit = digitUnits[static_cast<std::size_t>(k)];
     const double q = value / unit;
     if (q >= 1) {
       const double b = std::trunc(q);
