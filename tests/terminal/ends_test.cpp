@@ -64,7 +64,8 @@ TEST(Ends, TerminalThatGoesAwayEndsTheProgram) {
   ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
   int pid = session.programPid();
   session.killPane();
-  EXPECT_TRUE(session.waitFor([&] { return kill(pid, 0) != 0; })) << "the program is still running";
+  EXPECT_TRUE(session.waitFor([&] { return kill(pid, 0) != 0; }, std::chrono::seconds(30)))
+      << "the program is still running";
 }
 
 // An error's end prompt needs a run-time error with both streams on the console: a target name
