@@ -49,8 +49,15 @@ RunResult runKorvane(const std::string& input, const RunOptions& options) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  int unread[2] = {-1, -1};
+  if (options.outputUnread) {
+    if (pipe(unread) != 0) throw std::runtime_error("pipe failed");
+    close(unread[0]);
+    posix_spawn_file_actions_adddup2(&actions, unread[1], STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  }
   posix_spawn_file_actions_addchdir_np(&actions, options.workingDir.c_str());
 
   std::vector<std::string> words = options.prefix;
@@ -62,6 +69,7 @@ RunResult runKorvane(const std::string& input, const RunOptions& options) {
   pid_t pid = 0;
   int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (unread[1] >= 0) close(unread[1]);
   if (failed != 0) throw std::runtime_error("cannot start the program");
 
   int status = 0;

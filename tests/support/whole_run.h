@@ -32,6 +32,8 @@ struct RunOptions {
   std::vector<std::string> prefix;
   // Takes standard input from this file instead of the given bytes.
   std::filesystem::path inputFile;
+  // Standard output is a pipe whose reading end is already closed: every write to it fails.
+  bool outputUnread = false;
 };
 
 // Runs the built program with standard input from `input` (a file) and standard output to a
