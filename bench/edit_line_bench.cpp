@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "services/console.h"
-#include "services/line_editor.h"
+#include "console/console.h"
+#include "console/line_editor.h"
 #include "support/scripted_console.h"
 
 namespace korvane {

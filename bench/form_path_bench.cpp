@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "services/form_path.h"
+#include "files/form_path.h"
 
 namespace korvane {
 namespace {

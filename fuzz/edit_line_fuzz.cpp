@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "services/console.h"
-#include "services/line_editor.h"
-#include "services/runtime_error.h"
+#include "console/console.h"
+#include "console/line_editor.h"
+#include "errors/runtime_error.h"
 #include "support/scripted_console.h"
 
 namespace {

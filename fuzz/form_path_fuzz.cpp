@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "services/form_path.h"
-#include "services/runtime_error.h"
+#include "files/form_path.h"
+#include "errors/runtime_error.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "services/key_decoder.h"
-#include "services/keys.h"
+#include "console/terminal/key_decoder.h"
+#include "console/keys.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "conversion/letter_packer.h"
 #include "fuzz_check.h"
 #include "reference_packing.h"
-#include "services/runtime_error.h"
+#include "errors/runtime_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace korvane;

@@ -24,11 +24,11 @@
 #include "conversion/conversion_run.h"
 #include "fuzz_check.h"
 #include "reference_packing.h"
-#include "services/console.h"
-#include "services/file_table.h"
-#include "services/host_file_system.h"
-#include "services/program_end.h"
-#include "services/runtime_error.h"
+#include "console/console.h"
+#include "files/file_table.h"
+#include "files/host/posix_host_file_system.h"
+#include "errors/program_end.h"
+#include "errors/runtime_error.h"
 #include "support/scripted_console.h"
 
 namespace {

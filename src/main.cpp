@@ -3,14 +3,14 @@
 #include <csignal>
 
 #include "conversion/conversion_run.h"
-#include "services/console.h"
-#include "services/console_host.h"
-#include "services/file_table.h"
-#include "services/host_file_system.h"
-#include "services/program_end.h"
-#include "services/signal_watch.h"
-#include "services/terminal.h"
-#include "services/terminal_keyboard.h"
+#include "console/console.h"
+#include "console/host/posix_console_host.h"
+#include "files/file_table.h"
+#include "files/host/posix_host_file_system.h"
+#include "errors/program_end.h"
+#include "console/host/signal_watch.h"
+#include "console/host/raw_terminal.h"
+#include "console/host/terminal_keyboard.h"
 
 int main() {
   using namespace korvane;

@@ -4,7 +4,7 @@
 
 #include "conversion/source_font_reader.h"
 #include "conversion/target_font_writer.h"
-#include "services/program_end.h"
+#include "errors/program_end.h"
 
 namespace korvane {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "conversion/source_font.h"
-#include "services/console.h"
-#include "services/file_table.h"
+#include "console/console.h"
+#include "files/file_table.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "services/runtime_error.h"
+#include "errors/runtime_error.h"
 
 namespace korvane {
 namespace {

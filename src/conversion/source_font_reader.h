@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "conversion/source_font.h"
-#include "services/file_table.h"
+#include "files/file_table.h"
 
 namespace korvane {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "services/runtime_error.h"
+#include "errors/runtime_error.h"
 
 namespace korvane {
 namespace {

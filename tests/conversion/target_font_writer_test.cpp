@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "services/runtime_error.h"
+#include "errors/runtime_error.h"
 #include "support/faulty_host.h"
 #include "support/whole_run.h"
 

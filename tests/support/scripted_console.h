@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "services/console_host.h"
-#include "services/keyboard.h"
+#include "console/console_host.h"
+#include "console/keyboard.h"
 
 namespace korvane::testing {
 

@@ -1,0 +1,152 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "console/line_editor.h"
+#include "errors/runtime_error.h"
+#include "console/terminal/screen_line.h"
+#include "console/split_item.h"
+
+namespace korvane {
+namespace {
+
+constexpr int inputPastEnd = 62;
+constexpr std::string_view lineEnd = "\r\n";
+
+// Where the line is shown while it is edited: on standard output when that is the console, on
+// the terminal behind standard input when only the input is the console, nowhere when both are
+// redirected.
+class LineEcho {
+ public:
+  LineEcho(ConsoleHost& host, bool toOutput, bool toScreen, std::size_t startColumn)
+      : host_(host),
+        toOutput_(toOutput),
+        toScreen_(toScreen),
+        view_(startColumn) {}
+
+  // The width is asked at every draw, so that a window resized during the edit is followed.
+  void show(const LineEditor& editor) {
+    auto columns = static_cast<std::size_t>(std::max(host_.screenColumns(), 1));
+    put(view_.draw(editor.line(), editor.cursor(), columns));
+  }
+  void toEnd() { put(view_.toEnd()); }
+  void nextRow() {
+    if (toScreen_) host_.writeScreen(lineEnd);
+  }
+
+ private:
+  void put(const std::string& bytes) {
+    if (bytes.empty()) return;
+    if (toOutput_) host_.writeOutput(bytes);
+    if (toScreen_) host_.writeScreen(bytes);
+  }
+
+  ConsoleHost& host_;
+  bool toOutput_;
+  bool toScreen_;
+  ScreenLine view_;
+};
+
+}  // namespace
+
+Console::Console(ConsoleHost& host, Keyboard& keyboard)
+    : host_(host),
+      keyboard_(keyboard),
+      inputRedirected_(!host.inputIsConsole()),
+      outputRedirected_(!host.outputIsConsole()) {}
+
+// A line and its line end leave in one write.
+void Console::writeLine(std::string_view text) {
+  host_.writeOutput(std::string(text).append(lineEnd));
+}
+
+std::string formatLine(std::string_view format, float value) {
+  std::size_t field = format.find('#');
+  if (field == std::string_view::npos) return std::string(format);
+  std::size_t width = format.find_first_not_of('#', field);
+  if (width == std::string_view::npos) width = format.size();
+  width -= field;
+
+  std::string digits = std::to_string(std::lround(value));
+  std::string text(format.substr(0, field));
+  if (digits.size() < width) text.append(width - digits.size(), ' ');
+  text += digits;
+  text += format.substr(field + width);
+  return text;
+}
+
+void Console::writeFormattedLine(std::string_view format, float value) {
+  writeLine(formatLine(format, value));
+}
+
+std::string Console::askItem(std::string_view prompt, const std::source_location& where) {
+  for (;;) {
+    host_.writeOutput(prompt);
+    std::string line = editLine(prompt, where);
+    if (std::optional<std::string> item = splitItem(line)) return *item;
+    writeLine("");
+    writeLine(messageText(message::redoFromStart));
+  }
+}
+
+std::string Console::editLine(std::string_view prompt, const std::source_location& where) {
+  std::size_t startColumn = outputRedirected_ ? 0 : prompt.size();
+  LineEcho echo(host_, !outputRedirected_, outputRedirected_ && !inputRedirected_, startColumn);
+  LineEditor editor(inputRedirected_ ? LineEditor::redirectedGroupSize
+                                     : LineEditor::unlimitedGroup);
+  for (;;) {
+    EditStep step;
+    if (inputRedirected_) {
+      std::optional<unsigned char> byte = host_.readInputByte();
+      if (!byte && !host_.interrupted()) raiseError(inputPastEnd, where);
+      step = editor.feed(!byte ? key::ctrlBreak : *byte == 0 ? key::nulTyped : Key{*byte});
+    } else {
+      step = feedKeyboard(editor);
+    }
+    for (int i = 0; i < step.beeps; ++i) host_.writeOutput("\a");
+    if (!(inputRedirected_ && outputRedirected_)) echo.show(editor);
+
+    switch (step.outcome) {
+      case EditOutcome::editing:
+        break;
+      case EditOutcome::finished:
+        echo.toEnd();
+        echo.nextRow();
+        // On a redirected output the finished line stands right after its prompt.
+        writeLine(outputRedirected_ ? editor.line() : "");
+        return editor.line();
+      case EditOutcome::breakRequested:
+        echo.toEnd();
+        echo.nextRow();  // the terminal that showed the typing is left on a fresh row
+        breakProgram();
+    }
+  }
+}
+
+// One batch of keys from the keyboard is one group of typed characters. Keys behind the Enter
+// that finishes the line are kept for the next line.
+EditStep Console::feedKeyboard(LineEditor& editor) {
+  if (typedAhead_.empty()) {
+    std::vector<Key> keys = keyboard_.readKeys();
+    typedAhead_.assign(keys.begin(), keys.end());
+  }
+  EditStep step;
+  while (!typedAhead_.empty() && step.outcome == EditOutcome::editing) {
+    EditStep one = editor.feed(typedAhead_.front());
+    typedAhead_.pop_front();
+    step.beeps += one.beeps;
+    step.outcome = one.outcome;
+  }
+  if (step.outcome == EditOutcome::editing) step.beeps += editor.endGroup().beeps;
+  return step;
+}
+
+void Console::discardTypedKeys() {
+  if (inputRedirected_) return;  // bytes of a redirected stream stay in it for the next reader
+  typedAhead_.clear();
+  keyboard_.discardTyped();
+}
+
+}  // namespace korvane

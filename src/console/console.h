@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <source_location>
+#include <string>
+#include <string_view>
+
+#include "console/console_host.h"
+#include "console/keyboard.h"
+#include "console/line_editor.h"
+#include "errors/program_end.h"
+
+namespace korvane {
+
+// The whole dialog with the user: lines written to the console or to redirected standard output,
+// and answers read through the line editor from the keyboard or, byte by byte, from redirected
+// standard input.
+class Console : public EndConsole {
+ public:
+  // Decides once whether each standard stream is the console or redirected.
+  Console(ConsoleHost& host, Keyboard& keyboard);
+
+  bool inputRedirected() const { return inputRedirected_; }
+  bool outputRedirected() const { return outputRedirected_; }
+
+  void writeLine(std::string_view text);
+
+  // Writes `format` with its run of '#' replaced by `value`, right-aligned in as many positions.
+  void writeFormattedLine(std::string_view format, float value);
+
+  // Shows the prompt and reads answers until one holds a single item, which it returns. Raises
+  // error 62 when redirected input ends first; a break key ends the program.
+  std::string askItem(std::string_view prompt,
+                      const std::source_location& where = std::source_location::current());
+
+  // What the end of the program uses.
+  void writeText(std::string_view bytes) override { host_.writeOutput(bytes); }
+  bool bothStreamsOnConsole() const override { return !inputRedirected_ && !outputRedirected_; }
+  void discardTypedKeys() override;
+  void awaitAnyKey() override { keyboard_.awaitAnyKey(); }
+
+ private:
+  std::string editLine(std::string_view prompt, const std::source_location& where);
+  EditStep feedKeyboard(LineEditor& editor);
+
+  ConsoleHost& host_;
+  Keyboard& keyboard_;
+  bool inputRedirected_;
+  bool outputRedirected_;
+  std::deque<Key> typedAhead_;  // keys read from the keyboard after the Enter that ended a line
+};
+
+// The text of a formatted line, without its line end.
+std::string formatLine(std::string_view format, float value);
+
+}  // namespace korvane

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "console/console_host.h"
+#include "console/host/signal_watch.h"
+
+namespace korvane {
+
+// The process's own standard streams. Waiting for redirected input ends on SIGINT (an
+// interrupt), and on SIGTERM or SIGHUP, which end the run.
+class PosixConsoleHost : public ConsoleHost {
+ public:
+  explicit PosixConsoleHost(SignalWatch& signals) : signals_(signals) {}
+  ~PosixConsoleHost() override;
+  PosixConsoleHost(const PosixConsoleHost&) = delete;
+  PosixConsoleHost& operator=(const PosixConsoleHost&) = delete;
+
+  bool inputIsConsole() override;
+  bool outputIsConsole() override;
+  std::optional<unsigned char> readInputByte() override;
+  bool interrupted() override;
+  void writeOutput(std::string_view bytes) override;
+  void writeScreen(std::string_view bytes) override;
+  int screenColumns() override;
+
+ private:
+  int screenFd();
+  bool inputCanWait();  // standard input is not a regular file, so a read of it may wait
+
+  SignalWatch& signals_;
+  bool interrupted_ = false;
+  int screenFd_ = -2;         // -2 until first needed, -1 when there is no way to the terminal
+  bool ownsScreenFd_ = false;
+  std::optional<bool> inputCanWait_;
+};
+
+}  // namespace korvane

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "console/keys.h"
+
+namespace korvane {
+
+// The keys typed at the terminal when standard input is the console.
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+
+  // Waits for a key and returns it together with every key already waiting behind it; the typed
+  // characters among them form one group.
+  virtual std::vector<Key> readKeys() = 0;
+
+  // Drops every key typed and not yet read.
+  virtual void discardTyped() = 0;
+
+  // The end prompt's wait: a short pause, every key typed so far dropped, then one key read
+  // without echo.
+  virtual void awaitAnyKey() = 0;
+};
+
+}  // namespace korvane

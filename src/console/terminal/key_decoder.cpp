@@ -1,0 +1,278 @@
+#include "console/terminal/key_decoder.h"
+
+#include <optional>
+
+namespace korvane {
+namespace {
+
+constexpr char esc = 0x1B;
+constexpr std::size_t longestSequence = 32;  // beyond this it is noise, not a key
+
+// xterm's modifier parameter is 1 + the sum of these.
+constexpr int shift = 1;
+constexpr int alt = 2;
+constexpr int ctrl = 4;
+constexpr int meta = 8;
+
+// The keys a sequence can name before its modifiers are applied.
+enum class Base {
+  up, down, right, left, home, end, insert, del, pageUp, pageDown, backTab, enter,
+  function,        // F1 to F12, with its number
+  shiftedFunction, // F13 to F20 of VT220 keyboards, which rxvt and others send for Shift+F3 on
+  none,            // a well-formed sequence that names nothing the editor knows
+};
+
+struct Named {
+  Base base = Base::none;
+  int number = 0;  // of a function key
+};
+
+Key byteKey(unsigned char byte) {
+  switch (byte) {
+    case 0: return key::ctrl2;
+    case 8:
+    case 127: return key::backspace;
+    default: return Key{byte};
+  }
+}
+
+// The key with its modifiers, as the editor's table has it. Shift alone changes none of the
+// editing keys; with Ctrl the table has Ctrl+Left, Ctrl+Right, Ctrl+End, Ctrl+Home, Ctrl+PgUp and
+// Ctrl+PgDn, and any other combination (Alt+Left, Ctrl+Up, Ctrl+Del, ...) means nothing to it.
+std::optional<Key> withModifiers(Named named, int modifiers) {
+  if (named.base == Base::function) {
+    if (named.number < 1 || named.number > 12) return std::nullopt;
+    return modifiers == 0 ? key::f1 + named.number - 1 : key::modifiedFunctionKey;
+  }
+  if (named.base == Base::shiftedFunction) return key::modifiedFunctionKey;
+  if (named.base == Base::backTab) return modifiers & (ctrl | alt | meta) ? std::nullopt
+                                                                           : std::optional{key::shiftTab};
+  if (modifiers & (alt | meta)) return std::nullopt;
+  bool withCtrl = (modifiers & ctrl) != 0;
+  switch (named.base) {
+    case Base::up: return withCtrl ? std::nullopt : std::optional{key::up};
+    case Base::down: return withCtrl ? std::nullopt : std::optional{key::down};
+    case Base::right: return withCtrl ? key::ctrlRight : key::right;
+    case Base::left: return withCtrl ? key::ctrlLeft : key::left;
+    case Base::home: return withCtrl ? key::ctrlHome : key::home;
+    case Base::end: return withCtrl ? key::ctrlEnd : key::end;
+    case Base::pageUp: return withCtrl ? key::ctrlPageUp : key::pageUp;
+    case Base::pageDown: return withCtrl ? key::ctrlPageDown : key::pageDown;
+    case Base::insert: return withCtrl ? std::nullopt : std::optional{key::insert};
+    case Base::del: return withCtrl ? std::nullopt : std::optional{key::del};
+    case Base::enter: return withCtrl ? std::nullopt : std::optional{key::enter};
+    default: return std::nullopt;
+  }
+}
+
+// ESC [ <number> ~ and rxvt's ESC [ <number> $ ^ @.
+Named tildeKey(int number) {
+  switch (number) {
+    case 1: case 7: return {Base::home};
+    case 2: return {Base::insert};
+    case 3: return {Base::del};
+    case 4: case 8: return {Base::end};
+    case 5: return {Base::pageUp};
+    case 6: return {Base::pageDown};
+    case 11: case 12: case 13: case 14: case 15: return {Base::function, number - 10};
+    case 17: case 18: case 19: case 20: case 21: return {Base::function, number - 11};
+    case 23: case 24: return {Base::function, number - 12};
+    case 25: case 26: case 28: case 29: case 31: case 32: case 33: case 34:
+      return {Base::shiftedFunction};
+    default: return {};
+  }
+}
+
+// The final letter of ESC [ ... and of ESC O ...
+Named letterKey(char final) {
+  switch (final) {
+    case 'A': case 'a': return {Base::up};
+    case 'B': case 'b': return {Base::down};
+    case 'C': case 'c': return {Base::right};
+    case 'D': case 'd': return {Base::left};
+    case 'H': return {Base::home};
+    case 'F': return {Base::end};
+    case 'Z': return {Base::backTab};
+    case 'P': return {Base::function, 1};
+    case 'Q': return {Base::function, 2};
+    case 'R': return {Base::function, 3};
+    case 'S': return {Base::function, 4};
+    default: return {};
+  }
+}
+
+// Splits "1;5" into numbers; an empty field counts as 1. False when the parameters are not
+// plain numbers (a private marker such as ? or >).
+bool parameters(std::string_view text, std::vector<int>& numbers) {
+  numbers.assign(1, 0);
+  bool any = false;
+  for (char c : text) {
+    if (c == ';') {
+      numbers.push_back(0);
+    } else if (c >= '0' && c <= '9') {
+      if (numbers.back() < 10000) numbers.back() = numbers.back() * 10 + (c - '0');
+      any = true;
+    } else {
+      return false;
+    }
+  }
+  if (!any) numbers.assign(1, 1);
+  return true;
+}
+
+int modifierBits(const std::vector<int>& numbers, std::size_t index) {
+  if (numbers.size() <= index || numbers[index] < 1) return 0;
+  return (numbers[index] - 1) & (shift | alt | ctrl | meta);
+}
+
+// A complete ESC [ sequence, from the byte after "[" to its final byte.
+std::optional<Key> csiKey(std::string_view body, int extra) {
+  char final = body.back();
+  std::string_view params = body.substr(0, body.size() - 1);
+  if (params == "[") {  // the Linux console's F1 to F5: ESC [ [ A .. E
+    if (final >= 'A' && final <= 'E') return withModifiers({Base::function, final - 'A' + 1}, extra);
+    return std::nullopt;
+  }
+  std::vector<int> numbers;
+  if (!parameters(params, numbers)) return std::nullopt;
+  switch (final) {
+    case '~': return withModifiers(tildeKey(numbers[0]), modifierBits(numbers, 1) | extra);
+    case '$': return withModifiers(tildeKey(numbers[0]), shift | extra);
+    case '^': return withModifiers(tildeKey(numbers[0]), ctrl | extra);
+    case '@': return withModifiers(tildeKey(numbers[0]), ctrl | shift | extra);
+    default: break;
+  }
+  // rxvt's Shift with an arrow is the lower-case letter.
+  int rxvtShift = final >= 'a' && final <= 'd' ? shift : 0;
+  int modifiers = numbers.size() > 1 ? modifierBits(numbers, 1) : 0;
+  return withModifiers(letterKey(final), modifiers | rxvtShift | extra);
+}
+
+// A complete ESC O sequence, from the byte after "O" to its final byte.
+std::optional<Key> ss3Key(std::string_view body, int extra) {
+  char final = body.back();
+  std::vector<int> numbers;
+  if (!parameters(body.substr(0, body.size() - 1), numbers)) return std::nullopt;
+  int modifiers = body.size() > 1 ? modifierBits(numbers, 0) : 0;
+  if (final == 'M') return withModifiers({Base::enter}, modifiers | extra);  // keypad Enter
+  // rxvt's Ctrl with an arrow is the lower-case letter.
+  int rxvtCtrl = final >= 'a' && final <= 'd' ? ctrl : 0;
+  return withModifiers(letterKey(final), modifiers | rxvtCtrl | extra);
+}
+
+enum class Scan { incomplete, complete, broken };
+
+struct ScanResult {
+  Scan scan = Scan::incomplete;
+  std::size_t length = 0;  // bytes of the sequence, up to and with its final byte
+};
+
+// Looks for the end of a CSI or SS3 sequence in `text`, which starts after "ESC [" or "ESC O".
+ScanResult scanBody(std::string_view text, bool csi) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (csi && i == 0 && byte == '[') {  // ESC [ [ and one more byte
+      if (text.size() < 2) return {};
+      auto next = static_cast<unsigned char>(text[1]);
+      return next >= 0x20 && next < 0x7F ? ScanResult{Scan::complete, 2} : ScanResult{Scan::broken, 1};
+    }
+    bool parameter = byte >= 0x30 && byte <= 0x3F;
+    bool intermediate = byte >= 0x20 && byte <= 0x2F;
+    if (byte == '$' && csi && i > 0) return {Scan::complete, i + 1};  // rxvt's Shift forms
+    if (parameter || (intermediate && csi)) continue;
+    if (byte >= 0x40 && byte <= 0x7E) return {Scan::complete, i + 1};
+    return {Scan::broken, i};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<Key> KeyDecoder::feed(std::string_view bytes) {
+  std::vector<Key> keys;
+  for (char c : bytes) {
+    if (sequence_.empty() && c != esc) {
+      keys.push_back(byteKey(static_cast<unsigned char>(c)));
+      continue;
+    }
+    sequence_.push_back(c);
+    decodeSequence(keys);
+  }
+  return keys;
+}
+
+// Decodes as much of sequence_ as is complete; what is left is the start of a sequence.
+void KeyDecoder::decodeSequence(std::vector<Key>& keys) {
+  while (!sequence_.empty()) {
+    std::string_view text = sequence_;
+    if (text.size() < 2) return;
+    int extra = 0;
+    std::size_t start = 1;  // where the sequence proper begins, after its ESC
+    if (text[1] == esc) {   // ESC before a sequence is Alt with that key
+      if (text.size() < 3) return;
+      if (text[2] != '[' && text[2] != 'O') {
+        keys.push_back(key::escape);
+        sequence_.erase(0, 1);
+        continue;
+      }
+      extra = alt;
+      start = 2;
+    }
+    auto lead = static_cast<unsigned char>(text[start]);
+    if (lead != '[' && lead != 'O') {
+      bool letterOrDigit = (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z') ||
+                           (lead >= '0' && lead <= '9');
+      if (letterOrDigit) {
+        keys.push_back(key::altLetterOrDigit);
+        sequence_.erase(0, 2);
+      } else if (lead < 0x20) {
+        // Esc and then a control key typed fast: both count, so that Ctrl+C is never lost.
+        keys.push_back(key::escape);
+        restart(sequence_.substr(1), keys);
+        return;
+      } else {
+        sequence_.erase(0, 2);  // Alt with any other key: nothing the editor knows
+      }
+      continue;
+    }
+    bool csi = lead == '[';
+    std::string_view body = text.substr(start + 1);
+    ScanResult found = scanBody(body, csi);
+    if (found.scan == Scan::incomplete) {
+      // An endless sequence is still consumed whole, but only its start is kept: the marker
+      // makes it name no key when its final byte comes.
+      if (sequence_.size() > longestSequence) sequence_ = sequence_.substr(0, start + 1) + "?";
+      return;
+    }
+    if (found.scan == Scan::broken) {
+      // Not a sequence after all: drop what was read of it and take the byte that broke it anew.
+      restart(std::string(body.substr(found.length)), keys);
+      return;
+    }
+    std::string_view complete = body.substr(0, found.length);
+    std::optional<Key> named = csi ? csiKey(complete, extra) : ss3Key(complete, extra);
+    if (named) keys.push_back(*named);
+    sequence_.erase(0, start + 1 + found.length);
+  }
+}
+
+void KeyDecoder::restart(std::string rest, std::vector<Key>& keys) {
+  sequence_.clear();
+  std::vector<Key> more = feed(rest);
+  keys.insert(keys.end(), more.begin(), more.end());
+}
+
+std::vector<Key> KeyDecoder::timeout() {
+  std::vector<Key> keys;
+  if (sequence_ == "\x1b") {
+    keys.push_back(key::escape);
+  } else if (sequence_ == "\x1bO") {
+    keys.push_back(key::altLetterOrDigit);
+  } else if (sequence_ == "\x1b\x1b") {
+    keys.assign(2, key::escape);
+  }
+  sequence_.clear();
+  return keys;
+}
+
+}  // namespace korvane

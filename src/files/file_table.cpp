@@ -1,0 +1,300 @@
+#include "files/file_table.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "files/form_path.h"
+#include "files/host_errors.h"
+#include "files/host_path.h"
+#include "errors/runtime_error.h"
+
+namespace korvane {
+namespace {
+
+namespace number {
+constexpr int outOfMemory = 7;
+constexpr int deviceTimeout = 24;
+constexpr int badFileNameOrNumber = 52;
+constexpr int fileNotFound = 53;
+constexpr int badFileMode = 54;
+constexpr int fileAlreadyOpen = 55;
+constexpr int deviceIoError = 57;
+constexpr int diskFull = 61;
+constexpr int badRecordNumber = 63;
+constexpr int tooManyFiles = 67;
+constexpr int deviceUnavailable = 68;
+constexpr int permissionDenied = 70;
+constexpr int diskNotReady = 71;
+constexpr int diskMediaError = 72;
+constexpr int pathFileAccessError = 75;
+constexpr int pathNotFound = 76;
+}  // namespace number
+
+// Offsets reach up to, not including, 2^31: the end of the 32-bit positions.
+constexpr std::int64_t offsetLimit = std::int64_t{1} << 31;
+
+// The number of a refusal that the step meeting it does not treat on its own: the troubles of a
+// disk or device, whatever call met them, then a share or lock, then every other refusal.
+int refusalNumber(HostCondition condition, bool isDevice) {
+  switch (condition) {
+    case HostCondition::ioError:
+      return number::deviceIoError;
+    case HostCondition::noSuchUnit:
+      return number::deviceUnavailable;
+    case HostCondition::writeProtected:
+      return number::permissionDenied;
+    case HostCondition::notReady:
+      return number::diskNotReady;
+    case HostCondition::unknownMedium:
+      return number::diskMediaError;
+    case HostCondition::timedOut:
+      return number::deviceTimeout;
+    case HostCondition::shareOrLock:
+      return isDevice ? number::deviceIoError : number::permissionDenied;
+    default:
+      return isDevice ? number::deviceIoError : number::pathFileAccessError;
+  }
+}
+
+// A read or write refused at its offset is a refused move of the position.
+int transferRefusalNumber(HostCondition condition, bool isDevice) {
+  if (condition == HostCondition::badPosition && !isDevice) return number::badRecordNumber;
+  return refusalNumber(condition, isDevice);
+}
+
+int openRefusalNumber(HostCondition condition) {
+  switch (condition) {
+    case HostCondition::missingPath:
+      return number::pathNotFound;
+    case HostCondition::missingEntry:
+      return number::fileNotFound;  // only where the file was there a moment before
+    case HostCondition::outOfMemory:
+      return number::outOfMemory;
+    default:
+      return refusalNumber(condition, false);
+  }
+}
+
+int creationRefusalNumber(HostCondition condition) {
+  switch (condition) {
+    case HostCondition::noRoom:
+      return number::tooManyFiles;
+    case HostCondition::missingEntry:
+    case HostCondition::missingPath:
+      return number::pathNotFound;
+    default:
+      return refusalNumber(condition, false);
+  }
+}
+
+bool isFailure(int error, HostCondition condition) {
+  return error != 0 && hostCondition(error) == condition;
+}
+
+// The service's device names: four letters and a colon.
+struct DeviceName {
+  bool isDevice = false;
+  bool isPipe = false;
+};
+
+DeviceName deviceName(std::string_view name) {
+  if (name.size() < 5 || name[4] != ':') return {};
+  std::string word;
+  for (char ch : name.substr(0, 4)) word += foldCase(ch);
+  for (std::string_view device : {"KYBD", "SCRN", "CONS", "COM1", "COM2", "LPT1", "LPT2", "LPT3"}) {
+    if (word == device) return {true, false};
+  }
+  if (word == "PIPE") return {true, true};
+  return {};
+}
+
+bool validNumber(std::int16_t number) { return number >= 1 && number <= 255; }
+
+}  // namespace
+
+FileTable::~FileTable() {
+  for (auto& record : files_) {
+    if (record) host_.close(record->handle);
+  }
+}
+
+const BinaryFile* FileTable::file(std::int16_t number) const {
+  return validNumber(number) ? files_[static_cast<std::size_t>(number)].get() : nullptr;
+}
+
+BinaryFile& FileTable::openRecord(std::int16_t number, const std::source_location& where) {
+  if (!validNumber(number) || !files_[static_cast<std::size_t>(number)]) {
+    raiseError(number::badFileNameOrNumber, where);
+  }
+  return *files_[static_cast<std::size_t>(number)];
+}
+
+void FileTable::release(std::int16_t number) {
+  std::unique_ptr<BinaryFile> record = std::move(files_[static_cast<std::size_t>(number)]);
+  if (record) host_.close(record->handle);
+}
+
+void FileTable::openFile(std::string_view name, std::int16_t number,
+                         const std::source_location& where) {
+  if (name.empty()) raiseError(number::badFileNameOrNumber, where);
+  const DeviceName device = deviceName(name);
+  std::string formed;
+  if (!device.isDevice) formed = formPath(name, hostDrives(host_), where);
+
+  if (!validNumber(number)) raiseError(number::badFileNameOrNumber, where);
+  if (files_[static_cast<std::size_t>(number)]) raiseError(number::fileAlreadyOpen, where);
+  if (device.isDevice) {
+    raiseError(device.isPipe ? number::deviceUnavailable : number::badFileMode, where);
+  }
+
+  std::unique_ptr<BinaryFile> record;
+  try {
+    record = std::make_unique<BinaryFile>();
+  } catch (const std::bad_alloc&) {
+    raiseError(number::outOfMemory, where);
+  }
+  record->number = static_cast<std::uint8_t>(number);
+
+  const std::string path = hostPath(host_, formed, where);
+  if (int error = openOnHost(path, *record, where); error != 0) {
+    raiseError(openRefusalNumber(hostCondition(error)), where);
+  }
+  enterDevice(*record, where);
+  files_[static_cast<std::size_t>(number)] = std::move(record);
+}
+
+// Asks the host for the file, creating it where it is missing, and falling back to write-only
+// and then read-only access where read-write access is denied. 0, or the error that stands.
+int FileTable::openOnHost(const std::string& path, BinaryFile& record,
+                          const std::source_location& where) {
+  int error = host_.openExisting(path, HostAccess::readWrite, record.handle);
+  if (isFailure(error, HostCondition::missingEntry)) {
+    if (int created = host_.createEmpty(path); created != 0) {
+      raiseError(creationRefusalNumber(hostCondition(created)), where);
+    }
+    error = host_.openExisting(path, HostAccess::readWrite, record.handle);
+  }
+  if (isFailure(error, HostCondition::accessDenied)) {
+    for (HostAccess access : {HostAccess::writeOnly, HostAccess::readOnly}) {
+      error = host_.openExisting(path, access, record.handle);
+      record.access = access;
+      if (!isFailure(error, HostCondition::accessDenied)) break;
+    }
+  }
+  return error;
+}
+
+void FileTable::enterDevice(BinaryFile& record, const std::source_location& where) {
+  HandleKind kind = HandleKind::regularFile;
+  if (int error = host_.handleKind(record.handle, kind); error != 0) {
+    host_.close(record.handle);
+    raiseError(refusalNumber(hostCondition(error), false), where);
+  }
+  if (kind == HandleKind::regularFile) return;
+  record.isDevice = true;
+  record.isConsoleOutput = kind == HandleKind::consoleOutput;
+  if (host_.setUnprocessed(record.handle) != 0) {
+    host_.close(record.handle);
+    raiseError(number::deviceIoError, where);
+  }
+}
+
+std::int32_t FileTable::fileSize(std::int16_t number, const std::source_location& where) {
+  BinaryFile& file = openRecord(number, where);
+  if (file.isDevice) return file.extent;
+  // The host gives the size in one call; the handle's position is never moved for it.
+  std::int64_t size = 0;
+  if (host_.size(file.handle, size) != 0) raiseError(number::badRecordNumber, where);
+  // A size of 2^31 bytes or more has no 32-bit position.
+  if (size >= offsetLimit) raiseError(number::badRecordNumber, where);
+  return static_cast<std::int32_t>(size);
+}
+
+// Where the host is to transfer: a file at the offset; a device takes no notice of positions,
+// so it transfers where it is and keeps its extent instead.
+std::optional<std::int64_t> FileTable::place(BinaryFile& file, std::int64_t offset,
+                                             std::size_t length,
+                                             const std::source_location& where) {
+  if (!file.isDevice) return offset;
+  const std::int64_t end = offset + static_cast<std::int64_t>(length);
+  if (end >= offsetLimit) raiseError(number::badRecordNumber, where);
+  file.extent = std::max(file.extent, static_cast<std::int32_t>(end));
+  return std::nullopt;
+}
+
+void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& buffer,
+                       const std::source_location& where) {
+  if (position < 1) raiseError(number::badRecordNumber, where);
+  BinaryFile& file = openRecord(number, where);
+  if (buffer.empty()) return;
+  const std::int64_t offset = std::int64_t{position} - 1;
+  const std::optional<std::int64_t> at = place(file, offset, buffer.size(), where);
+
+  std::size_t delivered = 0;
+  int error = 0;
+  // A regular file delivers less than asked only at its end; a device's one answer stands.
+  do {
+    std::size_t got = 0;
+    std::optional<std::int64_t> next = at;
+    if (next) *next += static_cast<std::int64_t>(delivered);
+    error = host_.read(file.handle, next, buffer.data() + delivered, buffer.size() - delivered,
+                       got);
+    if (error != 0 || got == 0) break;
+    delivered += got;
+  } while (!file.isDevice && delivered < buffer.size());
+  std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(delivered), buffer.end(), '\0');
+  if (error != 0) raiseError(transferRefusalNumber(hostCondition(error), file.isDevice), where);
+  if (offset + static_cast<std::int64_t>(delivered) >= offsetLimit) {
+    raiseError(number::badRecordNumber, where);
+  }
+}
+
+void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_view bytes,
+                        const std::source_location& where) {
+  if (position < 1) raiseError(number::badRecordNumber, where);
+  BinaryFile& file = openRecord(number, where);
+  if (bytes.empty()) return;
+  const std::int64_t offset = std::int64_t{position} - 1;
+  const std::optional<std::int64_t> at = place(file, offset, bytes.size(), where);
+
+  std::size_t written = 0;
+  if (int error = host_.write(file.handle, at, bytes, written); error != 0) {
+    const HostCondition condition = hostCondition(error);
+    if (condition == HostCondition::noRoom && !file.isDevice) {
+      release(number);
+      raiseError(number::diskFull, where);
+    }
+    raiseError(transferRefusalNumber(condition, file.isDevice), where);
+  }
+  if (offset + static_cast<std::int64_t>(written) >= offsetLimit) {
+    raiseError(number::badRecordNumber, where);
+  }
+  if (written == bytes.size()) return;
+  if (file.isDevice) {
+    // The console's output may take one byte fewer than asked.
+    if (file.isConsoleOutput && written + 1 == bytes.size()) return;
+    raiseError(number::deviceIoError, where);
+  }
+  release(number);
+  raiseError(number::diskFull, where);
+}
+
+void FileTable::closeFiles(const std::vector<std::int16_t>& numbers,
+                           const std::source_location& where) {
+  std::vector<std::int16_t> list = numbers;
+  if (list.empty()) {
+    for (std::int16_t n = 1; n <= 255; ++n) {
+      if (files_[static_cast<std::size_t>(n)]) list.push_back(n);
+    }
+  }
+  for (std::int16_t n : list) {
+    if (!validNumber(n) || !files_[static_cast<std::size_t>(n)]) continue;
+    std::unique_ptr<BinaryFile> record = std::move(files_[static_cast<std::size_t>(n)]);
+    if (int error = host_.close(record->handle); error != 0) {
+      raiseError(refusalNumber(hostCondition(error), record->isDevice), where);
+    }
+  }
+}
+
+}  // namespace korvane

@@ -1,0 +1,112 @@
+#include "console/console.h"
+
+#include <gtest/gtest.h>
+
+#include "errors/runtime_error.h"
+#include "support/scripted_console.h"
+
+namespace korvane {
+namespace {
+
+using testing::ScriptedConsoleHost;
+using testing::ScriptedKeyboard;
+
+TEST(FormatLine, RightAlignsTheValueInTheField) {
+  struct Case {
+    std::string_view format;
+    float value;
+    std::string_view line;
+  } cases[] = {
+      {"### Letters converted", 0, "  0 Letters converted"},
+      {"### Letters converted", 5, "  5 Letters converted"},
+      {"### Letters converted", 12, " 12 Letters converted"},
+      {"### Letters converted", 256, "256 Letters converted"},
+      {"#", 7, "7"},
+      {"Count ##### done", 42, "Count    42 done"},
+      {"##", 1234, "1234"},
+      {"no field", 3, "no field"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatLine(c.format, c.value), c.line) << c.format;
+}
+
+struct Dialog {
+  explicit Dialog(std::string input, bool inputIsConsole = false, bool outputIsConsole = false)
+      : host(std::move(input), inputIsConsole, outputIsConsole), console(host, keyboard) {}
+  ScriptedConsoleHost host;
+  ScriptedKeyboard keyboard;
+  Console console;
+};
+
+TEST(Console, WritesLinesWithCarriageReturnLineFeed) {
+  Dialog dialog("");
+  dialog.console.writeLine("");
+  dialog.console.writeLine("KORVANE ver.1.0");
+  dialog.console.writeFormattedLine("### Letters converted", 3);
+  EXPECT_EQ(dialog.host.output, "\r\nKORVANE ver.1.0\r\n  3 Letters converted\r\n");
+}
+
+TEST(Console, EchoesARedirectedAnswerOnlyWhenItIsFinished) {
+  Dialog dialog("  a.pfn \r\nb");
+  EXPECT_EQ(dialog.console.askItem("Old file  : "), "a.pfn");
+  EXPECT_EQ(dialog.host.output, "Old file  :   a.pfn \r\n");
+  EXPECT_EQ(dialog.host.unread(), 2u);  // nothing read ahead of the line's end
+  EXPECT_TRUE(dialog.host.screen.empty());
+}
+
+TEST(Console, AsksAgainAfterARejectedAnswer) {
+  Dialog dialog("a,b\r\"x y\"  \r");
+  EXPECT_EQ(dialog.console.askItem("P: "), "x y");
+  EXPECT_EQ(dialog.host.output, "P: a,b\r\n\r\nRedo from start\r\nP: \"x y\"  \r\n");
+}
+
+TEST(Console, BeepsAtTheRefusalBeforeTheEchoedLine) {
+  Dialog dialog(std::string(256, 'a') + "\r");
+  EXPECT_EQ(dialog.console.askItem("P: "), std::string(240, 'a'));
+  EXPECT_EQ(dialog.host.output, "P: \a" + std::string(240, 'a') + "\r\n");
+}
+
+TEST(Console, TypesANulByteAs254) {
+  Dialog dialog(std::string("a\0b\r", 4));
+  EXPECT_EQ(dialog.console.askItem("P: "), "a\xFE" "b");
+}
+
+TEST(Console, RaisesInputPastEndOfFileWhenInputEndsInALine) {
+  for (std::string input : {"", "abc", "a.pfn\nb.cpf\n"}) {
+    Dialog dialog(input);
+    try {
+      dialog.console.askItem("P: ");
+      FAIL() << "askItem returned";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.errorNumber, 62);
+    }
+    EXPECT_EQ(dialog.host.output, "P: ") << input;
+  }
+}
+
+TEST(Console, ShowsRedirectedInputOnTheConsoleWhileItIsRead) {
+  Dialog dialog("ab\x08" "c\r", /*inputIsConsole=*/false, /*outputIsConsole=*/true);
+  EXPECT_EQ(dialog.console.askItem("P: "), "ac");
+  // The prompt, then the line drawn as its groups are applied, then the line end.
+  EXPECT_EQ(dialog.host.output, "P: ac\r\n");
+}
+
+TEST(Console, ShowsKeyboardTypingOnTheTerminalWhenOutputIsRedirected) {
+  ScriptedConsoleHost host("", /*inputIsConsole=*/true, /*outputIsConsole=*/false);
+  ScriptedKeyboard keyboard({{'a', 'b'}, {'c', key::enter, 'n', 'e', 'x', 't', key::enter}});
+  Console console(host, keyboard);
+  EXPECT_EQ(console.askItem("P: "), "abc");
+  EXPECT_EQ(host.output, "P: abc\r\n");
+  EXPECT_EQ(host.screen, "abc\r\n");
+  // The keys typed behind the first Enter make the next answer.
+  EXPECT_EQ(console.askItem("Q: "), "next");
+}
+
+TEST(Console, BreaksOnCtrlC) {
+  Dialog dialog("ab\x03" "cd\r");
+  EXPECT_ANY_THROW(dialog.console.askItem("P: "));
+  EXPECT_EQ(dialog.host.output, "P: ");
+  EXPECT_EQ(dialog.host.unread(), 3u);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,470 @@
+#include "files/file_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+#include "errors/program_end.h"
+#include "errors/runtime_error.h"
+#include "support/faulty_host.h"
+#include "support/whole_run.h"
+
+namespace korvane {
+namespace {
+
+using testing::FaultyHost;
+using testing::HostCall;
+using testing::readFile;
+using testing::ScratchDir;
+using testing::writeFile;
+
+std::optional<RuntimeError> raised(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const RuntimeError& error) {
+    return error;
+  }
+  return std::nullopt;
+}
+
+int raisedNumber(const std::function<void()>& action) {
+  auto error = raised(action);
+  return error ? error->errorNumber : 0;
+}
+
+// A location as the report shows it.
+std::string address(const std::source_location& where) {
+  Location location = Location::of(where);
+  char text[10];
+  std::snprintf(text, sizeof text, "%04X:%04X", unsigned{location.segment},
+                unsigned{location.offset});
+  return text;
+}
+
+class FileTableTest : public ::testing::Test {
+ protected:
+  std::filesystem::path at(const std::string& name) const { return dir.path() / name; }
+
+  ScratchDir dir;
+  FaultyHost host{dir.path()};
+  FileTable files{host};
+};
+
+TEST_F(FileTableTest, OpeningAMissingNameCreatesItEmpty) {
+  files.openFile("font.pfn", 1);
+  EXPECT_EQ(files.fileSize(1), 0);
+  files.closeFiles({1});
+  EXPECT_TRUE(std::filesystem::exists(at("FONT.PFN")));
+  EXPECT_EQ(std::filesystem::file_size(at("FONT.PFN")), 0u);
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+TEST_F(FileTableTest, OpeningAndClosingLeavesAFileAsItWas) {
+  std::string bytes(100, 'x');
+  bytes[50] = '\0';
+  writeFile(at("font.pfn"), bytes);
+  files.openFile("font.pfn", 1);
+  EXPECT_EQ(files.file(1)->access, HostAccess::readWrite);
+  EXPECT_FALSE(files.file(1)->isDevice);
+  EXPECT_EQ(files.fileSize(1), 100);
+  files.closeFiles({1});
+  EXPECT_EQ(readFile(at("font.pfn")), bytes);
+}
+
+TEST_F(FileTableTest, ReadsFillWithZeroBytesPastTheEnd) {
+  writeFile(at("font.pfn"), "ABCDE");
+  files.openFile("font.pfn", 1);
+  std::string header(9, '?');
+  files.readAt(1, 1, header);
+  EXPECT_EQ(header, std::string("ABCDE\0\0\0\0", 9));
+  std::string letter(128, '?');
+  files.readAt(1, 10, letter);
+  EXPECT_EQ(letter, std::string(128, '\0'));
+  std::string middle(3, '?');
+  files.readAt(1, 2, middle);
+  EXPECT_EQ(middle, "BCD");
+  std::string empty;
+  files.readAt(1, 1, empty);
+  EXPECT_TRUE(empty.empty());
+}
+
+TEST_F(FileTableTest, WritesLandAtTheirPositionAndNothingElseChanges) {
+  files.openFile("new.cpf", 1);
+  files.writeAt(1, 1, "");
+  EXPECT_EQ(files.fileSize(1), 0);
+  files.writeAt(1, 10, std::string(16, 'L'));
+  EXPECT_EQ(files.fileSize(1), 25);  // known at once, nothing held back
+  files.closeFiles({1});
+  EXPECT_EQ(readFile(at("NEW.CPF")), std::string(9, '\0') + std::string(16, 'L'));
+
+  writeFile(at("big"), std::string(1000, 'b'));
+  files.openFile("big", 1);
+  files.writeAt(1, 1, "HEADERHDR");
+  EXPECT_EQ(files.fileSize(1), 1000);
+  files.closeFiles({});
+  EXPECT_EQ(readFile(at("big")), "HEADERHDR" + std::string(991, 'b'));
+}
+
+TEST_F(FileTableTest, SizeAndTransfersLeaveEachOtherAlone) {
+  writeFile(at("f"), "0123456789");
+  files.openFile("f", 1);
+  std::string two(2, '?');
+  files.readAt(1, 4, two);
+  ASSERT_EQ(files.fileSize(1), 10);
+  files.writeAt(1, 12, "ab");
+  EXPECT_EQ(files.fileSize(1), 13);
+  files.readAt(1, 4, two);
+  EXPECT_EQ(two, "34");
+  EXPECT_EQ(::lseek(files.file(1)->handle, 0, SEEK_CUR), 0);  // the handle's own position
+}
+
+TEST_F(FileTableTest, PositionsBelowOneComeBeforeEverything) {
+  std::string empty;
+  std::string buffer(4, ' ');
+  for (std::int32_t position : {0, -1, INT32_MIN}) {
+    EXPECT_EQ(raisedNumber([&] { files.readAt(1, position, empty); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.writeAt(1, position, ""); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.readAt(7, position, buffer); }), 63);
+  }
+}
+
+TEST_F(FileTableTest, NumbersMustBeOpenAndInRange) {
+  std::string buffer(4, ' ');
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(1); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x"); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, ""); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("", 1); }), 52);
+  for (std::int16_t number : std::initializer_list<std::int16_t>{0, 256, -1}) {
+    EXPECT_EQ(raisedNumber([&] { files.openFile("x", number); }), 52) << number;
+  }
+  files.openFile("x", 255);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("y", 255); }), 55);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 255); }), 55);
+  // A name that breaks a rule is refused before the number is looked at.
+  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 255); }), 64);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 0); }), 64);
+  files.closeFiles({3, 0, 300, 255, 255});
+  EXPECT_EQ(files.file(255), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(at("Y")));
+}
+
+TEST_F(FileTableTest, DeviceNamesAreRefused) {
+  struct Case {
+    std::string_view name;
+    int number;
+  } cases[] = {
+      {"lpt1:", 54}, {"LPT2:X", 54},          {"kybd:", 54}, {"scrn:", 54}, {"Cons:", 54},
+      {"com1:", 54}, {"COM2:9600,N,8,1", 54}, {"lpt3:", 54}, {"PIPE:", 68}, {"pipe:cmd", 68},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(raisedNumber([&] { files.openFile(c.name, 1); }), c.number) << c.name;
+  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 0); }), 52);
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  // Without the colon it is an ordinary name.
+  files.openFile("LPT1", 1);
+  EXPECT_TRUE(std::filesystem::exists(at("LPT1")));
+}
+
+TEST_F(FileTableTest, DirectoriesAndMissingDirectories) {
+  std::filesystem::create_directory(at("fonts"));
+  EXPECT_EQ(raisedNumber([&] { files.openFile("fonts", 1); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.openFile(".", 1); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("nothere\\font.pfn", 1); }), 76);
+  writeFile(at("plain"), "x");
+  EXPECT_EQ(raisedNumber([&] { files.openFile("plain\\font.pfn", 1); }), 76);
+  // The missing directory in front of ".." is never asked for.
+  files.openFile("nothere\\..\\fonts\\font.pfn", 1);
+  EXPECT_TRUE(std::filesystem::exists(at("fonts/FONT.PFN")));
+  EXPECT_EQ(files.file(2), nullptr);
+  files.closeFiles({});
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
+  writeFile(at("font.pfn"), "read me");
+  host.failCall(HostCall::openExisting, EACCES);
+  host.failCall(HostCall::openExisting, EACCES);
+  files.openFile("font.pfn", 1);
+  EXPECT_EQ(host.accessesAsked(),
+            (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
+  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
+  std::string buffer(4, ' ');
+  files.readAt(1, 1, buffer);
+  EXPECT_EQ(buffer, "read");
+  files.writeAt(1, 1, "");
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x"); }), 75);
+  EXPECT_NE(files.file(1), nullptr);
+  EXPECT_EQ(readFile(at("font.pfn")), "read me");
+}
+
+TEST_F(FileTableTest, AWriteOnlyFileRefusesReading) {
+  writeFile(at("font.pfn"), "");
+  host.failCall(HostCall::openExisting, EACCES);
+  files.openFile("font.pfn", 1);
+  EXPECT_EQ(files.file(1)->access, HostAccess::writeOnly);
+  files.writeAt(1, 1, "ok");
+  std::string buffer(2, ' ');
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer); }), 75);
+  EXPECT_EQ(readFile(at("font.pfn")), "ok");
+}
+
+TEST_F(FileTableTest, AShortWriteClosesTheFileAndKeepsWhatWentIn) {
+  files.openFile("font.cpf", 1);
+  files.writeAt(1, 1, "HEADER123");
+  host.shortWrite(5);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 10, std::string(16, 'L')); }), 61);
+  EXPECT_EQ(files.file(1), nullptr);
+  EXPECT_TRUE(host.openHandles().empty());
+  EXPECT_EQ(readFile(at("FONT.CPF")), "HEADER123LLLLL");
+  files.openFile("font.cpf", 1);  // the number is free again
+}
+
+// Each condition the host reports gives its run-time error; the report names the caller.
+TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
+  enum class Setup { missing, existing, open };
+  enum class Operation { open, size, read, write, close };
+  struct Fault {
+    HostCall call;
+    int error;
+    int after = 0;
+  };
+  struct Row {
+    std::string_view what;
+    Setup setup;
+    Operation operation;
+    std::vector<Fault> faults;
+    int number;
+    std::string_view message;
+    bool staysOpen;
+  };
+  using S = Setup;
+  using O = Operation;
+  using H = HostCall;
+  const std::string_view access = "Path/File access error";
+  const std::string_view denied = "Permission denied";
+  // clang-format off
+  const std::vector<Row> rows = {
+      {"not a directory", S::existing, O::open, {{H::openExisting, ENOTDIR}}, 76, "Path not found", false},
+      {"denied every access", S::existing, O::open,
+       {{H::openExisting, EACCES}, {H::openExisting, EPERM}, {H::openExisting, EACCES}},
+       75, access, false},
+      {"denied, then gone", S::existing, O::open,
+       {{H::openExisting, EACCES}, {H::openExisting, ENOENT}}, 53, "File not found", false},
+      {"read-only file system", S::existing, O::open, {{H::openExisting, EROFS}}, 70, denied, false},
+      {"a directory", S::existing, O::open, {{H::openExisting, EISDIR}}, 75, access, false},
+      {"no free handle", S::existing, O::open, {{H::openExisting, EMFILE}}, 75, access, false},
+      {"system handles", S::existing, O::open, {{H::openExisting, ENFILE}}, 75, access, false},
+      {"busy program file", S::existing, O::open, {{H::openExisting, ETXTBSY}}, 70, denied, false},
+      {"disk trouble", S::existing, O::open, {{H::openExisting, EIO}}, 57, "Device I/O error", false},
+      {"no such unit", S::existing, O::open, {{H::openExisting, ENXIO}}, 68, "Device unavailable", false},
+      {"no such device", S::existing, O::open, {{H::openExisting, ENODEV}}, 68, "Device unavailable", false},
+      {"no medium", S::existing, O::open, {{H::openExisting, ENOMEDIUM}}, 71, "Disk not ready", false},
+      {"unknown medium", S::existing, O::open, {{H::openExisting, EMEDIUMTYPE}}, 72, "Disk-media error", false},
+      {"timed out", S::existing, O::open, {{H::openExisting, ETIMEDOUT}}, 24, "Device timeout", false},
+      {"no memory", S::existing, O::open, {{H::openExisting, ENOMEM}}, 7, "Out of memory", false},
+      {"anything else", S::existing, O::open, {{H::openExisting, EINVAL}}, 75, access, false},
+      {"kind unknown", S::existing, O::open, {{H::handleKind, EIO}}, 57, "Device I/O error", false},
+      {"path not a directory", S::missing, O::open, {{H::lookUp, ENOTDIR}}, 76, "Path not found", false},
+      {"directory full", S::missing, O::open, {{H::createEmpty, ENOSPC}}, 67, "Too many files", false},
+      {"entry quota", S::missing, O::open, {{H::createEmpty, EDQUOT}}, 67, "Too many files", false},
+      {"creation denied", S::missing, O::open, {{H::createEmpty, EACCES}}, 75, access, false},
+      {"directory gone", S::missing, O::open, {{H::createEmpty, ENOENT}}, 76, "Path not found", false},
+      {"read-only, created", S::missing, O::open, {{H::createEmpty, EROFS}}, 70, denied, false},
+      {"created, gone", S::missing, O::open, {{H::openExisting, ENOENT, 1}}, 53, "File not found", false},
+      {"size not known", S::open, O::size, {{H::size, EIO}}, 63, "Bad record number", true},
+      {"size refused", S::open, O::size, {{H::size, EBADF}}, 63, "Bad record number", true},
+      {"read not placed", S::open, O::read, {{H::read, ESPIPE}}, 63, "Bad record number", true},
+      {"read past the host's offsets", S::open, O::read, {{H::read, EOVERFLOW}}, 63, "Bad record number", true},
+      {"read failed", S::open, O::read, {{H::read, EIO}}, 57, "Device I/O error", true},
+      {"read locked", S::open, O::read, {{H::read, EAGAIN}}, 70, denied, true},
+      {"read refused", S::open, O::read, {{H::read, EBADF}}, 75, access, true},
+      {"read without medium", S::open, O::read, {{H::read, ENOMEDIUM}}, 71, "Disk not ready", true},
+      {"write not placed", S::open, O::write, {{H::write, EINVAL}}, 63, "Bad record number", true},
+      {"disk full", S::open, O::write, {{H::write, ENOSPC}}, 61, "Disk full", false},
+      {"quota full", S::open, O::write, {{H::write, EDQUOT}}, 61, "Disk full", false},
+      {"size limit", S::open, O::write, {{H::write, EFBIG}}, 61, "Disk full", false},
+      {"write failed", S::open, O::write, {{H::write, EIO}}, 57, "Device I/O error", true},
+      {"write protected", S::open, O::write, {{H::write, EROFS}}, 70, denied, true},
+      {"write refused", S::open, O::write, {{H::write, EBADF}}, 75, access, true},
+      {"close failed", S::open, O::close, {{H::close, EIO}}, 57, "Device I/O error", false},
+      {"close refused", S::open, O::close, {{H::close, EBADF}}, 75, access, false},
+  };  // clang-format on
+
+  for (const Row& row : rows) {
+    ScratchDir scratch;
+    FaultyHost faulty(scratch.path());
+    FileTable table(faulty);
+    if (row.setup != Setup::missing) writeFile(scratch.path() / "font.pfn", "0123456789");
+    if (row.setup == Setup::open) table.openFile("font.pfn", 1);
+    for (const Fault& fault : row.faults) faulty.failCall(fault.call, fault.error, fault.after);
+
+    const auto here = std::source_location::current();
+    auto error = raised([&] {
+      std::string buffer(4, ' ');
+      switch (row.operation) {
+        case Operation::open:
+          table.openFile("font.pfn", 1, here);
+          break;
+        case Operation::size:
+          table.fileSize(1, here);
+          break;
+        case Operation::read:
+          table.readAt(1, 1, buffer, here);
+          break;
+        case Operation::write:
+          table.writeAt(1, 1, "data", here);
+          break;
+        case Operation::close:
+          table.closeFiles({1}, here);
+          break;
+      }
+    });
+    ASSERT_TRUE(error) << row.what;
+    EXPECT_EQ(error->errorNumber, row.number) << row.what;
+    EXPECT_EQ(reportLine(*error),
+              std::string(row.message) + " in module KORVANE  at address " + address(here))
+        << row.what;
+    EXPECT_EQ(table.file(1) != nullptr, row.staysOpen) << row.what;
+    EXPECT_EQ(faulty.openHandles().size(), row.staysOpen ? 1u : 0u) << row.what;
+  }
+}
+
+TEST_F(FileTableTest, AFailedCloseFreesItsNumberAndLeavesTheRestOpen) {
+  files.openFile("a", 1);
+  files.openFile("b", 2);
+  files.openFile("c", 3);
+  host.failCall(HostCall::close, EIO, 1);
+  EXPECT_EQ(raisedNumber([&] { files.closeFiles({3, 2, 1}); }), 57);
+  EXPECT_EQ(files.file(3), nullptr);
+  EXPECT_EQ(files.file(2), nullptr);
+  EXPECT_NE(files.file(1), nullptr);
+  files.closeFiles({});
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
+  files.openFile("\\dev\\null", 1);
+  ASSERT_NE(files.file(1), nullptr);
+  EXPECT_TRUE(files.file(1)->isDevice);
+  EXPECT_FALSE(files.file(1)->isConsoleOutput);
+  EXPECT_EQ(files.fileSize(1), 0);
+  files.writeAt(1, 100, "abc");
+  EXPECT_EQ(files.fileSize(1), 102);
+  std::string buffer(4, '?');
+  files.readAt(1, 1, buffer);
+  EXPECT_EQ(buffer, std::string(4, '\0'));
+  EXPECT_EQ(files.fileSize(1), 102);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "ab"); }), 63);
+  files.writeAt(1, INT32_MAX, "a");
+  EXPECT_EQ(files.fileSize(1), INT32_MAX);
+
+  files.openFile("/DEV/FULL", 2);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(2, 1, "x"); }), 57);
+  EXPECT_NE(files.file(2), nullptr);  // only a file that fills up is closed
+
+  host.failCall(HostCall::setUnprocessed, EIO);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("\\dev\\zero", 3); }), 57);
+  EXPECT_EQ(files.file(3), nullptr);
+  files.closeFiles({});
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+TEST_F(FileTableTest, TheConsoleOutputMayTakeOneByteFewer) {
+  host.treatDevicesAsConsole();
+  files.openFile("\\dev\\null", 1);
+  EXPECT_TRUE(files.file(1)->isConsoleOutput);
+  host.shortWrite(2);
+  files.writeAt(1, 1, "abc");
+  host.shortWrite(1);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "abc"); }), 57);
+  EXPECT_NE(files.file(1), nullptr);
+}
+
+// Files of 2^31 bytes or more open and are used below that; their size has no 32-bit position.
+TEST_F(FileTableTest, AFileOfTwoGibibytesOrMore) {
+  const std::uintmax_t size = (std::uintmax_t{1} << 31) + 10;
+  writeFile(at("huge"), "");
+  std::error_code failed;
+  std::filesystem::resize_file(at("huge"), size, failed);
+  if (failed) GTEST_SKIP() << "no sparse file here: " << failed.message();
+  files.openFile("huge", 1);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(1); }), 63);
+  files.writeAt(1, INT32_MAX - 3, "tail");  // up to offset 2^31 - 2, the last one allowed
+  std::string buffer(4, '?');
+  files.readAt(1, INT32_MAX - 3, buffer);
+  EXPECT_EQ(buffer, "tail");
+  // A transfer that reaches offset 2^31 is done, then refused.
+  std::string across(5, '?');
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, INT32_MAX - 3, across); }), 63);
+  EXPECT_EQ(across, std::string("tail\0", 5));
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "XY"); }), 63);
+  files.closeFiles({});
+  std::ifstream in(at("huge"), std::ios::binary);
+  in.seekg((std::int64_t{1} << 31) - 5);
+  std::string tail(6, '?');
+  in.read(tail.data(), 6);
+  EXPECT_EQ(tail, std::string("taiXY\0", 6));  // both bytes went in before the refusal
+}
+
+class QuietEnd : public EndConsole {
+ public:
+  void writeText(std::string_view bytes) override { output += bytes; }
+  bool bothStreamsOnConsole() const override { return false; }
+  void discardTypedKeys() override {}
+  void awaitAnyKey() override {}
+  std::string output;
+};
+
+// Whichever way the program ends, the end hook closes every file still open.
+TEST_F(FileTableTest, EveryEndClosesEveryOpenFile) {
+  const std::vector<std::pair<std::string_view, std::function<void()>>> ends = {
+      {"normal", [] { endProgram(); }},
+      {"break", [] { breakProgram(); }},
+      {"error", [this] { files.writeAt(9, 1, "x"); }},
+      {"full disk",
+       [this] {
+         host.shortWrite(0);
+         files.writeAt(2, 1, "x");
+       }},
+  };
+  for (const auto& [what, ending] : ends) {
+    QuietEnd console;
+    ProgramEnd end(console);
+    end.addEndHook([this] { files.closeFiles({}); });
+    int status = end.run([&] {
+      files.openFile("one", 1);
+      files.openFile("two", 2);
+      files.openFile("\\dev\\null", 200);
+      ending();
+    });
+    EXPECT_EQ(status, 0) << what;
+    for (std::int16_t number : std::initializer_list<std::int16_t>{1, 2, 200})
+      EXPECT_EQ(files.file(number), nullptr) << what;
+    EXPECT_TRUE(host.openHandles().empty()) << what;
+  }
+}
+
+TEST_F(FileTableTest, AnEndWhoseCloseFailsReportsItAndClosesTheRest) {
+  QuietEnd console;
+  ProgramEnd end(console);
+  end.addEndHook([this] { files.closeFiles({}); });
+  end.run([&] {
+    files.openFile("one", 1);
+    files.openFile("two", 2);
+    host.failCall(HostCall::close, EIO);
+    endProgram();
+  });
+  EXPECT_NE(console.output.find("\r\nDevice I/O error in module KORVANE  at address "),
+            std::string::npos);
+  EXPECT_TRUE(host.openHandles().empty());
+  EXPECT_EQ(files.file(2), nullptr);
+}
+
+}  // namespace
+}  // namespace korvane

@@ -1,0 +1,83 @@
+#include "files/host_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "errors/runtime_error.h"
+#include "support/faulty_host.h"
+#include "support/whole_run.h"
+
+namespace korvane {
+namespace {
+
+using testing::FaultyHost;
+using testing::HostCall;
+using testing::ScratchDir;
+using testing::writeFile;
+
+class HostPathTest : public ::testing::Test {
+ protected:
+  // The formed path of a name typed in the scratch directory, as the host finds it, or the
+  // number of the error raised.
+  std::string found(std::string_view name) {
+    try {
+      return hostPath(host, formPath(name, hostDrives(host)));
+    } catch (const RuntimeError& error) {
+      return std::to_string(error.errorNumber);
+    }
+  }
+  std::string inDir(const std::string& rest) const { return dir.path().string() + "/" + rest; }
+
+  ScratchDir dir;
+  FaultyHost host{dir.path()};
+};
+
+TEST_F(HostPathTest, DriveCIsTheRootAndItsDirectoryTheWorkingOne) {
+  DriveState drives = hostDrives(host);
+  EXPECT_EQ(drives.currentDrive, 'C');
+  EXPECT_EQ(drives.currentDirectory, dir.path().string().substr(1));
+  host.failCall(HostCall::currentDirectory, ENOENT);
+  EXPECT_EQ(hostDrives(host).currentDirectory, std::nullopt);
+  EXPECT_EQ(hostPath(host, "C:\\"), "/");
+  EXPECT_EQ(found("d:\\x"), "68");
+  EXPECT_EQ(found("\\DEV\\null"), "/dev/null");
+}
+
+TEST_F(HostPathTest, FindsExactNamesFirstThenNamesThatDifferInCase) {
+  writeFile(inDir("FONT.PFN"), "");
+  writeFile(inDir("font.pfn"), "");
+  writeFile(inDir("font.cpf"), "");
+  writeFile(inDir("Font.cpf"), "");
+  writeFile(inDir("fOnT.cpf"), "");
+  std::filesystem::create_directory(inDir("Sub"));
+  writeFile(inDir("Sub/verylong.name"), "");
+  EXPECT_EQ(found("font.pfn"), inDir("FONT.PFN"));
+  EXPECT_EQ(found("font.cpf"), inDir("Font.cpf"));  // "Font" sorts before "fOnT" and "font"
+  EXPECT_EQ(found("sub\\verylongname"), inDir("Sub/verylong.name"));
+  EXPECT_EQ(found("sub/new.cpf"), inDir("Sub/NEW.CPF"));
+}
+
+TEST_F(HostPathTest, MissingDirectoriesAreNotFound) {
+  writeFile(inDir("plain"), "");
+  EXPECT_EQ(found("nothere\\font.pfn"), "76");
+  EXPECT_EQ(found("plain\\font.pfn"), "76");
+  EXPECT_EQ(found("nothere"), inDir("NOTHERE"));
+  EXPECT_EQ(found("nothere\\.."), dir.path().string());
+  // A directory that cannot be listed keeps the folded name and leaves the refusal to the open.
+  host.failCall(HostCall::listDirectory, EACCES);
+  EXPECT_EQ(found("plain2"), inDir("PLAIN2"));
+  int depth = 0;  // the components of the working directory, looked up first
+  for (const auto& part : dir.path().relative_path()) depth += part.empty() ? 0 : 1;
+  host.failCall(HostCall::lookUp, EACCES, depth);
+  EXPECT_EQ(found("x\\y"), inDir("X/Y"));
+}
+
+TEST_F(HostPathTest, ANameEndingInASeparatorStillNamesADirectory) {
+  writeFile(inDir("plain"), "");
+  EXPECT_EQ(found("plain\\"), inDir("plain/"));
+}
+
+}  // namespace
+}  // namespace korvane
