@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "support/scripted_console.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
@@ -47,8 +48,8 @@ void BM_askItemRedirected(benchmark::State& state) {
     testing::ScriptedConsoleHost host(answer + "\r\n" + answer + "\r\n");
     testing::ScriptedKeyboard keyboard;
     Console console(host, keyboard);
-    benchmark::DoNotOptimize(console.askItem("Old file  : "));
-    benchmark::DoNotOptimize(console.askItem("New file  : "));
+    benchmark::DoNotOptimize(console.askItem("Old file  : ", testing::testPlace));
+    benchmark::DoNotOptimize(console.askItem("New file  : ", testing::testPlace));
   }
 }
 BENCHMARK(BM_askItemRedirected);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/form_path.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 void formOne(benchmark::State& state, const std::string& name) {
   DriveState drives;
   drives.currentDirectory = "HOME\\FONTS";
-  for (auto _ : state) benchmark::DoNotOptimize(formPath(name, drives));
+  for (auto _ : state) benchmark::DoNotOptimize(formPath(name, drives, testing::testPlace));
 }
 
 void BM_formPathShortName(benchmark::State& state) { formOne(state, "font.pfn"); }

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "conversion/letter_packer.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
 
 void packOne(benchmark::State& state, const std::string& text) {
-  for (auto _ : state) benchmark::DoNotOptimize(packLetter(text));
+  for (auto _ : state) benchmark::DoNotOptimize(packLetter(text, testing::testPlace));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
@@ -32,7 +33,7 @@ void BM_packLetterFont(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 257; ++i) {
       text[static_cast<std::size_t>(i) % 128] = '1';
-      benchmark::DoNotOptimize(packLetter(text));
+      benchmark::DoNotOptimize(packLetter(text, testing::testPlace));
     }
   }
   state.SetItemsProcessed(state.iterations() * 257);

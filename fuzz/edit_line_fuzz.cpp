@@ -15,6 +15,7 @@
 #include "console/line_editor.h"
 #include "errors/runtime_error.h"
 #include "support/scripted_console.h"
+#include "support/places.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void askTwice(const std::uint8_t* data, std::size_t size, bool inputRedirected,
   Console console(host, keyboard);
   try {
     for (int i = 0; i < 2; ++i) {
-      std::string item = console.askItem("Old file  : ");
+      std::string item = console.askItem("Old file  : ", testing::testPlace);
       FUZZ_CHECK(item.size() <= LineEditor::maxLength);
     }
   } catch (const RuntimeError& error) {

@@ -12,6 +12,7 @@
 #include "fuzz_check.h"
 #include "files/form_path.h"
 #include "errors/runtime_error.h"
+#include "support/places.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   std::string path;
   try {
-    path = formPath(name, drives);
+    path = formPath(name, drives, testing::testPlace);
   } catch (const RuntimeError& error) {
     FUZZ_CHECK(error.errorNumber == 64 || error.errorNumber == 68);
     return 0;
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (from < path.size()) checkComponents(path, from);
 
   try {
-    FUZZ_CHECK(formPath(path, drives) == path);
+    FUZZ_CHECK(formPath(path, drives, testing::testPlace) == path);
   } catch (const RuntimeError&) {
     FUZZ_CHECK(false);  // a formed path is refused when it is formed again
   }

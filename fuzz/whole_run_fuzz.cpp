@@ -30,6 +30,7 @@
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
 #include "support/scripted_console.h"
+#include "support/places.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConfinedFileSystem fileSystem(scratch());
     FileTable files(fileSystem);
     ProgramEnd end(console);
-    end.addEndHook([&] { files.closeFiles({}); });
+    end.addEndHook([&] { files.closeFiles({}, testing::testPlace); });
     ConversionRun conversion(console, files);
     FUZZ_CHECK(end.run([&] { conversion.run(); }) == 0);
     FUZZ_CHECK(openDescriptors() == descriptors);

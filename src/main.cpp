@@ -27,7 +27,7 @@ int main() {
   PosixHostFileSystem fileSystem;
   FileTable files(fileSystem);
   ProgramEnd end(console);
-  end.addEndHook([&] { files.closeFiles({}); });
+  end.addEndHook([&] { files.closeFiles({}, endHookSite); });
   ConversionRun conversion(console, files);
   int status = end.run([&] { conversion.run(); });
   terminal.restore();  // before the process ends, whichever way the run ended

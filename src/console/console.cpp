@@ -12,7 +12,6 @@
 namespace korvane {
 namespace {
 
-constexpr int inputPastEnd = 62;
 constexpr std::string_view lineEnd = "\r\n";
 
 // Where the line is shown while it is edited: on standard output when that is the console, on
@@ -81,7 +80,7 @@ void Console::writeFormattedLine(std::string_view format, float value) {
   writeLine(formatLine(format, value));
 }
 
-std::string Console::askItem(std::string_view prompt, const std::source_location& where) {
+std::string Console::askItem(std::string_view prompt, Location where) {
   for (;;) {
     host_.writeOutput(prompt);
     std::string line = editLine(prompt, where);
@@ -91,7 +90,7 @@ std::string Console::askItem(std::string_view prompt, const std::source_location
   }
 }
 
-std::string Console::editLine(std::string_view prompt, const std::source_location& where) {
+std::string Console::editLine(std::string_view prompt, Location where) {
   std::size_t startColumn = outputRedirected_ ? 0 : prompt.size();
   LineEcho echo(host_, !outputRedirected_, outputRedirected_ && !inputRedirected_, startColumn);
   LineEditor editor(inputRedirected_ ? LineEditor::redirectedGroupSize
@@ -100,7 +99,7 @@ std::string Console::editLine(std::string_view prompt, const std::source_locatio
     EditStep step;
     if (inputRedirected_) {
       std::optional<unsigned char> byte = host_.readInputByte();
-      if (!byte && !host_.interrupted()) raiseError(inputPastEnd, where);
+      if (!byte && !host_.interrupted()) raiseError(ErrorNumber::inputPastEndOfFile, where);
       step = editor.feed(!byte ? key::ctrlBreak : *byte == 0 ? key::nulTyped : Key{*byte});
     } else {
       step = feedKeyboard(editor);

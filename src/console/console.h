@@ -1,13 +1,13 @@
 #pragma once
 
 #include <deque>
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "console/console_host.h"
 #include "console/keyboard.h"
 #include "console/line_editor.h"
+#include "errors/location.h"
 #include "errors/program_end.h"
 
 namespace korvane {
@@ -30,8 +30,8 @@ class Console : public EndConsole {
 
   // Shows the prompt and reads answers until one holds a single item, which it returns. Raises
   // error 62 when redirected input ends first; a break key ends the program.
-  std::string askItem(std::string_view prompt,
-                      const std::source_location& where = std::source_location::current());
+  // `where` is the caller's place, which the report of 62 names.
+  std::string askItem(std::string_view prompt, Location where);
 
   // What the end of the program uses.
   void writeText(std::string_view bytes) override { host_.writeOutput(bytes); }
@@ -40,7 +40,7 @@ class Console : public EndConsole {
   void awaitAnyKey() override { keyboard_.awaitAnyKey(); }
 
  private:
-  std::string editLine(std::string_view prompt, const std::source_location& where);
+  std::string editLine(std::string_view prompt, Location where);
   EditStep feedKeyboard(LineEditor& editor);
 
   ConsoleHost& host_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "conversion/call_sites.h"
 #include "conversion/source_font_reader.h"
 #include "conversion/target_font_writer.h"
 #include "errors/program_end.h"
@@ -12,8 +13,8 @@ void ConversionRun::run() {
   console_.writeLine("");
   console_.writeLine("KORVANE ver.1.0");
   console_.writeLine("");
-  std::string sourceName = console_.askItem("Old file  : ");
-  std::string targetName = console_.askItem("New file  : ");
+  std::string sourceName = console_.askItem("Old file  : ", site::askSourceName);
+  std::string targetName = console_.askItem("New file  : ", site::askTargetName);
   if (sourceName.empty() || targetName.empty()) endProgram();
   sourceFont_ = readSourceFont(files_, sourceName);
   writeTargetFont(files_, targetName, sourceFont_);

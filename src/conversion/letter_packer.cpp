@@ -8,19 +8,17 @@
 namespace korvane {
 namespace {
 
-constexpr int typeMismatch = 13;
-constexpr int illegalFunctionCall = 5;
 constexpr std::size_t groupLength = 32;
 constexpr std::size_t groupCount = 4;
 
 }  // namespace
 
-int digitWeight(char ch, const std::source_location& where) {
-  if (ch == '%') raiseError(typeMismatch, where);
+int digitWeight(char ch, Location where) {
+  if (ch == '%') raiseError(ErrorNumber::typeMismatch, where);
   return ch >= '0' && ch <= '9' ? ch - '0' : 0;
 }
 
-double bitTextValue(std::string_view text, const std::source_location& where) {
+double bitTextValue(std::string_view text, Location where) {
   // The sum of weight x 2^(L - j) over the characters, taken by doubling the sum so far before
   // each character: the same whole numbers, exact in a double below 2^53, without a power each.
   double sum = 0;
@@ -62,14 +60,14 @@ std::string valueBytes(double value) {
   return result;
 }
 
-std::array<char, 4> packGroup(std::string_view bytes, const std::source_location& where) {
-  if (bytes.size() > 4) raiseError(illegalFunctionCall, where);
+std::array<char, 4> packGroup(std::string_view bytes, Location where) {
+  if (bytes.size() > 4) raiseError(ErrorNumber::illegalFunctionCall, where);
   std::array<char, 4> field{};
   bytes.copy(field.data() + (4 - bytes.size()), bytes.size());
   return field;
 }
 
-PackedLetter packLetter(std::string_view letterText, const std::source_location& where) {
+PackedLetter packLetter(std::string_view letterText, Location where) {
   // Every group is evaluated before any is joined, so a "%" anywhere wins over a group too large.
   std::array<std::string, groupCount> groupBytes;
   for (std::size_t g = 0; g < groupCount; ++g) {

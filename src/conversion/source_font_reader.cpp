@@ -1,5 +1,7 @@
 #include "conversion/source_font_reader.h"
 
+#include "conversion/call_sites.h"
+
 namespace korvane {
 namespace {
 
@@ -11,24 +13,25 @@ constexpr std::size_t letterLength = 128;
 
 SourceFont readSourceFont(FileTable& files, std::string_view name) {
   SourceFont font;
-  files.openFile(name, sourceNumber);
-  if (files.fileSize(sourceNumber) > 0) {
+  files.openFile(name, sourceNumber, site::openSource);
+  if (files.fileSize(sourceNumber, site::sizeSource) > 0) {
     font.header.assign(headerLength, '\0');
-    files.readAt(sourceNumber, 1, font.header);
+    files.readAt(sourceNumber, 1, font.header, site::readHeader);
     int i = 0;
     for (;;) {
       LetterText& letter = font.letters[static_cast<std::size_t>(i)];
       letter.assign(letterLength, '\0');
-      files.readAt(sourceNumber, static_cast<std::int32_t>(128 * i + 10), letter);
+      files.readAt(sourceNumber, static_cast<std::int32_t>(128 * i + 10), letter,
+                   site::readLetter);
       ++i;
       // The size is asked afresh at each test and divided exactly: the letter that holds the
       // file's last byte is the last one read.
-      const double lastIndex = (static_cast<double>(files.fileSize(sourceNumber)) - 10) / 128;
+      const double lastIndex = (static_cast<double>(files.fileSize(sourceNumber, site::sizeForNextLetter)) - 10) / 128;
       if (i > lastIndex || i == mostLetters) break;
     }
     font.letterCount = i;
   }
-  files.closeFiles({sourceNumber});
+  files.closeFiles({sourceNumber}, site::closeSource);
   return font;
 }
 

@@ -1,5 +1,6 @@
 #include "conversion/target_font_writer.h"
 
+#include "conversion/call_sites.h"
 #include "conversion/letter_packer.h"
 
 namespace korvane {
@@ -10,15 +11,16 @@ constexpr std::int16_t targetNumber = 1;
 }  // namespace
 
 void writeTargetFont(FileTable& files, std::string_view name, const SourceFont& font) {
-  files.openFile(name, targetNumber);
-  files.writeAt(targetNumber, 1, font.header);
+  files.openFile(name, targetNumber, site::openTarget);
+  files.writeAt(targetNumber, 1, font.header, site::writeHeader);
   // One letter more than the count: the empty place after the last letter packs to zero bytes.
   for (int i = 0; i <= font.letterCount; ++i) {
-    const PackedLetter packed = packLetter(font.letters[static_cast<std::size_t>(i)]);
+    const PackedLetter packed = 
+        packLetter(font.letters[static_cast<std::size_t>(i)], site::packLetter);
     files.writeAt(targetNumber, static_cast<std::int32_t>(16 * i + 10),
-                  std::string_view(packed.data(), packed.size()));
+                  std::string_view(packed.data(), packed.size()), site::writeLetter);
   }
-  files.closeFiles({targetNumber});
+  files.closeFiles({targetNumber}, site::closeTarget);
 }
 
 }  // namespace korvane

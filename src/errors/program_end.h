@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -20,19 +21,39 @@ class EndConsole {
   virtual void awaitAnyKey() = 0;
 };
 
+// The ends of the program other than a run-time error. Each is thrown by its function below and
+// travels up to ProgramEnd::run, which alone takes it.
+enum class EndRequest {
+  normal,    // endProgram: the normal end, and the stop on an empty answer
+  breakKey,  // breakProgram: Ctrl+C or Ctrl+Break at a prompt
+  hangUp,    // hangUpProgram: the terminal went away, or the process was told to stop
+};
+
 // The normal end, and the stop on an empty answer. Never returns.
 [[noreturn]] void endProgram();
 
 // The break, when a prompt reads Ctrl+C or Ctrl+Break. Never returns.
 [[noreturn]] void breakProgram();
 
-// The end when the terminal has gone away or the process is told to stop (SIGTERM, SIGHUP):
-// the end hooks run, and nothing is printed or awaited. Never returns.
+// The end when the terminal has gone away or the process is told to stop (SIGTERM, SIGHUP,
+// SIGQUIT): the end hooks run, and nothing is printed or awaited. Never returns.
 [[noreturn]] void hangUpProgram();
+
+// The place reported for a failure of an end hook (a file that cannot be closed at the end).
+inline constexpr Location endHookSite{segment::programEnd, 0x0001};
+// The place reported for a failure that is none of the program's own errors: memory that ran
+// out, or anything else that left the body.
+inline constexpr Location outsideFailureSite{segment::programEnd, 0x0002};
+
+// A failure from outside the program's own errors, for which the message table has no row: its
+// report reads "Unprintable error".
+inline constexpr int unexpectedFailure = 1;
 
 // The three ends of the program. The program's body runs under run(); whichever way it ends
 // (endProgram, raiseError or breakProgram), run() prints what that end prints, runs the end
-// hooks, shows the end prompt where it is due, and gives the exit status, always 0.
+// hooks, shows the end prompt where it is due, and gives the exit status, always 0. Out of memory
+// anywhere ends as error 7, and any other exception that leaves the body as a number without a
+// message; nothing leaves run().
 class ProgramEnd {
  public:
   explicit ProgramEnd(EndConsole& console) : console_(console) {}
@@ -43,8 +64,10 @@ class ProgramEnd {
   int run(const std::function<void()>& body);
 
  private:
+  bool settle(std::exception_ptr ended);  // prints what the end prints; true: the prompt is due
   void report(const RuntimeError& error);
-  bool runHooks();  // false when a hook raised an error, which is then reported
+  bool runHooks();  // false when a hook failed, which is then reported
+  void endPrompt();
 
   EndConsole& console_;
   std::vector<std::function<void()>> hooks_;

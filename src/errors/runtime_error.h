@@ -1,31 +1,25 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
 
+#include "errors/error_number.h"
+#include "errors/location.h"
+
 namespace korvane {
-
-// The place in the program from which a failing operation was called, shown in the report as
-// SSSS:OOOO. The segment names the calling source file, the offset its line.
-struct Location {
-  std::uint16_t segment = 0;
-  std::uint16_t offset = 0;
-
-  static Location of(const std::source_location& where);
-  friend bool operator==(const Location&, const Location&) = default;
-};
 
 // A numbered run-time error. It is thrown by raiseError and ends the program: only the end of the
 // program (ProgramEnd) takes it, to print the report.
 struct RuntimeError {
-  std::uint8_t errorNumber = 5;
+  std::uint8_t errorNumber = numberOf(ErrorNumber::illegalFunctionCall);
   Location location;
 };
 
-// Keys of the message table: class 0x10 holds the run-time error messages, class 0x80 the pieces
-// of the report, the break and the end prompt.
+// Keys of the message table: class 0x10 holds the run-time error messages (key 0x1000 + n for
+// error n), class 0x80 the pieces of the report, the break and the end prompt.
 namespace message {
 inline constexpr std::uint16_t errorClass = 0x1000;
 inline constexpr std::uint16_t redoFromStart = 0x8000;
@@ -34,6 +28,10 @@ inline constexpr std::uint16_t in = 0x8008;
 inline constexpr std::uint16_t module = 0x800B;
 inline constexpr std::uint16_t atAddress = 0x800C;
 inline constexpr std::uint16_t breakMark = 0x800D;
+
+constexpr std::uint16_t keyOf(ErrorNumber number) {
+  return static_cast<std::uint16_t>(errorClass + numberOf(number));
+}
 }  // namespace message
 
 // The text under a key of the message table; empty when the table has none.
@@ -44,12 +42,21 @@ std::string_view messageText(std::uint16_t key);
 std::string_view errorMessage(int number);
 
 // The report line, without the line ends around it:
-// "<message> in module KORVANE  at address SSSS:OOOO".
-std::string reportLine(const RuntimeError& error);
+// "<message> in module KORVANE  at address SSSS:OOOO". It is made in a buffer of its own, so
+// that a report needs no memory, which may be what ran out.
+struct ReportLine {
+  std::array<char, 96> bytes{};
+  std::size_t length = 0;
 
-// Raises run-time error `number` (0 or outside 1 to 255 becomes 5). Never returns.
+  std::string_view text() const { return {bytes.data(), length}; }
+};
+ReportLine reportLine(const RuntimeError& error);
+
+// Raises a run-time error. Never returns. Any number is taken: 0 or one outside 1 to 255 becomes
+// 5, and one without a message of its own reports "Unprintable error".
 [[noreturn]] void raiseError(int number, Location location);
-[[noreturn]] void raiseError(int number,
-                             const std::source_location& where = std::source_location::current());
+[[noreturn]] inline void raiseError(ErrorNumber number, Location location) {
+  raiseError(numberOf(number), location);
+}
 
 }  // namespace korvane

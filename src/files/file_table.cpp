@@ -12,77 +12,60 @@
 namespace korvane {
 namespace {
 
-namespace number {
-constexpr int outOfMemory = 7;
-constexpr int deviceTimeout = 24;
-constexpr int badFileNameOrNumber = 52;
-constexpr int fileNotFound = 53;
-constexpr int badFileMode = 54;
-constexpr int fileAlreadyOpen = 55;
-constexpr int deviceIoError = 57;
-constexpr int diskFull = 61;
-constexpr int badRecordNumber = 63;
-constexpr int tooManyFiles = 67;
-constexpr int deviceUnavailable = 68;
-constexpr int permissionDenied = 70;
-constexpr int diskNotReady = 71;
-constexpr int diskMediaError = 72;
-constexpr int pathFileAccessError = 75;
-constexpr int pathNotFound = 76;
-}  // namespace number
+using enum ErrorNumber;
 
 // Offsets reach up to, not including, 2^31: the end of the 32-bit positions.
 constexpr std::int64_t offsetLimit = std::int64_t{1} << 31;
 
 // The number of a refusal that the step meeting it does not treat on its own: the troubles of a
 // disk or device, whatever call met them, then a share or lock, then every other refusal.
-int refusalNumber(HostCondition condition, bool isDevice) {
+ErrorNumber refusalNumber(HostCondition condition, bool isDevice) {
   switch (condition) {
     case HostCondition::ioError:
-      return number::deviceIoError;
+      return deviceIoError;
     case HostCondition::noSuchUnit:
-      return number::deviceUnavailable;
+      return deviceUnavailable;
     case HostCondition::writeProtected:
-      return number::permissionDenied;
+      return permissionDenied;
     case HostCondition::notReady:
-      return number::diskNotReady;
+      return diskNotReady;
     case HostCondition::unknownMedium:
-      return number::diskMediaError;
+      return diskMediaError;
     case HostCondition::timedOut:
-      return number::deviceTimeout;
+      return deviceTimeout;
     case HostCondition::shareOrLock:
-      return isDevice ? number::deviceIoError : number::permissionDenied;
+      return isDevice ? deviceIoError : permissionDenied;
     default:
-      return isDevice ? number::deviceIoError : number::pathFileAccessError;
+      return isDevice ? deviceIoError : pathFileAccessError;
   }
 }
 
 // A read or write refused at its offset is a refused move of the position.
-int transferRefusalNumber(HostCondition condition, bool isDevice) {
-  if (condition == HostCondition::badPosition && !isDevice) return number::badRecordNumber;
+ErrorNumber transferRefusalNumber(HostCondition condition, bool isDevice) {
+  if (condition == HostCondition::badPosition && !isDevice) return badRecordNumber;
   return refusalNumber(condition, isDevice);
 }
 
-int openRefusalNumber(HostCondition condition) {
+ErrorNumber openRefusalNumber(HostCondition condition) {
   switch (condition) {
     case HostCondition::missingPath:
-      return number::pathNotFound;
+      return pathNotFound;
     case HostCondition::missingEntry:
-      return number::fileNotFound;  // only where the file was there a moment before
+      return fileNotFound;  // only where the file was there a moment before
     case HostCondition::outOfMemory:
-      return number::outOfMemory;
+      return outOfMemory;
     default:
       return refusalNumber(condition, false);
   }
 }
 
-int creationRefusalNumber(HostCondition condition) {
+ErrorNumber creationRefusalNumber(HostCondition condition) {
   switch (condition) {
     case HostCondition::noRoom:
-      return number::tooManyFiles;
+      return tooManyFiles;
     case HostCondition::missingEntry:
     case HostCondition::missingPath:
-      return number::pathNotFound;
+      return pathNotFound;
     default:
       return refusalNumber(condition, false);
   }
@@ -123,9 +106,9 @@ const BinaryFile* FileTable::file(std::int16_t number) const {
   return validNumber(number) ? files_[static_cast<std::size_t>(number)].get() : nullptr;
 }
 
-BinaryFile& FileTable::openRecord(std::int16_t number, const std::source_location& where) {
+BinaryFile& FileTable::openRecord(std::int16_t number, Location where) {
   if (!validNumber(number) || !files_[static_cast<std::size_t>(number)]) {
-    raiseError(number::badFileNameOrNumber, where);
+    raiseError(badFileNameOrNumber, where);
   }
   return *files_[static_cast<std::size_t>(number)];
 }
@@ -136,23 +119,23 @@ void FileTable::release(std::int16_t number) {
 }
 
 void FileTable::openFile(std::string_view name, std::int16_t number,
-                         const std::source_location& where) {
-  if (name.empty()) raiseError(number::badFileNameOrNumber, where);
+                         Location where) {
+  if (name.empty()) raiseError(badFileNameOrNumber, where);
   const DeviceName device = deviceName(name);
   std::string formed;
   if (!device.isDevice) formed = formPath(name, hostDrives(host_), where);
 
-  if (!validNumber(number)) raiseError(number::badFileNameOrNumber, where);
-  if (files_[static_cast<std::size_t>(number)]) raiseError(number::fileAlreadyOpen, where);
+  if (!validNumber(number)) raiseError(badFileNameOrNumber, where);
+  if (files_[static_cast<std::size_t>(number)]) raiseError(fileAlreadyOpen, where);
   if (device.isDevice) {
-    raiseError(device.isPipe ? number::deviceUnavailable : number::badFileMode, where);
+    raiseError(device.isPipe ? deviceUnavailable : badFileMode, where);
   }
 
   std::unique_ptr<BinaryFile> record;
   try {
     record = std::make_unique<BinaryFile>();
   } catch (const std::bad_alloc&) {
-    raiseError(number::outOfMemory, where);
+    raiseError(outOfMemory, where);
   }
   record->number = static_cast<std::uint8_t>(number);
 
@@ -167,7 +150,7 @@ void FileTable::openFile(std::string_view name, std::int16_t number,
 // Asks the host for the file, creating it where it is missing, and falling back to write-only
 // and then read-only access where read-write access is denied. 0, or the error that stands.
 int FileTable::openOnHost(const std::string& path, BinaryFile& record,
-                          const std::source_location& where) {
+                          Location where) {
   int error = host_.openExisting(path, HostAccess::readWrite, record.handle);
   if (isFailure(error, HostCondition::missingEntry)) {
     if (int created = host_.createEmpty(path); created != 0) {
@@ -185,7 +168,7 @@ int FileTable::openOnHost(const std::string& path, BinaryFile& record,
   return error;
 }
 
-void FileTable::enterDevice(BinaryFile& record, const std::source_location& where) {
+void FileTable::enterDevice(BinaryFile& record, Location where) {
   HandleKind kind = HandleKind::regularFile;
   if (int error = host_.handleKind(record.handle, kind); error != 0) {
     host_.close(record.handle);
@@ -196,18 +179,18 @@ void FileTable::enterDevice(BinaryFile& record, const std::source_location& wher
   record.isConsoleOutput = kind == HandleKind::consoleOutput;
   if (host_.setUnprocessed(record.handle) != 0) {
     host_.close(record.handle);
-    raiseError(number::deviceIoError, where);
+    raiseError(deviceIoError, where);
   }
 }
 
-std::int32_t FileTable::fileSize(std::int16_t number, const std::source_location& where) {
+std::int32_t FileTable::fileSize(std::int16_t number, Location where) {
   BinaryFile& file = openRecord(number, where);
   if (file.isDevice) return file.extent;
   // The host gives the size in one call; the handle's position is never moved for it.
   std::int64_t size = 0;
-  if (host_.size(file.handle, size) != 0) raiseError(number::badRecordNumber, where);
+  if (host_.size(file.handle, size) != 0) raiseError(badRecordNumber, where);
   // A size of 2^31 bytes or more has no 32-bit position.
-  if (size >= offsetLimit) raiseError(number::badRecordNumber, where);
+  if (size >= offsetLimit) raiseError(badRecordNumber, where);
   return static_cast<std::int32_t>(size);
 }
 
@@ -215,17 +198,17 @@ std::int32_t FileTable::fileSize(std::int16_t number, const std::source_location
 // so it transfers where it is and keeps its extent instead.
 std::optional<std::int64_t> FileTable::place(BinaryFile& file, std::int64_t offset,
                                              std::size_t length,
-                                             const std::source_location& where) {
+                                             Location where) {
   if (!file.isDevice) return offset;
   const std::int64_t end = offset + static_cast<std::int64_t>(length);
-  if (end >= offsetLimit) raiseError(number::badRecordNumber, where);
+  if (end >= offsetLimit) raiseError(badRecordNumber, where);
   file.extent = std::max(file.extent, static_cast<std::int32_t>(end));
   return std::nullopt;
 }
 
 void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& buffer,
-                       const std::source_location& where) {
-  if (position < 1) raiseError(number::badRecordNumber, where);
+                       Location where) {
+  if (position < 1) raiseError(badRecordNumber, where);
   BinaryFile& file = openRecord(number, where);
   if (buffer.empty()) return;
   const std::int64_t offset = std::int64_t{position} - 1;
@@ -246,13 +229,13 @@ void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& 
   std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(delivered), buffer.end(), '\0');
   if (error != 0) raiseError(transferRefusalNumber(hostCondition(error), file.isDevice), where);
   if (offset + static_cast<std::int64_t>(delivered) >= offsetLimit) {
-    raiseError(number::badRecordNumber, where);
+    raiseError(badRecordNumber, where);
   }
 }
 
 void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_view bytes,
-                        const std::source_location& where) {
-  if (position < 1) raiseError(number::badRecordNumber, where);
+                        Location where) {
+  if (position < 1) raiseError(badRecordNumber, where);
   BinaryFile& file = openRecord(number, where);
   if (bytes.empty()) return;
   const std::int64_t offset = std::int64_t{position} - 1;
@@ -263,25 +246,25 @@ void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_
     const HostCondition condition = hostCondition(error);
     if (condition == HostCondition::noRoom && !file.isDevice) {
       release(number);
-      raiseError(number::diskFull, where);
+      raiseError(diskFull, where);
     }
     raiseError(transferRefusalNumber(condition, file.isDevice), where);
   }
   if (offset + static_cast<std::int64_t>(written) >= offsetLimit) {
-    raiseError(number::badRecordNumber, where);
+    raiseError(badRecordNumber, where);
   }
   if (written == bytes.size()) return;
   if (file.isDevice) {
     // The console's output may take one byte fewer than asked.
     if (file.isConsoleOutput && written + 1 == bytes.size()) return;
-    raiseError(number::deviceIoError, where);
+    raiseError(deviceIoError, where);
   }
   release(number);
-  raiseError(number::diskFull, where);
+  raiseError(diskFull, where);
 }
 
 void FileTable::closeFiles(const std::vector<std::int16_t>& numbers,
-                           const std::source_location& where) {
+                           Location where) {
   std::vector<std::int16_t> list = numbers;
   if (list.empty()) {
     for (std::int16_t n = 1; n <= 255; ++n) {

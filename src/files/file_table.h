@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "errors/location.h"
 #include "files/host_file_system.h"
 
 namespace korvane {
@@ -37,34 +37,29 @@ class FileTable {
 
   // Opens the named file for reading and writing (or for writing, or reading, only, where the
   // host grants no more), creating it empty where it is missing. Never empties a file.
-  void openFile(std::string_view name, std::int16_t number,
-                const std::source_location& where = std::source_location::current());
+  void openFile(std::string_view name, std::int16_t number, Location where);
 
-  std::int32_t fileSize(std::int16_t number,
-                        const std::source_location& where = std::source_location::current());
+  std::int32_t fileSize(std::int16_t number, Location where);
 
   // Fills the whole buffer from the position on; what lies beyond the end of the file reads as
   // zero bytes.
-  void readAt(std::int16_t number, std::int32_t position, std::string& buffer,
-              const std::source_location& where = std::source_location::current());
+  void readAt(std::int16_t number, std::int32_t position, std::string& buffer, Location where);
 
-  void writeAt(std::int16_t number, std::int32_t position, std::string_view bytes,
-               const std::source_location& where = std::source_location::current());
+  void writeAt(std::int16_t number, std::int32_t position, std::string_view bytes, Location where);
 
   // Closes the listed numbers in order, passing over those not open; an empty list closes every
   // open file.
-  void closeFiles(const std::vector<std::int16_t>& numbers,
-                  const std::source_location& where = std::source_location::current());
+  void closeFiles(const std::vector<std::int16_t>& numbers, Location where);
 
   // The open file under a number, or none.
   const BinaryFile* file(std::int16_t number) const;
 
  private:
-  BinaryFile& openRecord(std::int16_t number, const std::source_location& where);
-  int openOnHost(const std::string& path, BinaryFile& record, const std::source_location& where);
-  void enterDevice(BinaryFile& record, const std::source_location& where);
+  BinaryFile& openRecord(std::int16_t number, Location where);
+  int openOnHost(const std::string& path, BinaryFile& record, Location where);
+  void enterDevice(BinaryFile& record, Location where);
   std::optional<std::int64_t> place(BinaryFile& file, std::int64_t offset, std::size_t length,
-                                    const std::source_location& where);
+                                    Location where);
   void release(std::int16_t number);
 
   HostFileSystem& host_;

@@ -5,8 +5,6 @@
 namespace korvane {
 namespace {
 
-constexpr int badFileName = 64;
-constexpr int deviceUnavailable = 68;
 constexpr std::size_t rootLength = 3;   // "C:\"
 constexpr std::size_t longestBase = 8;  // characters of a component before its dot
 
@@ -19,13 +17,13 @@ bool isForbidden(char ch) {
 // The path as it grows, one typed character at a time.
 class PathBuilder {
  public:
-  explicit PathBuilder(const std::source_location& where) : where_(where) {}
+  explicit PathBuilder(Location where) : where_(where) {}
 
   void start(char drive) { path_ = {drive, ':'}; }
 
   void append(std::string_view text) {
     path_ += text;
-    if (path_.size() > longestPath) raiseError(badFileName, where_);
+    if (path_.size() > longestPath) raiseError(ErrorNumber::badFileName, where_);
   }
 
   void beginComponent() { componentStart_ = path_.size(); }
@@ -36,14 +34,14 @@ class PathBuilder {
       beginComponent();
       return;
     }
-    if (isForbidden(ch)) raiseError(badFileName, where_);
+    if (isForbidden(ch)) raiseError(ErrorNumber::badFileName, where_);
     ch = foldCase(ch);
     const std::string_view component = this->component();
     // ".." may only stand alone: a third dot or any further character is no name.
-    if (component == "..") raiseError(badFileName, where_);
+    if (component == "..") raiseError(ErrorNumber::badFileName, where_);
     const bool hasDot = component.find('.') != std::string_view::npos;
     if (ch == '.') {
-      if (hasDot && component != ".") raiseError(badFileName, where_);
+      if (hasDot && component != ".") raiseError(ErrorNumber::badFileName, where_);
     } else if (!hasDot && component.size() == longestBase) {
       append(".");
     }
@@ -56,7 +54,7 @@ class PathBuilder {
     }
     const std::size_t last = path_.find_last_of("\\/");
     if (path_.find_first_of("*?", last == std::string::npos ? 0 : last + 1) != std::string::npos) {
-      raiseError(badFileName, where_);
+      raiseError(ErrorNumber::badFileName, where_);
     }
     return path_;
   }
@@ -75,14 +73,14 @@ class PathBuilder {
       return true;
     }
     if (component != "..") return false;
-    if (componentStart_ <= rootLength) raiseError(badFileName, where_);  // above the root
+    if (componentStart_ <= rootLength) raiseError(ErrorNumber::badFileName, where_);  // above the root
     const std::size_t before = path_.find_last_of("\\/", componentStart_ - 2);
     path_.resize(before + 1);
     componentStart_ = path_.size();
     return true;
   }
 
-  const std::source_location& where_;
+  Location where_;
   std::string path_;
   std::size_t componentStart_ = 0;
 };
@@ -92,7 +90,7 @@ class PathBuilder {
 char foldCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 std::string formPath(std::string_view name, const DriveState& drives,
-                     const std::source_location& where) {
+                     Location where) {
   PathBuilder builder(where);
   char drive = drives.currentDrive;
   std::string_view rest = name;
@@ -103,7 +101,7 @@ std::string formPath(std::string_view name, const DriveState& drives,
   builder.start(drive);
   if (rest.empty() || !isSeparator(rest.front())) {
     if (drive != drives.currentDrive || !drives.currentDirectory) {
-      raiseError(deviceUnavailable, where);
+      raiseError(ErrorNumber::deviceUnavailable, where);
     }
     builder.append("\\");
     builder.append(*drives.currentDirectory);

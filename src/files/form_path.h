@@ -1,9 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
+
+#include "errors/location.h"
 
 namespace korvane {
 
@@ -22,8 +23,7 @@ inline constexpr std::size_t longestPath = 129;
 // the name starts at the root, then the name's characters folded to upper case, dot components
 // resolved and each component held to eight characters before its one dot. Raises 64 for a name
 // that breaks a rule, 68 for a drive without a current directory.
-std::string formPath(std::string_view name, const DriveState& drives,
-                     const std::source_location& where = std::source_location::current());
+std::string formPath(std::string_view name, const DriveState& drives, Location where);
 
 // Folds a to z to A to Z, leaving every other byte as it is.
 char foldCase(char ch);

@@ -9,8 +9,6 @@
 namespace korvane {
 namespace {
 
-constexpr int deviceUnavailable = 68;
-constexpr int pathNotFound = 76;
 constexpr char hostDrive = 'C';
 
 bool sameButCase(std::string_view a, std::string_view b) {
@@ -53,9 +51,9 @@ DriveState hostDrives(HostFileSystem& host) {
 }
 
 std::string hostPath(HostFileSystem& host, std::string_view formedPath,
-                     const std::source_location& where) {
+                     Location where) {
   if (formedPath.size() < 2 || formedPath[0] != hostDrive || formedPath[1] != ':') {
-    raiseError(deviceUnavailable, where);
+    raiseError(ErrorNumber::deviceUnavailable, where);
   }
   std::vector<std::string_view> components;
   std::string_view rest = formedPath.substr(2);
@@ -73,12 +71,12 @@ std::string hostPath(HostFileSystem& host, std::string_view formedPath,
     const int found = host.lookUp(candidate);
     if (found != 0) {
       const HostCondition condition = hostCondition(found);
-      if (condition == HostCondition::missingPath) raiseError(pathNotFound, where);
+      if (condition == HostCondition::missingPath) raiseError(ErrorNumber::pathNotFound, where);
       if (condition == HostCondition::missingEntry) {
         if (auto match = caseMatch(host, path, components[k])) {
           candidate = joined(path, *match);
         } else if (!last) {
-          raiseError(pathNotFound, where);
+          raiseError(ErrorNumber::pathNotFound, where);
         }
       }
       // Any other refusal is left for the open to meet and report.

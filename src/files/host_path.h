@@ -1,9 +1,9 @@
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <string_view>
 
+#include "errors/location.h"
 #include "files/form_path.h"
 #include "files/host_file_system.h"
 
@@ -17,7 +17,6 @@ DriveState hostDrives(HostFileSystem& host);
 // name that differs only in case (the first in byte order); a last component that is not there
 // keeps its folded name, so that a file created for it bears that name. Raises 68 for a drive
 // other than C, 76 for a directory of the path that is not there.
-std::string hostPath(HostFileSystem& host, std::string_view formedPath,
-                     const std::source_location& where = std::source_location::current());
+std::string hostPath(HostFileSystem& host, std::string_view formedPath, Location where);
 
 }  // namespace korvane

@@ -4,9 +4,12 @@
 
 #include "errors/runtime_error.h"
 #include "support/scripted_console.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
+
+using testing::testPlace;
 
 using testing::ScriptedConsoleHost;
 using testing::ScriptedKeyboard;
@@ -47,7 +50,7 @@ TEST(Console, WritesLinesWithCarriageReturnLineFeed) {
 
 TEST(Console, EchoesARedirectedAnswerOnlyWhenItIsFinished) {
   Dialog dialog("  a.pfn \r\nb");
-  EXPECT_EQ(dialog.console.askItem("Old file  : "), "a.pfn");
+  EXPECT_EQ(dialog.console.askItem("Old file  : ", testPlace), "a.pfn");
   EXPECT_EQ(dialog.host.output, "Old file  :   a.pfn \r\n");
   EXPECT_EQ(dialog.host.unread(), 2u);  // nothing read ahead of the line's end
   EXPECT_TRUE(dialog.host.screen.empty());
@@ -55,26 +58,26 @@ TEST(Console, EchoesARedirectedAnswerOnlyWhenItIsFinished) {
 
 TEST(Console, AsksAgainAfterARejectedAnswer) {
   Dialog dialog("a,b\r\"x y\"  \r");
-  EXPECT_EQ(dialog.console.askItem("P: "), "x y");
+  EXPECT_EQ(dialog.console.askItem("P: ", testPlace), "x y");
   EXPECT_EQ(dialog.host.output, "P: a,b\r\n\r\nRedo from start\r\nP: \"x y\"  \r\n");
 }
 
 TEST(Console, BeepsAtTheRefusalBeforeTheEchoedLine) {
   Dialog dialog(std::string(256, 'a') + "\r");
-  EXPECT_EQ(dialog.console.askItem("P: "), std::string(240, 'a'));
+  EXPECT_EQ(dialog.console.askItem("P: ", testPlace), std::string(240, 'a'));
   EXPECT_EQ(dialog.host.output, "P: \a" + std::string(240, 'a') + "\r\n");
 }
 
 TEST(Console, TypesANulByteAs254) {
   Dialog dialog(std::string("a\0b\r", 4));
-  EXPECT_EQ(dialog.console.askItem("P: "), "a\xFE" "b");
+  EXPECT_EQ(dialog.console.askItem("P: ", testPlace), "a\xFE" "b");
 }
 
 TEST(Console, RaisesInputPastEndOfFileWhenInputEndsInALine) {
   for (std::string input : {"", "abc", "a.pfn\nb.cpf\n"}) {
     Dialog dialog(input);
     try {
-      dialog.console.askItem("P: ");
+      dialog.console.askItem("P: ", testPlace);
       FAIL() << "askItem returned";
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.errorNumber, 62);
@@ -85,7 +88,7 @@ TEST(Console, RaisesInputPastEndOfFileWhenInputEndsInALine) {
 
 TEST(Console, ShowsRedirectedInputOnTheConsoleWhileItIsRead) {
   Dialog dialog("ab\x08" "c\r", /*inputIsConsole=*/false, /*outputIsConsole=*/true);
-  EXPECT_EQ(dialog.console.askItem("P: "), "ac");
+  EXPECT_EQ(dialog.console.askItem("P: ", testPlace), "ac");
   // The prompt, then the line drawn as its groups are applied, then the line end.
   EXPECT_EQ(dialog.host.output, "P: ac\r\n");
 }
@@ -94,16 +97,16 @@ TEST(Console, ShowsKeyboardTypingOnTheTerminalWhenOutputIsRedirected) {
   ScriptedConsoleHost host("", /*inputIsConsole=*/true, /*outputIsConsole=*/false);
   ScriptedKeyboard keyboard({{'a', 'b'}, {'c', key::enter, 'n', 'e', 'x', 't', key::enter}});
   Console console(host, keyboard);
-  EXPECT_EQ(console.askItem("P: "), "abc");
+  EXPECT_EQ(console.askItem("P: ", testPlace), "abc");
   EXPECT_EQ(host.output, "P: abc\r\n");
   EXPECT_EQ(host.screen, "abc\r\n");
   // The keys typed behind the first Enter make the next answer.
-  EXPECT_EQ(console.askItem("Q: "), "next");
+  EXPECT_EQ(console.askItem("Q: ", testPlace), "next");
 }
 
 TEST(Console, BreaksOnCtrlC) {
   Dialog dialog("ab\x03" "cd\r");
-  EXPECT_ANY_THROW(dialog.console.askItem("P: "));
+  EXPECT_ANY_THROW(dialog.console.askItem("P: ", testPlace));
   EXPECT_EQ(dialog.host.output, "P: ");
   EXPECT_EQ(dialog.host.unread(), 3u);
 }

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "errors/runtime_error.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
+
+using testing::testPlace;
 
 // A group of 32 "0" with "1" at the given 1-based characters.
 std::string groupWithOnes(std::initializer_list<int> ones) {
@@ -33,7 +36,7 @@ std::string hex(std::string_view bytes) {
 std::string fieldHex(const std::array<char, 4>& field) { return hex({field.data(), field.size()}); }
 
 std::string packedHex(std::string_view letter) {
-  PackedLetter packed = packLetter(letter);
+  PackedLetter packed = packLetter(letter, testPlace);
   return hex({packed.data(), packed.size()});
 }
 
@@ -47,13 +50,13 @@ int raisedNumber(const std::function<void()>& action) {
 }
 
 TEST(DigitWeight, DigitsWeighTheirValueEveryOtherByteNothing) {
-  for (char ch = '0'; ch <= '9'; ++ch) EXPECT_EQ(digitWeight(ch), ch - '0');
+  for (char ch = '0'; ch <= '9'; ++ch) EXPECT_EQ(digitWeight(ch, testPlace), ch - '0');
   for (int byte = 0; byte < 256; ++byte) {
     char ch = static_cast<char>(byte);
     if ((ch >= '0' && ch <= '9') || ch == '%') continue;
-    EXPECT_EQ(digitWeight(ch), 0) << byte;
+    EXPECT_EQ(digitWeight(ch, testPlace), 0) << byte;
   }
-  EXPECT_EQ(raisedNumber([] { digitWeight('%'); }), 13);
+  EXPECT_EQ(raisedNumber([] { digitWeight('%', testPlace); }), 13);
 }
 
 TEST(PackGroup, FieldsOfTheExamples) {
@@ -77,7 +80,7 @@ TEST(PackGroup, FieldsOfTheExamples) {
       {"", "00 00 00 00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fieldHex(packGroup(valueBytes(bitTextValue(c.group)))), c.field) << c.group;
+    EXPECT_EQ(fieldHex(packGroup(valueBytes(bitTextValue(c.group, testPlace)), testPlace)), c.field) << c.group;
   }
 }
 
@@ -91,8 +94,8 @@ TEST(ValueBytes, KeepsZeroDigitsInsideAndAtTheEnd) {
 }
 
 TEST(PackGroup, RefusesMoreThanFourBytes) {
-  EXPECT_EQ(fieldHex(packGroup(std::string("\x12\x34", 2))), "00 00 12 34");
-  EXPECT_EQ(raisedNumber([] { packGroup(std::string(5, '\1')); }), 5);
+  EXPECT_EQ(fieldHex(packGroup(std::string("\x12\x34", 2), testPlace)), "00 00 12 34");
+  EXPECT_EQ(raisedNumber([] { packGroup(std::string(5, '\1'), testPlace); }), 5);
 }
 
 TEST(PackLetter, PacksTheFourGroupsInOrder) {
@@ -107,22 +110,22 @@ TEST(PackLetter, PacksTheFourGroupsInOrder) {
 
 TEST(PackLetter, StopsOnAPercentOrAGroupTooLarge) {
   std::string nines = std::string(96, '0') + std::string(32, '9');
-  EXPECT_EQ(raisedNumber([&] { packLetter(nines); }), 5);
+  EXPECT_EQ(raisedNumber([&] { packLetter(nines, testPlace); }), 5);
   std::string percent = std::string(127, '0') + "%";
-  EXPECT_EQ(raisedNumber([&] { packLetter(percent); }), 13);
+  EXPECT_EQ(raisedNumber([&] { packLetter(percent, testPlace); }), 13);
   // The groups are all evaluated before the first is joined: the "%" in group 4 wins over the
   // oversized group 1.
   std::string both = std::string(32, '9') + std::string(95, '0') + "%";
-  EXPECT_EQ(raisedNumber([&] { packLetter(both); }), 13);
+  EXPECT_EQ(raisedNumber([&] { packLetter(both, testPlace); }), 13);
 }
 
 TEST(PackLetter, ReportsTheCallersPlace) {
-  auto here = std::source_location::current();
+  constexpr Location caller{0x0A3, 0x5};
   try {
-    packLetter("%", here);
+    packLetter("%", caller);
     FAIL();
   } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.location, Location::of(here));
+    EXPECT_EQ(error.location, caller);
   }
 }
 
@@ -139,7 +142,7 @@ TEST(PackLetter, EqualsTheBitsReadEightAtATime) {
       if (letter[i] == '1')
         expected[i / 8] = static_cast<char>(expected[i / 8] | (0x80 >> (i % 8)));
     }
-    ASSERT_EQ(packLetter(letter), expected) << letter;
+    ASSERT_EQ(packLetter(letter, testPlace), expected) << letter;
   }
 }
 

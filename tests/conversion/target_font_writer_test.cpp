@@ -5,9 +5,12 @@
 #include "errors/runtime_error.h"
 #include "support/faulty_host.h"
 #include "support/whole_run.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
+
+using testing::testPlace;
 
 using testing::FaultyHost;
 using testing::readFile;
@@ -67,7 +70,7 @@ TEST_F(TargetFontWriterTest, ALetterThatFailsLeavesWhatCameBefore) {
       raised = error.errorNumber;
     }
     EXPECT_EQ(raised, c.number);
-    files.closeFiles({});  // what the end does
+    files.closeFiles({}, testPlace);  // what the end does
     EXPECT_EQ(readFile(dir / "FONT.CPF"),
               "HEADER789" + std::string(16, '\xFF') + std::string(75, 'x'));
   }

@@ -26,32 +26,18 @@ TEST(RaiseError, TurnsNumbersOutsideTheRangeIntoFive) {
       FAIL() << "raiseError returned";
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.errorNumber, 5) << number;
-      EXPECT_EQ(reportLine(error), "Illegal function call in module KORVANE  at address 0001:0002");
+      EXPECT_EQ(reportLine(error).text(), "Illegal function call in module KORVANE  at address 0001:0002");
     }
   }
 }
 
 TEST(ReportLine, ShowsTheLocationAsTwoGroupsOfFourHexDigits) {
-  EXPECT_EQ(reportLine({61, {0x1F2A, 0x03C0}}),
+  EXPECT_EQ(reportLine({61, {0x1F2A, 0x03C0}}).text(),
             "Disk full in module KORVANE  at address 1F2A:03C0");
-  EXPECT_EQ(reportLine({100, {0x0A3, 0x5}}),
+  EXPECT_EQ(reportLine({100, {0x0A3, 0x5}}).text(),
             "Unprintable error in module KORVANE  at address 00A3:0005");
-  EXPECT_EQ(reportLine({1, {0xFFFF, 0xABCD}}),
+  EXPECT_EQ(reportLine({1, {0xFFFF, 0xABCD}}).text(),
             "Unprintable error in module KORVANE  at address FFFF:ABCD");
-}
-
-TEST(Location, NamesTheCallingFileAndLine) {
-  auto here = std::source_location::current();
-  Location location = Location::of(here);
-  EXPECT_EQ(location.offset, here.line());
-  EXPECT_EQ(location.segment, 0x00FF);  // a test file is not one of the program's callers
-
-  try {
-    raiseError(70);
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.errorNumber, 70);
-    EXPECT_EQ(error.location.offset, std::source_location::current().line() - 3);
-  }
 }
 
 }  // namespace

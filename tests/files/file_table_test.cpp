@@ -12,14 +12,19 @@
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
 #include "support/faulty_host.h"
+#include "support/recording_end_console.h"
 #include "support/whole_run.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
 
+using testing::testPlace;
+
 using testing::FaultyHost;
 using testing::HostCall;
 using testing::readFile;
+using testing::RecordingEndConsole;
 using testing::ScratchDir;
 using testing::writeFile;
 
@@ -37,15 +42,6 @@ int raisedNumber(const std::function<void()>& action) {
   return error ? error->errorNumber : 0;
 }
 
-// A location as the report shows it.
-std::string address(const std::source_location& where) {
-  Location location = Location::of(where);
-  char text[10];
-  std::snprintf(text, sizeof text, "%04X:%04X", unsigned{location.segment},
-                unsigned{location.offset});
-  return text;
-}
-
 class FileTableTest : public ::testing::Test {
  protected:
   std::filesystem::path at(const std::string& name) const { return dir.path() / name; }
@@ -56,9 +52,9 @@ class FileTableTest : public ::testing::Test {
 };
 
 TEST_F(FileTableTest, OpeningAMissingNameCreatesItEmpty) {
-  files.openFile("font.pfn", 1);
-  EXPECT_EQ(files.fileSize(1), 0);
-  files.closeFiles({1});
+  files.openFile("font.pfn", 1, testPlace);
+  EXPECT_EQ(files.fileSize(1, testPlace), 0);
+  files.closeFiles({1}, testPlace);
   EXPECT_TRUE(std::filesystem::exists(at("FONT.PFN")));
   EXPECT_EQ(std::filesystem::file_size(at("FONT.PFN")), 0u);
   EXPECT_TRUE(host.openHandles().empty());
@@ -68,57 +64,57 @@ TEST_F(FileTableTest, OpeningAndClosingLeavesAFileAsItWas) {
   std::string bytes(100, 'x');
   bytes[50] = '\0';
   writeFile(at("font.pfn"), bytes);
-  files.openFile("font.pfn", 1);
+  files.openFile("font.pfn", 1, testPlace);
   EXPECT_EQ(files.file(1)->access, HostAccess::readWrite);
   EXPECT_FALSE(files.file(1)->isDevice);
-  EXPECT_EQ(files.fileSize(1), 100);
-  files.closeFiles({1});
+  EXPECT_EQ(files.fileSize(1, testPlace), 100);
+  files.closeFiles({1}, testPlace);
   EXPECT_EQ(readFile(at("font.pfn")), bytes);
 }
 
 TEST_F(FileTableTest, ReadsFillWithZeroBytesPastTheEnd) {
   writeFile(at("font.pfn"), "ABCDE");
-  files.openFile("font.pfn", 1);
+  files.openFile("font.pfn", 1, testPlace);
   std::string header(9, '?');
-  files.readAt(1, 1, header);
+  files.readAt(1, 1, header, testPlace);
   EXPECT_EQ(header, std::string("ABCDE\0\0\0\0", 9));
   std::string letter(128, '?');
-  files.readAt(1, 10, letter);
+  files.readAt(1, 10, letter, testPlace);
   EXPECT_EQ(letter, std::string(128, '\0'));
   std::string middle(3, '?');
-  files.readAt(1, 2, middle);
+  files.readAt(1, 2, middle, testPlace);
   EXPECT_EQ(middle, "BCD");
   std::string empty;
-  files.readAt(1, 1, empty);
+  files.readAt(1, 1, empty, testPlace);
   EXPECT_TRUE(empty.empty());
 }
 
 TEST_F(FileTableTest, WritesLandAtTheirPositionAndNothingElseChanges) {
-  files.openFile("new.cpf", 1);
-  files.writeAt(1, 1, "");
-  EXPECT_EQ(files.fileSize(1), 0);
-  files.writeAt(1, 10, std::string(16, 'L'));
-  EXPECT_EQ(files.fileSize(1), 25);  // known at once, nothing held back
-  files.closeFiles({1});
+  files.openFile("new.cpf", 1, testPlace);
+  files.writeAt(1, 1, "", testPlace);
+  EXPECT_EQ(files.fileSize(1, testPlace), 0);
+  files.writeAt(1, 10, std::string(16, 'L'), testPlace);
+  EXPECT_EQ(files.fileSize(1, testPlace), 25);  // known at once, nothing held back
+  files.closeFiles({1}, testPlace);
   EXPECT_EQ(readFile(at("NEW.CPF")), std::string(9, '\0') + std::string(16, 'L'));
 
   writeFile(at("big"), std::string(1000, 'b'));
-  files.openFile("big", 1);
-  files.writeAt(1, 1, "HEADERHDR");
-  EXPECT_EQ(files.fileSize(1), 1000);
-  files.closeFiles({});
+  files.openFile("big", 1, testPlace);
+  files.writeAt(1, 1, "HEADERHDR", testPlace);
+  EXPECT_EQ(files.fileSize(1, testPlace), 1000);
+  files.closeFiles({}, testPlace);
   EXPECT_EQ(readFile(at("big")), "HEADERHDR" + std::string(991, 'b'));
 }
 
 TEST_F(FileTableTest, SizeAndTransfersLeaveEachOtherAlone) {
   writeFile(at("f"), "0123456789");
-  files.openFile("f", 1);
+  files.openFile("f", 1, testPlace);
   std::string two(2, '?');
-  files.readAt(1, 4, two);
-  ASSERT_EQ(files.fileSize(1), 10);
-  files.writeAt(1, 12, "ab");
-  EXPECT_EQ(files.fileSize(1), 13);
-  files.readAt(1, 4, two);
+  files.readAt(1, 4, two, testPlace);
+  ASSERT_EQ(files.fileSize(1, testPlace), 10);
+  files.writeAt(1, 12, "ab", testPlace);
+  EXPECT_EQ(files.fileSize(1, testPlace), 13);
+  files.readAt(1, 4, two, testPlace);
   EXPECT_EQ(two, "34");
   EXPECT_EQ(::lseek(files.file(1)->handle, 0, SEEK_CUR), 0);  // the handle's own position
 }
@@ -127,29 +123,29 @@ TEST_F(FileTableTest, PositionsBelowOneComeBeforeEverything) {
   std::string empty;
   std::string buffer(4, ' ');
   for (std::int32_t position : {0, -1, INT32_MIN}) {
-    EXPECT_EQ(raisedNumber([&] { files.readAt(1, position, empty); }), 63);
-    EXPECT_EQ(raisedNumber([&] { files.writeAt(1, position, ""); }), 63);
-    EXPECT_EQ(raisedNumber([&] { files.readAt(7, position, buffer); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.readAt(1, position, empty, testPlace); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.writeAt(1, position, "", testPlace); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.readAt(7, position, buffer, testPlace); }), 63);
   }
 }
 
 TEST_F(FileTableTest, NumbersMustBeOpenAndInRange) {
   std::string buffer(4, ' ');
-  EXPECT_EQ(raisedNumber([&] { files.fileSize(1); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x"); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, ""); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("", 1); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "", testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("", 1, testPlace); }), 52);
   for (std::int16_t number : std::initializer_list<std::int16_t>{0, 256, -1}) {
-    EXPECT_EQ(raisedNumber([&] { files.openFile("x", number); }), 52) << number;
+    EXPECT_EQ(raisedNumber([&] { files.openFile("x", number, testPlace); }), 52) << number;
   }
-  files.openFile("x", 255);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("y", 255); }), 55);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 255); }), 55);
+  files.openFile("x", 255, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("y", 255, testPlace); }), 55);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 255, testPlace); }), 55);
   // A name that breaks a rule is refused before the number is looked at.
-  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 255); }), 64);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 0); }), 64);
-  files.closeFiles({3, 0, 300, 255, 255});
+  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 255, testPlace); }), 64);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 0, testPlace); }), 64);
+  files.closeFiles({3, 0, 300, 255, 255}, testPlace);
   EXPECT_EQ(files.file(255), nullptr);
   EXPECT_FALSE(std::filesystem::exists(at("Y")));
 }
@@ -163,26 +159,26 @@ TEST_F(FileTableTest, DeviceNamesAreRefused) {
       {"com1:", 54}, {"COM2:9600,N,8,1", 54}, {"lpt3:", 54}, {"PIPE:", 68}, {"pipe:cmd", 68},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(raisedNumber([&] { files.openFile(c.name, 1); }), c.number) << c.name;
-  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 0); }), 52);
+    EXPECT_EQ(raisedNumber([&] { files.openFile(c.name, 1, testPlace); }), c.number) << c.name;
+  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 0, testPlace); }), 52);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   // Without the colon it is an ordinary name.
-  files.openFile("LPT1", 1);
+  files.openFile("LPT1", 1, testPlace);
   EXPECT_TRUE(std::filesystem::exists(at("LPT1")));
 }
 
 TEST_F(FileTableTest, DirectoriesAndMissingDirectories) {
   std::filesystem::create_directory(at("fonts"));
-  EXPECT_EQ(raisedNumber([&] { files.openFile("fonts", 1); }), 75);
-  EXPECT_EQ(raisedNumber([&] { files.openFile(".", 1); }), 75);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("nothere\\font.pfn", 1); }), 76);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("fonts", 1, testPlace); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.openFile(".", 1, testPlace); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("nothere\\font.pfn", 1, testPlace); }), 76);
   writeFile(at("plain"), "x");
-  EXPECT_EQ(raisedNumber([&] { files.openFile("plain\\font.pfn", 1); }), 76);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("plain\\font.pfn", 1, testPlace); }), 76);
   // The missing directory in front of ".." is never asked for.
-  files.openFile("nothere\\..\\fonts\\font.pfn", 1);
+  files.openFile("nothere\\..\\fonts\\font.pfn", 1, testPlace);
   EXPECT_TRUE(std::filesystem::exists(at("fonts/FONT.PFN")));
   EXPECT_EQ(files.file(2), nullptr);
-  files.closeFiles({});
+  files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }
 
@@ -190,15 +186,15 @@ TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
   writeFile(at("font.pfn"), "read me");
   host.failCall(HostCall::openExisting, EACCES);
   host.failCall(HostCall::openExisting, EACCES);
-  files.openFile("font.pfn", 1);
+  files.openFile("font.pfn", 1, testPlace);
   EXPECT_EQ(host.accessesAsked(),
             (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
   EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
   std::string buffer(4, ' ');
-  files.readAt(1, 1, buffer);
+  files.readAt(1, 1, buffer, testPlace);
   EXPECT_EQ(buffer, "read");
-  files.writeAt(1, 1, "");
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x"); }), 75);
+  files.writeAt(1, 1, "", testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 75);
   EXPECT_NE(files.file(1), nullptr);
   EXPECT_EQ(readFile(at("font.pfn")), "read me");
 }
@@ -206,23 +202,23 @@ TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
 TEST_F(FileTableTest, AWriteOnlyFileRefusesReading) {
   writeFile(at("font.pfn"), "");
   host.failCall(HostCall::openExisting, EACCES);
-  files.openFile("font.pfn", 1);
+  files.openFile("font.pfn", 1, testPlace);
   EXPECT_EQ(files.file(1)->access, HostAccess::writeOnly);
-  files.writeAt(1, 1, "ok");
+  files.writeAt(1, 1, "ok", testPlace);
   std::string buffer(2, ' ');
-  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 75);
   EXPECT_EQ(readFile(at("font.pfn")), "ok");
 }
 
 TEST_F(FileTableTest, AShortWriteClosesTheFileAndKeepsWhatWentIn) {
-  files.openFile("font.cpf", 1);
-  files.writeAt(1, 1, "HEADER123");
+  files.openFile("font.cpf", 1, testPlace);
+  files.writeAt(1, 1, "HEADER123", testPlace);
   host.shortWrite(5);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 10, std::string(16, 'L')); }), 61);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 10, std::string(16, 'L'), testPlace); }), 61);
   EXPECT_EQ(files.file(1), nullptr);
   EXPECT_TRUE(host.openHandles().empty());
   EXPECT_EQ(readFile(at("FONT.CPF")), "HEADER123LLLLL");
-  files.openFile("font.cpf", 1);  // the number is free again
+  files.openFile("font.cpf", 1, testPlace);  // the number is free again
 }
 
 // Each condition the host reports gives its run-time error; the report names the caller.
@@ -301,10 +297,10 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
     FaultyHost faulty(scratch.path());
     FileTable table(faulty);
     if (row.setup != Setup::missing) writeFile(scratch.path() / "font.pfn", "0123456789");
-    if (row.setup == Setup::open) table.openFile("font.pfn", 1);
+    if (row.setup == Setup::open) table.openFile("font.pfn", 1, testPlace);
     for (const Fault& fault : row.faults) faulty.failCall(fault.call, fault.error, fault.after);
 
-    const auto here = std::source_location::current();
+    constexpr Location here{0x0012, 0x0034};
     auto error = raised([&] {
       std::string buffer(4, ' ');
       switch (row.operation) {
@@ -327,8 +323,8 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
     });
     ASSERT_TRUE(error) << row.what;
     EXPECT_EQ(error->errorNumber, row.number) << row.what;
-    EXPECT_EQ(reportLine(*error),
-              std::string(row.message) + " in module KORVANE  at address " + address(here))
+    EXPECT_EQ(reportLine(*error).text(),
+              std::string(row.message) + " in module KORVANE  at address 0012:0034")
         << row.what;
     EXPECT_EQ(table.file(1) != nullptr, row.staysOpen) << row.what;
     EXPECT_EQ(faulty.openHandles().size(), row.staysOpen ? 1u : 0u) << row.what;
@@ -336,53 +332,53 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
 }
 
 TEST_F(FileTableTest, AFailedCloseFreesItsNumberAndLeavesTheRestOpen) {
-  files.openFile("a", 1);
-  files.openFile("b", 2);
-  files.openFile("c", 3);
+  files.openFile("a", 1, testPlace);
+  files.openFile("b", 2, testPlace);
+  files.openFile("c", 3, testPlace);
   host.failCall(HostCall::close, EIO, 1);
-  EXPECT_EQ(raisedNumber([&] { files.closeFiles({3, 2, 1}); }), 57);
+  EXPECT_EQ(raisedNumber([&] { files.closeFiles({3, 2, 1}, testPlace); }), 57);
   EXPECT_EQ(files.file(3), nullptr);
   EXPECT_EQ(files.file(2), nullptr);
   EXPECT_NE(files.file(1), nullptr);
-  files.closeFiles({});
+  files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }
 
 TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
-  files.openFile("\\dev\\null", 1);
+  files.openFile("\\dev\\null", 1, testPlace);
   ASSERT_NE(files.file(1), nullptr);
   EXPECT_TRUE(files.file(1)->isDevice);
   EXPECT_FALSE(files.file(1)->isConsoleOutput);
-  EXPECT_EQ(files.fileSize(1), 0);
-  files.writeAt(1, 100, "abc");
-  EXPECT_EQ(files.fileSize(1), 102);
+  EXPECT_EQ(files.fileSize(1, testPlace), 0);
+  files.writeAt(1, 100, "abc", testPlace);
+  EXPECT_EQ(files.fileSize(1, testPlace), 102);
   std::string buffer(4, '?');
-  files.readAt(1, 1, buffer);
+  files.readAt(1, 1, buffer, testPlace);
   EXPECT_EQ(buffer, std::string(4, '\0'));
-  EXPECT_EQ(files.fileSize(1), 102);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "ab"); }), 63);
-  files.writeAt(1, INT32_MAX, "a");
-  EXPECT_EQ(files.fileSize(1), INT32_MAX);
+  EXPECT_EQ(files.fileSize(1, testPlace), 102);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "ab", testPlace); }), 63);
+  files.writeAt(1, INT32_MAX, "a", testPlace);
+  EXPECT_EQ(files.fileSize(1, testPlace), INT32_MAX);
 
-  files.openFile("/DEV/FULL", 2);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(2, 1, "x"); }), 57);
+  files.openFile("/DEV/FULL", 2, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(2, 1, "x", testPlace); }), 57);
   EXPECT_NE(files.file(2), nullptr);  // only a file that fills up is closed
 
   host.failCall(HostCall::setUnprocessed, EIO);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("\\dev\\zero", 3); }), 57);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("\\dev\\zero", 3, testPlace); }), 57);
   EXPECT_EQ(files.file(3), nullptr);
-  files.closeFiles({});
+  files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }
 
 TEST_F(FileTableTest, TheConsoleOutputMayTakeOneByteFewer) {
   host.treatDevicesAsConsole();
-  files.openFile("\\dev\\null", 1);
+  files.openFile("\\dev\\null", 1, testPlace);
   EXPECT_TRUE(files.file(1)->isConsoleOutput);
   host.shortWrite(2);
-  files.writeAt(1, 1, "abc");
+  files.writeAt(1, 1, "abc", testPlace);
   host.shortWrite(1);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "abc"); }), 57);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "abc", testPlace); }), 57);
   EXPECT_NE(files.file(1), nullptr);
 }
 
@@ -393,18 +389,18 @@ TEST_F(FileTableTest, AFileOfTwoGibibytesOrMore) {
   std::error_code failed;
   std::filesystem::resize_file(at("huge"), size, failed);
   if (failed) GTEST_SKIP() << "no sparse file here: " << failed.message();
-  files.openFile("huge", 1);
-  EXPECT_EQ(raisedNumber([&] { files.fileSize(1); }), 63);
-  files.writeAt(1, INT32_MAX - 3, "tail");  // up to offset 2^31 - 2, the last one allowed
+  files.openFile("huge", 1, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 63);
+  files.writeAt(1, INT32_MAX - 3, "tail", testPlace);  // up to offset 2^31 - 2, the last one allowed
   std::string buffer(4, '?');
-  files.readAt(1, INT32_MAX - 3, buffer);
+  files.readAt(1, INT32_MAX - 3, buffer, testPlace);
   EXPECT_EQ(buffer, "tail");
   // A transfer that reaches offset 2^31 is done, then refused.
   std::string across(5, '?');
-  EXPECT_EQ(raisedNumber([&] { files.readAt(1, INT32_MAX - 3, across); }), 63);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, INT32_MAX - 3, across, testPlace); }), 63);
   EXPECT_EQ(across, std::string("tail\0", 5));
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "XY"); }), 63);
-  files.closeFiles({});
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "XY", testPlace); }), 63);
+  files.closeFiles({}, testPlace);
   std::ifstream in(at("huge"), std::ios::binary);
   in.seekg((std::int64_t{1} << 31) - 5);
   std::string tail(6, '?');
@@ -412,35 +408,26 @@ TEST_F(FileTableTest, AFileOfTwoGibibytesOrMore) {
   EXPECT_EQ(tail, std::string("taiXY\0", 6));  // both bytes went in before the refusal
 }
 
-class QuietEnd : public EndConsole {
- public:
-  void writeText(std::string_view bytes) override { output += bytes; }
-  bool bothStreamsOnConsole() const override { return false; }
-  void discardTypedKeys() override {}
-  void awaitAnyKey() override {}
-  std::string output;
-};
-
 // Whichever way the program ends, the end hook closes every file still open.
 TEST_F(FileTableTest, EveryEndClosesEveryOpenFile) {
   const std::vector<std::pair<std::string_view, std::function<void()>>> ends = {
       {"normal", [] { endProgram(); }},
       {"break", [] { breakProgram(); }},
-      {"error", [this] { files.writeAt(9, 1, "x"); }},
+      {"error", [this] { files.writeAt(9, 1, "x", testPlace); }},
       {"full disk",
        [this] {
          host.shortWrite(0);
-         files.writeAt(2, 1, "x");
+         files.writeAt(2, 1, "x", testPlace);
        }},
   };
   for (const auto& [what, ending] : ends) {
-    QuietEnd console;
+    RecordingEndConsole console;
     ProgramEnd end(console);
-    end.addEndHook([this] { files.closeFiles({}); });
+    end.addEndHook([this] { files.closeFiles({}, testPlace); });
     int status = end.run([&] {
-      files.openFile("one", 1);
-      files.openFile("two", 2);
-      files.openFile("\\dev\\null", 200);
+      files.openFile("one", 1, testPlace);
+      files.openFile("two", 2, testPlace);
+      files.openFile("\\dev\\null", 200, testPlace);
       ending();
     });
     EXPECT_EQ(status, 0) << what;
@@ -451,12 +438,12 @@ TEST_F(FileTableTest, EveryEndClosesEveryOpenFile) {
 }
 
 TEST_F(FileTableTest, AnEndWhoseCloseFailsReportsItAndClosesTheRest) {
-  QuietEnd console;
+  RecordingEndConsole console;
   ProgramEnd end(console);
-  end.addEndHook([this] { files.closeFiles({}); });
+  end.addEndHook([this] { files.closeFiles({}, testPlace); });
   end.run([&] {
-    files.openFile("one", 1);
-    files.openFile("two", 2);
+    files.openFile("one", 1, testPlace);
+    files.openFile("two", 2, testPlace);
     host.failCall(HostCall::close, EIO);
     endProgram();
   });

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "errors/runtime_error.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
+
+using testing::testPlace;
 
 const DriveState fonts{'C', "FONTS"};
 
 // The formed path, or the number of the error raised, as text.
 std::string formed(std::string_view name, const DriveState& drives = fonts) {
   try {
-    return formPath(name, drives);
+    return formPath(name, drives, testPlace);
   } catch (const RuntimeError& error) {
     return std::to_string(error.errorNumber);
   }

@@ -8,9 +8,12 @@
 #include "errors/runtime_error.h"
 #include "support/faulty_host.h"
 #include "support/whole_run.h"
+#include "support/places.h"
 
 namespace korvane {
 namespace {
+
+using testing::testPlace;
 
 using testing::FaultyHost;
 using testing::HostCall;
@@ -23,7 +26,7 @@ class HostPathTest : public ::testing::Test {
   // number of the error raised.
   std::string found(std::string_view name) {
     try {
-      return hostPath(host, formPath(name, hostDrives(host)));
+      return hostPath(host, formPath(name, hostDrives(host), testPlace), testPlace);
     } catch (const RuntimeError& error) {
       return std::to_string(error.errorNumber);
     }
@@ -40,7 +43,7 @@ TEST_F(HostPathTest, DriveCIsTheRootAndItsDirectoryTheWorkingOne) {
   EXPECT_EQ(drives.currentDirectory, dir.path().string().substr(1));
   host.failCall(HostCall::currentDirectory, ENOENT);
   EXPECT_EQ(hostDrives(host).currentDirectory, std::nullopt);
-  EXPECT_EQ(hostPath(host, "C:\\"), "/");
+  EXPECT_EQ(hostPath(host, "C:\\", testPlace), "/");
   EXPECT_EQ(found("d:\\x"), "68");
   EXPECT_EQ(found("\\DEV\\null"), "/dev/null");
 }

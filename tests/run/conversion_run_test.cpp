@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "conversion/call_sites.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -36,28 +37,13 @@ std::string countLine(int count) {
   return line;
 }
 
-// The report of an error raised by the call that `call` begins, on its line of a source file.
-std::string report(std::string_view message, const std::string& file, std::string_view call) {
-  const int segment = file == "source_font_reader.cpp" ? 0x12 : 0x13;
-  std::ifstream source(fs::path(KORVANE_SOURCE_DIR) / "src/conversion" / file);
-  std::string text;
-  int line = 0;
-  for (int number = 1; std::getline(source, text); ++number) {
-    if (text.find(call) != std::string::npos) line = number;
-  }
-  EXPECT_NE(line, 0) << call;
+// The report of an error raised from a call site of the conversion.
+std::string report(std::string_view message, Location site) {
   char address[10];
-  std::snprintf(address, sizeof address, "%04X:%04X", unsigned(segment), unsigned(line));
+  std::snprintf(address, sizeof address, "%04X:%04X", unsigned{site.segment},
+                unsigned{site.offset});
   return "\r\n" + std::string(message) + " in module KORVANE  at address " + address + "\r\n";
 }
-
-const std::string reader = "source_font_reader.cpp";
-const std::string writer = "target_font_writer.cpp";
-constexpr std::string_view openSource = "files.openFile(name, sourceNumber)";
-constexpr std::string_view openTarget = "files.openFile(name, targetNumber)";
-constexpr std::string_view writeHeader = "files.writeAt(targetNumber, 1, font.header)";
-constexpr std::string_view writeLetter = "files.writeAt(targetNumber, static_cast";
-constexpr std::string_view packOne = "packLetter(font.letters";
 
 // What the converter makes of a source, worked out bit by bit: the header, then each letter's
 // pixel characters eight at a time, "1" a set bit, then a letter of zero bytes.
@@ -179,7 +165,7 @@ TEST_F(ConversionRunTest, ALetterThatCannotBePackedStopsTheRun) {
     fs::remove(dir / "FONT.CPF");
     auto result = run("font.pfn", "font.cpf");
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report(c.message, writer, packOne));
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report(c.message, site::packLetter));
     EXPECT_EQ(readFile(dir / "FONT.CPF"),
               convertedBytes("HEADER789" + good + good).substr(0, 9 + 32));
   }
@@ -254,7 +240,7 @@ TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
       EXPECT_EQ(readFile(dir / c.created), converted) << c.target;
       fs::remove(dir / c.created);
     } else {
-      EXPECT_EQ(result.output, dialog("font.pfn", c.target) + report(c.failure, writer, openTarget))
+      EXPECT_EQ(result.output, dialog("font.pfn", c.target) + report(c.failure, site::openTarget))
           << c.target;
       EXPECT_EQ(std::distance(fs::recursive_directory_iterator(dir.path()), {}), before)
           << c.target;
@@ -268,7 +254,7 @@ TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
   // A bad source name stops the run before anything is read.
   result = run("font+.pfn", "z.cpf");
   EXPECT_EQ(result.output,
-            dialog("font+.pfn", "z.cpf") + report("Bad file name", reader, openSource));
+            dialog("font+.pfn", "z.cpf") + report("Bad file name", site::openSource));
   EXPECT_FALSE(fs::exists(dir / "Z.CPF"));
 }
 
@@ -277,13 +263,13 @@ TEST_F(ConversionRunTest, DirectoriesAndMissingDirectories) {
   fs::create_directory(dir / "fonts");
   auto result = run("font.pfn", "fonts");
   EXPECT_EQ(result.output,
-            dialog("font.pfn", "fonts") + report("Path/File access error", writer, openTarget));
+            dialog("font.pfn", "fonts") + report("Path/File access error", site::openTarget));
   result = run("font.pfn", "nothere\\font.cpf");
   EXPECT_EQ(result.output,
-            dialog("font.pfn", "nothere\\font.cpf") + report("Path not found", writer, openTarget));
+            dialog("font.pfn", "nothere\\font.cpf") + report("Path not found", site::openTarget));
   result = run("nothere\\font.pfn", "x.cpf");
   EXPECT_EQ(result.output,
-            dialog("nothere\\font.pfn", "x.cpf") + report("Path not found", reader, openSource));
+            dialog("nothere\\font.pfn", "x.cpf") + report("Path not found", site::openSource));
   EXPECT_FALSE(fs::exists(dir / "nothere"));
   EXPECT_FALSE(fs::exists(dir / "X.CPF"));
 }
@@ -294,7 +280,7 @@ TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
   EXPECT_EQ(result.output, dialog("font.pfn", "\\dev\\null") + countLine(4));
   result = run("font.pfn", "/dev/full");
   EXPECT_EQ(result.output,
-            dialog("font.pfn", "/dev/full") + report("Device I/O error", writer, writeHeader));
+            dialog("font.pfn", "/dev/full") + report("Device I/O error", site::writeHeader));
 }
 
 // Permissions hold only for a user other than root.
@@ -313,7 +299,7 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
 
   auto result = run("font.pfn", "font.cpf", nobody);
   EXPECT_EQ(result.output,
-            dialog("font.pfn", "font.cpf") + report("Path/File access error", writer, writeHeader));
+            dialog("font.pfn", "font.cpf") + report("Path/File access error", site::writeHeader));
   EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(100, 'x'));
 
   result = run("font.pfn", "new.cpf", nobody);
@@ -333,11 +319,11 @@ TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
   const std::string converted = convertedBytes(source);
   struct Case {
     int limit;
-    std::string_view failingCall;
+    Location failingCall;
   } cases[] = {
-      {1000, writeLetter},        // a letter half written
-      {9 + 16 * 5, writeLetter},  // a letter refused whole
-      {5, writeHeader},
+      {1000, site::writeLetter},        // a letter half written
+      {9 + 16 * 5, site::writeLetter},  // a letter refused whole
+      {5, site::writeHeader},
   };
   for (const auto& c : cases) {
     fs::remove(dir / "FONT.CPF");
@@ -346,7 +332,7 @@ TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
     auto result = run("font.pfn", "font.cpf", limited);
     EXPECT_EQ(result.exitStatus, 0) << c.limit;
     EXPECT_EQ(result.output,
-              dialog("font.pfn", "font.cpf") + report("Disk full", writer, c.failingCall))
+              dialog("font.pfn", "font.cpf") + report("Disk full", c.failingCall))
         << c.limit;
     EXPECT_EQ(readFile(dir / "FONT.CPF"), converted.substr(0, std::size_t(c.limit))) << c.limit;
   }
@@ -360,6 +346,21 @@ TEST(ExampleFont, ConvertsAsTheReadmeShows) {
   EXPECT_EQ(result.output, dialog("korvane.pfn", "korvane.cpf") + countLine(7));
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), readFile(examples / "korvane-expected.cpf"));
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), convertedBytes(readFile(examples / "korvane.pfn")));
+}
+
+// The README's example of a failure: a new file name that names a directory. Its report, address
+// included, is the one that run prints.
+TEST(ExampleFont, FailsAsTheReadmeShows) {
+  const std::string readme = readFile(fs::path(KORVANE_SOURCE_DIR) / "README.md");
+  const std::string line = report("Path/File access error", site::openTarget);
+  const std::string shown = "New file  : fonts\n\n" + line.substr(2, line.size() - 4) + "\n";
+  EXPECT_NE(readme.find(shown), std::string::npos) << shown;
+
+  ScratchDir dir;
+  fs::create_directory(dir / "FONTS");
+  auto result = runKorvane("font.pfn\r\nfonts\r\n", withDir(dir.path()));
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "fonts") + report("Path/File access error", site::openTarget));
 }
 
 }  // namespace
