@@ -29,6 +29,7 @@
 #include "files/host/posix_host_file_system.h"
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
+#include "support/reference.h"
 #include "support/scripted_console.h"
 #include "support/places.h"
 
@@ -116,8 +117,7 @@ ExpectedRun expectedRun(const std::string& source, std::string target) {
     return bytes;
   };
   if (size > 0) {
-    std::size_t letters = size <= 9 ? 1 : (size - 9 + 127) / 128;
-    expected.letterCount = static_cast<int>(std::min<std::size_t>(256, letters));
+    expected.letterCount = testing::expectedLetterCount(size);
     write(0, padded(0, 9));
   }
   const auto count = static_cast<std::size_t>(expected.letterCount);

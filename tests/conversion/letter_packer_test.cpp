@@ -9,10 +9,12 @@
 
 #include "errors/runtime_error.h"
 #include "support/places.h"
+#include "support/reference.h"
 
 namespace korvane {
 namespace {
 
+using testing::hexBytes;
 using testing::testPlace;
 
 // A group of 32 "0" with "1" at the given 1-based characters.
@@ -22,22 +24,11 @@ std::string groupWithOnes(std::initializer_list<int> ones) {
   return group;
 }
 
-std::string hex(std::string_view bytes) {
-  std::string text;
-  char digits[4];
-  for (char byte : bytes) {
-    std::snprintf(digits, sizeof digits, "%02X", unsigned{static_cast<unsigned char>(byte)});
-    if (!text.empty()) text += ' ';
-    text += digits;
-  }
-  return text;
-}
-
-std::string fieldHex(const std::array<char, 4>& field) { return hex({field.data(), field.size()}); }
+std::string fieldHex(const std::array<char, 4>& field) { return hexBytes({field.data(), field.size()}); }
 
 std::string packedHex(std::string_view letter) {
   PackedLetter packed = packLetter(letter, testPlace);
-  return hex({packed.data(), packed.size()});
+  return hexBytes({packed.data(), packed.size()});
 }
 
 int raisedNumber(const std::function<void()>& action) {
@@ -85,12 +76,12 @@ TEST(PackGroup, FieldsOfTheExamples) {
 }
 
 TEST(ValueBytes, KeepsZeroDigitsInsideAndAtTheEnd) {
-  EXPECT_EQ(hex(valueBytes(0)), "00");
-  EXPECT_EQ(hex(valueBytes(1)), "01");
-  EXPECT_EQ(hex(valueBytes(256)), "01 00");
-  EXPECT_EQ(hex(valueBytes(16777217)), "01 00 00 01");
-  EXPECT_EQ(hex(valueBytes(4294967296.0)), "01 00 00 00 00");
-  EXPECT_EQ(hex(valueBytes(9 * 4294967295.0)), "08 FF FF FF F7");
+  EXPECT_EQ(hexBytes(valueBytes(0)), "00");
+  EXPECT_EQ(hexBytes(valueBytes(1)), "01");
+  EXPECT_EQ(hexBytes(valueBytes(256)), "01 00");
+  EXPECT_EQ(hexBytes(valueBytes(16777217)), "01 00 00 01");
+  EXPECT_EQ(hexBytes(valueBytes(4294967296.0)), "01 00 00 00 00");
+  EXPECT_EQ(hexBytes(valueBytes(9 * 4294967295.0)), "08 FF FF FF F7");
 }
 
 TEST(PackGroup, RefusesMoreThanFourBytes) {

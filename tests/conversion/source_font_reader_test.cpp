@@ -8,6 +8,7 @@
 
 #include "conversion/target_font_writer.h"
 #include "support/faulty_host.h"
+#include "support/reference.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -97,8 +98,7 @@ TEST_F(SourceFontReaderTest, TheLetterCountFollowsTheSize) {
     writeFile(dir / "font.pfn", std::string(size, '1'));
     std::filesystem::remove(dir / "FONT.CPF");
     SourceFont font = readSourceFont(files, "font.pfn");
-    const long long s = static_cast<long long>(size);
-    const long long expected = std::min(256LL, std::max(1LL, (s - 9 + 127) / 128));
+    const int expected = testing::expectedLetterCount(size);
     ASSERT_EQ(font.letterCount, expected) << size;
     writeTargetFont(files, "font.cpf", font);
     ASSERT_EQ(std::filesystem::file_size(dir / "FONT.CPF"),

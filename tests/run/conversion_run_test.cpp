@@ -11,12 +11,15 @@
 #include <string>
 
 #include "conversion/call_sites.h"
+#include "support/reference.h"
 #include "support/whole_run.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::expectedLetterCount;
+using testing::hexBytes;
 using testing::readFile;
 using testing::runKorvane;
 using testing::RunOptions;
@@ -49,9 +52,7 @@ std::string report(std::string_view message, Location site) {
 // pixel characters eight at a time, "1" a set bit, then a letter of zero bytes.
 std::string convertedBytes(const std::string& source) {
   if (source.empty()) return std::string(25, '\0');
-  const std::size_t size = source.size();
-  const std::size_t count =
-      std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128));
+  const auto count = static_cast<std::size_t>(expectedLetterCount(source.size()));
   const std::string padded = source + std::string(9 + 128 * 257, '\0');
   std::string target = padded.substr(0, 9);
   for (std::size_t i = 0; i < count; ++i) {
@@ -64,22 +65,6 @@ std::string convertedBytes(const std::string& source) {
     }
   }
   return target + std::string(16, '\0');
-}
-
-std::string hex(const std::string& bytes) {
-  std::string text;
-  char digits[3];
-  for (char byte : bytes) {
-    std::snprintf(digits, sizeof digits, "%02X", unsigned(static_cast<unsigned char>(byte)));
-    text += digits;
-  }
-  return text;
-}
-
-int letterCount(std::size_t size) {
-  if (size == 0) return 0;
-  return static_cast<int>(
-      std::min<std::size_t>(256, std::max<std::size_t>(1, (size - 9 + 127) / 128)));
 }
 
 std::string randomPixels(std::size_t count, unsigned seed) {
@@ -121,7 +106,7 @@ TEST_F(ConversionRunTest, ConvertsSourcesOfEverySize) {
     fs::remove(dir / "FONT.CPF");
     auto result = run("font.pfn", "font.cpf");
     EXPECT_EQ(result.exitStatus, 0) << size;
-    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + countLine(letterCount(size))) << size;
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + countLine(expectedLetterCount(size))) << size;
     EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes(bytes)) << size;
     EXPECT_EQ(readFile(dir / "font.pfn"), bytes) << size;
   }
@@ -142,7 +127,7 @@ TEST_F(ConversionRunTest, PacksTheExampleGroups) {
   auto result = run("examples.pfn", "examples.cpf");
   EXPECT_EQ(result.output, dialog("examples.pfn", "examples.cpf") + countLine(4));
   // clang-format off
-  EXPECT_EQ(hex(readFile(dir / "EXAMPLES.CPF")),
+  EXPECT_EQ(hexBytes(readFile(dir / "EXAMPLES.CPF"), ""),
             "313233343536373839"
             "00000000" "FFFFFFFF" "80000000" "00000001"
             "01000001" "00010000" "7F7F7F7F" "80FFFFFF"

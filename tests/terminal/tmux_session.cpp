@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/reference.h"
+
 extern char** environ;
 
 namespace korvane::testing {
@@ -22,17 +24,6 @@ std::string shellQuote(const std::string& text) {
   std::string quoted = "'";
   for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return quoted + "'";
-}
-
-std::string hex(const std::string& raw) {
-  std::string out;
-  char digits[4];
-  for (char c : raw) {
-    std::snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(c));
-    out += out.empty() ? "" : " ";
-    out += digits;
-  }
-  return out;
 }
 
 }  // namespace
@@ -189,7 +180,7 @@ void TmuxSession::type(const std::string& text) { tmux({"send-keys", "-t", "main
 
 void TmuxSession::bytes(const std::string& raw) {
   std::vector<std::string> arguments{"send-keys", "-t", "main", "-H"};
-  std::istringstream codes(hex(raw));
+  std::istringstream codes(hexBytes(raw));
   for (std::string code; codes >> code;) arguments.push_back(code);
   tmux(arguments);
 }
