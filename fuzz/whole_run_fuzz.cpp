@@ -195,7 +195,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ConfinedFileSystem fileSystem(scratch());
     FileTable files(fileSystem);
     ProgramEnd end(console);
-    end.addEndHook([&] { files.closeFiles({}, testing::testPlace); });
+    end.addEndHook([&] { files.closeFiles({}, endHookSite); });
     ConversionRun conversion(console, files);
     FUZZ_CHECK(end.run([&] { conversion.run(); }) == 0);
     FUZZ_CHECK(openDescriptors() == descriptors);
