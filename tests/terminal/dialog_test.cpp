@@ -112,7 +112,7 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
       std::vector<std::string> names = terminalKeyNames(k);
       press({names[spelling % names.size()]});
       // Only a pause tells a lone Esc from the start of an Alt key: nothing more goes until the
-      // Esc has emptied the line.
+      // Esc has emptied the line (so a case must not press it on an empty line).
       if (k == key::escape) {
         ASSERT_TRUE(showsLine("", 0));
       }
@@ -155,11 +155,13 @@ TEST_P(Dialog, DrawsEveryKeyCase) {
                    (spelling > 0 ? " (terminal keys " + std::to_string(spelling + 1) + ")" : ""));
       clear();
       pressKeys(c.keys, spelling);
+      ::testing::AssertionResult shown = showsLine(c.line, c.cursor);
+      EXPECT_TRUE(shown);
       bells += c.beeps;
-      EXPECT_TRUE(showsLine(c.line, c.cursor));
       EXPECT_TRUE(session_.waitFor([&] { return session_.bells() == bells; }))
-          << session_.bells() << " bells";
-      if (c.line.size() == LineEditor::maxLength) continue;
+          << session_.bells() << " bells, not " << bells;
+      bells = session_.bells();  // a wrong count fails its own case, not every later one
+      if (!shown || c.line.size() == LineEditor::maxLength) continue;
       std::string marked = c.line;
       if (c.insertMode || c.cursor == marked.size()) {
         marked.insert(c.cursor, "#");
