@@ -119,12 +119,11 @@ TEST(DialogRun, KeyCasesAsInputBytes) {
   }
 }
 
+// Not a key case: the same code from the keyboard is Ctrl+2, which beeps.
 TEST(DialogRun, NulIsTypedAs254) {
   ScratchRun run(std::string("a\0b\r\r", 5));
-  EXPECT_EQ(run.output, banner + oldPrompt +
-                            "a\xFE"
-                            "b\r\n" +
-                            newPrompt + "\r\n");
+  EXPECT_EQ(run.output,
+            banner + oldPrompt + "a" + std::string(1, '\xFE') + "b\r\n" + newPrompt + "\r\n");
 }
 
 TEST(DialogRun, InputThatEndsInALineReportsInputPastEnd) {
@@ -166,11 +165,7 @@ TEST(DialogRun, LeavesUnreadInputInTheStream) {
   RunOptions options;
   options.workingDir = dir.path();
   options.inputFile = dir / "input";
-  options.prefix = {
-      "sh",
-      "-c",
-      "\"$0\"; cat",
-  };
+  options.prefix = {"sh", "-c", "\"$0\"; cat"};
   auto result = runKorvane("", options);
   EXPECT_EQ(result.output, banner + oldPrompt + "\r\n" + newPrompt + "\r\n\nrest");
 }
