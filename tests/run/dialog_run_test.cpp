@@ -2,6 +2,10 @@
 // its exit status, for the dialog up to the two answers.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
+
+#include "support/key_cases.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -68,60 +72,58 @@ TEST(DialogRun, RejectedAnswersAreAskedAgain) {
   }
 }
 
-TEST(DialogRun, EditingBytesActLikeTheirKeys) {
-  struct Case {
-    const char* what;
-    std::string typed;
-    std::string line;  // the finished line, as echoed
-    std::string bells = "";
-  } cases[] = {
-      {"overwrite by default", "abc\x0Bx", "xbc"},
-      {"ctrl+r inserts", "abc\x0B\x12x", "xabc"},
-      {"ctrl+k ends insert mode", "abc\x12\x0Bx", "xbc"},
-      {"ctrl+n to the end", "abc\x0B\x0Ex", "abcx"},
-      {"backspace at the start", "abc\x0B\x08", "bc"},
-      {"ctrl+\\ at the end adds a blank", "abc\x1C", "abc "},
-      {"tab at position 3", "abc\x09|", "abc     |"},
-      {"tab at position 8", "abcdefgh\x09|", "abcdefgh        |"},
-      {"escape empties", "abc\x1B" "de", "de"},
-      {"ctrl+u empties", "abc\x15" "de", "de"},
-      {"ctrl+e deletes to the end", "abcdef\x1D\x1D\x1D\x05", "abc"},
-      {"ctrl+b to the word before", "ab cd\x02X", "ab Xd"},
-      {"ctrl+f to the next word", "ab cd\x0B\x06X", "ab Xd"},
-      {"ctrl+] one left", "abc\x1DX", "abX"},
-      {"byte 127 is typed", "a\x7F", "a\x7F"},
-      {"beep bytes change nothing", "ab\x07\x0C\x1E\x1F" "c", "abc", "\a\a\a\a"},
+// How redirected input holds a key: the byte of its code. The codes are written out rather than
+// taken from the keys' numbers, so that a key numbered wrongly in the program shows. Keys without
+// a code (Del, Up, F1, ...) cannot come from redirected input, nor can Ctrl+2: a byte 0 is typed
+// as 254.
+std::optional<char> inputByte(Key k) {
+  // clang-format off
+  static const std::map<Key, int> codes{
+      {key::ctrlLeft, 2},  {key::ctrlC, 3},     {key::ctrlEnd, 5},   {key::ctrlRight, 6},
+      {key::bell, 7},      {key::backspace, 8}, {key::tab, 9},       {key::lineFeed, 10},
+      {key::home, 11},     {key::formFeed, 12}, {key::enter, 13},    {key::end, 14},
+      {key::insert, 18},   {key::ctrlT, 20},    {key::ctrlU, 21},    {key::escape, 27},
+      {key::right, 28},    {key::left, 29},     {key::ctrlCaret, 30}, {key::ctrlUnderscore, 31},
   };
-  for (const auto& c : cases) {
-    ScratchRun run(c.typed + "\r\r");
-    EXPECT_EQ(run.output, banner + oldPrompt + c.bells + c.line + "\r\n" + newPrompt + "\r\n")
-        << c.what;
+  // clang-format on
+  if (auto found = codes.find(k); found != codes.end()) return static_cast<char>(found->second);
+  if (k > 0 && k < 256) return static_cast<char>(k);  // a typed character
+  return std::nullopt;
+}
+
+// Every key case that redirected input can hold, as the bytes of a first answer: the bells land
+// in the output before the echoed line, which comes whole once its 13 is read.
+TEST(DialogRun, KeyCasesAsInputBytes) {
+  for (const testing::KeyCase& c : testing::keyCases()) {
+    std::string input;
+    for (Key k : c.keys) {
+      std::optional<char> byte = inputByte(k);
+      if (!byte) break;
+      input += *byte;
+    }
+    if (input.size() < c.keys.size()) continue;
+    SCOPED_TRACE(c.what);
+    std::string expected =
+        banner + oldPrompt + std::string(static_cast<std::size_t>(c.beeps), '\a');
+    if (c.outcome == EditOutcome::breakRequested) {
+      expected += "*Break*";
+    } else {
+      if (c.outcome == EditOutcome::editing) input += "\r";
+      input += "\r";  // an empty second answer ends the run
+      expected += c.line + "\r\n" + newPrompt + "\r\n";
+    }
+    ScratchRun run(input);
+    EXPECT_EQ(run.output, expected);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(run.touchedNoFile());
   }
 }
 
-TEST(DialogRun, LineLimitRefusesWithBell) {
-  struct Case {
-    const char* what;
-    std::string typed;
-    std::string line;
-    std::string bells;
-  } cases[] = {
-      {"255 accepted", std::string(255, 'a'), std::string(255, 'a'), ""},
-      {"a 256th refused", std::string(255, 'a') + "\x0E" "b", std::string(255, 'a'), "\a"},
-      {"a group of 16 refused whole", std::string(250, 'a') + "\x0E" + std::string(16, 'b'),
-       std::string(250, 'a'), "\a"},
-      {"256 in one run", std::string(256, 'a'), std::string(240, 'a'), "\a"},
-  };
-  for (const auto& c : cases) {
-    ScratchRun run(c.typed + "\r\r");
-    EXPECT_EQ(run.output, banner + oldPrompt + c.bells + c.line + "\r\n" + newPrompt + "\r\n")
-        << c.what;
-  }
-}
-
+// Not a key case: the same code from the keyboard is Ctrl+2, which beeps.
 TEST(DialogRun, NulIsTypedAs254) {
   ScratchRun run(std::string("a\0b\r\r", 5));
-  EXPECT_EQ(run.output, banner + oldPrompt + "a\xFE" "b\r\n" + newPrompt + "\r\n");
+  EXPECT_EQ(run.output,
+            banner + oldPrompt + "a" + std::string(1, '\xFE') + "b\r\n" + newPrompt + "\r\n");
 }
 
 TEST(DialogRun, InputThatEndsInALineReportsInputPastEnd) {
@@ -148,14 +150,11 @@ TEST(DialogRun, InputThatEndsInALineReportsInputPastEnd) {
   }
 }
 
-TEST(DialogRun, CtrlCBreaksWithoutTheTypedText) {
-  ScratchRun first("abc\x03");
-  EXPECT_EQ(first.output, banner + oldPrompt + "*Break*");
-  EXPECT_EQ(first.exitStatus, 0);
-
-  ScratchRun second("a.pfn\r\nxy\x07\x03z\r");
-  EXPECT_EQ(second.output, banner + oldPrompt + "a.pfn\r\n" + newPrompt + "\a*Break*");
-  EXPECT_TRUE(second.touchedNoFile());
+TEST(DialogRun, CtrlCAtTheSecondPromptBreaksWithoutTheTypedText) {
+  ScratchRun run("a.pfn\r\nxy\x07\x03z\r");
+  EXPECT_EQ(run.output, banner + oldPrompt + "a.pfn\r\n" + newPrompt + "\a*Break*");
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_TRUE(run.touchedNoFile());
 }
 
 TEST(DialogRun, LeavesUnreadInputInTheStream) {
@@ -166,7 +165,7 @@ TEST(DialogRun, LeavesUnreadInputInTheStream) {
   RunOptions options;
   options.workingDir = dir.path();
   options.inputFile = dir / "input";
-  options.prefix = {"sh", "-c", "\"$0\"; cat", };
+  options.prefix = {"sh", "-c", "\"$0\"; cat"};
   auto result = runKorvane("", options);
   EXPECT_EQ(result.output, banner + oldPrompt + "\r\n" + newPrompt + "\r\n\nrest");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/key_cases.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/tmux_session.h"
 
@@ -14,6 +15,20 @@ namespace {
 
 const std::string prompt = "Old file  : ";
 constexpr int promptRow = 3;
+constexpr std::size_t columns = 80;
+
+bool printable(Key k) { return k >= 32 && k < 127; }
+
+// How the line's bytes look on the screen: a control character as its letter (in reverse video,
+// which the screen's text does not keep), 127 and the bytes from 128 up as ?.
+std::string drawn(const std::string& line) {
+  std::string cells;
+  for (char c : line) {
+    auto byte = static_cast<unsigned char>(c);
+    cells += byte < 32 ? static_cast<char>('@' + byte) : byte < 127 ? c : '?';
+  }
+  return cells;
+}
 
 std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
@@ -36,11 +51,13 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
   void type(const std::string& text) { session_.type(text); }
 
   // Waits until `row` reads `text` and the cursor stands at `column` of `cursorRow`.
-  ::testing::AssertionResult shows(int row, const std::string& text, int column, int cursorRow = -1) {
+  ::testing::AssertionResult shows(int row, const std::string& text, int column,
+                                   int cursorRow = -1) {
     if (cursorRow < 0) cursorRow = row;
     bool done = session_.waitFor([&] {
       auto rows = session_.screen();
-      return static_cast<int>(rows.size()) > row && rows[static_cast<std::size_t>(row)] == trimmed(text) &&
+      return static_cast<int>(rows.size()) > row &&
+             rows[static_cast<std::size_t>(row)] == trimmed(text) &&
              session_.cursor() == std::pair{column, cursorRow};
     });
     if (done) return ::testing::AssertionSuccess();
@@ -48,14 +65,59 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
                                          << column << "," << cursorRow << "\n"
                                          << session_.screenDump();
   }
-  ::testing::AssertionResult showsLine(const std::string& line, int cursor) {
-    return shows(promptRow, prompt + line, 12 + cursor);
+  // The line after the prompt, over as many rows of 80 as it takes, nothing below it, and the
+  // cursor at its place.
+  ::testing::AssertionResult showsLine(const std::string& line, std::size_t cursor) {
+    std::string cells = prompt + drawn(line);
+    std::vector<std::string> expected;
+    for (std::size_t at = 0; at <= cells.size(); at += columns) {
+      expected.push_back(trimmed(cells.substr(at, columns)));
+    }
+    std::size_t cell = prompt.size() + cursor;
+    std::pair<int, int> at{static_cast<int>(cell % columns),
+                           promptRow + static_cast<int>(cell / columns)};
+    const std::size_t top = promptRow;
+    bool done = session_.waitFor([&] {
+      auto rows = session_.screen();
+      if (rows.size() <= top + expected.size()) return false;
+      return std::equal(expected.begin(), expected.end(), rows.begin() + top) &&
+             rows[top + expected.size()].empty() && session_.cursor() == at;
+    });
+    if (done) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure()
+                   << "expected cursor " << at.first << "," << at.second;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      failure << "\nrow " << top + i << " '" << expected[i] << "'";
+    }
+    return failure << "\n" << session_.screenDump();
   }
 
   // Empties the line (Ctrl+U) between cases.
   void clear() {
     press({"C-u"});
     ASSERT_TRUE(showsLine("", 0));
+  }
+
+  // Types the printable characters as text and presses every other key as the terminal sends
+  // it, taking the `spelling`th of its terminal keys where it has several.
+  void pressKeys(const std::vector<Key>& keys, std::size_t spelling) {
+    std::string text;
+    for (Key k : keys) {
+      if (printable(k)) {
+        text += static_cast<char>(k);
+        continue;
+      }
+      if (!text.empty()) type(text);
+      text.clear();
+      std::vector<std::string> names = terminalKeyNames(k);
+      press({names[spelling % names.size()]});
+      // Only a pause tells a lone Esc from the start of an Alt key: nothing more goes until the
+      // Esc has emptied the line (so a case must not press it on an empty line).
+      if (k == key::escape) {
+        ASSERT_TRUE(showsLine("", 0));
+      }
+    }
+    if (!text.empty()) type(text);
   }
 
   TmuxSession session_;
@@ -71,88 +133,46 @@ TEST_P(Dialog, ShowsTheBannerAndTheFirstPrompt) {
   EXPECT_EQ(session_.cursor(), (std::pair{12, 3}));
 }
 
-TEST_P(Dialog, OverwritesUntilInsIsPressedAndHomeEndsInsert) {
-  struct Case {
-    std::vector<std::string> keys;
-    std::string line;
-  } cases[] = {
-      {{"Home"}, "xbc"},
-      {{"Home", "IC"}, "xabc"},
-      {{"IC", "Home"}, "xbc"},
-  };
-  for (const auto& c : cases) {
-    type("abc");
-    ASSERT_TRUE(showsLine("abc", 3));
-    press(c.keys);
-    type("x");
-    EXPECT_TRUE(showsLine(c.line, 1));
-    clear();
+// Every key case that a terminal can send and that leaves the line in editing, once for each
+// terminal key that gives its keys: the line drawn after the prompt, over rows where it is long,
+// the cursor at its place and a bell for each beep. A marker typed afterwards shows that the keys
+// were all taken, and goes where insert mode says.
+TEST_P(Dialog, DrawsEveryKeyCase) {
+  int bells = 0;
+  for (const KeyCase& c : keyCases()) {
+    if (c.outcome != EditOutcome::editing || c.inGroupsOf16) continue;
+    std::size_t spellings = 1;
+    bool sendable = true;
+    for (Key k : c.keys) {
+      if (printable(k)) continue;
+      std::size_t names = terminalKeyNames(k).size();
+      sendable = sendable && names > 0;
+      spellings = std::max(spellings, names);
+    }
+    if (!sendable) continue;
+    for (std::size_t spelling = 0; spelling < spellings; ++spelling) {
+      SCOPED_TRACE(c.what +
+                   (spelling > 0 ? " (terminal keys " + std::to_string(spelling + 1) + ")" : ""));
+      clear();
+      pressKeys(c.keys, spelling);
+      ::testing::AssertionResult shown = showsLine(c.line, c.cursor);
+      EXPECT_TRUE(shown);
+      bells += c.beeps;
+      EXPECT_TRUE(session_.waitFor([&] { return session_.bells() == bells; }))
+          << session_.bells() << " bells, not " << bells;
+      bells = session_.bells();  // a wrong count fails its own case, not every later one
+      if (!shown || c.line.size() == LineEditor::maxLength) continue;
+      std::string marked = c.line;
+      if (c.insertMode || c.cursor == marked.size()) {
+        marked.insert(c.cursor, "#");
+      } else {
+        marked[c.cursor] = '#';
+      }
+      type("#");
+      EXPECT_TRUE(showsLine(marked, c.cursor + 1));
+    }
   }
-}
-
-TEST_P(Dialog, EditingKeysDoWhatTheTableSays) {
-  struct Case {
-    const char* what;
-    std::string typed;
-    std::vector<std::string> keys;
-    std::string line;
-    int cursor;
-  } cases[] = {
-      {"Backspace at the start deletes the first character", "abc", {"Home", "BSpace"}, "bc", 0},
-      {"Backspace deletes before the cursor", "abc", {"Left", "BSpace"}, "ac", 1},
-      {"Right at the end adds a blank", "abc", {"Right"}, "abc ", 4},
-      {"Del deletes under the cursor", "abc", {"Home", "DC"}, "bc", 0},
-      {"Del at the end does nothing", "abc", {"DC"}, "abc", 3},
-      {"Ctrl+End deletes to the end", "abcdef", {"Home", "Right", "Right", "C-End"}, "ab", 2},
-      {"Esc empties the line", "abc", {"Escape"}, "", 0},
-      {"Ctrl+Left goes to the start of the word before", "one two three", {"C-Left", "C-Left"}, "one two three", 4},
-      {"Ctrl+Right goes to the start of the next word", "one two three", {"Home", "C-Right"}, "one two three", 4},
-      {"Ctrl+Right stops at the end", "one two", {"Home", "C-Right", "C-Right"}, "one two", 7},
-      {"End goes to the end", "abc", {"Home", "End"}, "abc", 3},
-      {"Tab writes blanks to the next multiple of 8", "abc", {"Tab"}, "abc     ", 8},
-      {"Ins inserts before the cursor", "abcd", {"Left", "Left", "IC"}, "abcd", 2},
-      {"Ctrl+Q, Ctrl+S, Ctrl+V and Ctrl+O are typed", "ab", {"C-q", "C-s", "C-v", "C-o"}, "abQSVO", 6},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    type(c.typed);
-    ASSERT_TRUE(showsLine(c.typed, static_cast<int>(c.typed.size())));
-    press(c.keys);
-    EXPECT_TRUE(showsLine(c.line, c.cursor));
-    clear();
-  }
-  // After Ins the typing goes in before the cursor.
-  type("abcd");
-  press({"Left", "Left", "IC"});
-  type("XY");
-  EXPECT_TRUE(showsLine("abXYcd", 4));
-  EXPECT_EQ(session_.bells(), 0);
-}
-
-TEST_P(Dialog, BeepKeysOnlySoundTheBell) {
-  const std::vector<std::string> beepKeys = {
-      "Up",  "Down", "PPage", "NPage", "BTab", "C-Home", "C-PPage", "C-NPage", "M-a", "M-5",
-      "S-F1", "C-F2", "M-F3", "S-F5", "C-F12", "C-Space", "C-g", "C-l", "C-^", "C-_"};
-  type("abc");
-  press({"Left", "Left"});
-  ASSERT_TRUE(showsLine("abc", 1));
-  for (const auto& key : beepKeys) press({key});  // one at a time, so that M-a is not Alt+Up
-  EXPECT_TRUE(session_.waitFor([&] { return session_.bells() == static_cast<int>(beepKeys.size()); }))
-      << session_.bells() << " bells";
-  type("x");  // still in overwrite mode, the cursor still after the a
-  EXPECT_TRUE(showsLine("axc", 2));
-  EXPECT_EQ(session_.bells(), static_cast<int>(beepKeys.size()));
-}
-
-TEST_P(Dialog, FunctionKeysAndCtrlTAreIgnored) {
-  type("abc");
-  press({"Left", "Left"});
-  ASSERT_TRUE(showsLine("abc", 1));
-  press({"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "C-t"});
-  type("x");
-  EXPECT_TRUE(showsLine("axc", 2));
-  EXPECT_EQ(session_.bells(), 0);
-  EXPECT_EQ(session_.screen()[promptRow + 1], "");  // no label line, nothing below the line
+  EXPECT_EQ(session_.bells(), bells);
 }
 
 TEST_P(Dialog, A255CharacterLineWrapsOverRowsAndStaysEditable) {
@@ -265,7 +285,8 @@ TEST(Resize, TheLineFollowsANewWidth) {
   std::size_t top = 0;
   ASSERT_TRUE(session.waitFor([&] {
     auto rows = session.screen();
-    auto found = std::find_if(rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("Old file"); });
+    auto found = std::find_if(rows.begin(), rows.end(),
+                              [](const std::string& row) { return row.starts_with("Old file"); });
     if (found == rows.end()) return false;
     top = static_cast<std::size_t>(found - rows.begin());
     return session.cursor() == std::pair{12, static_cast<int>(top) + 2};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "console/keys.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {
@@ -23,5 +24,13 @@ std::string xtermKey(const std::string& name);
 
 // Presses the keys as the terminal kind sends them.
 void press(TmuxSession& session, const TerminalKind& kind, const std::vector<std::string>& names);
+
+// The terminal keys, by tmux name, that give the line editor `key`: the named key and its Ctrl
+// letter where the editor takes both (Home and Ctrl+K), several members of a family that the
+// editor takes as one key (Alt+a, Alt+5), one key where the editor has no use for a family (Ctrl+Up
+// for any other key). None for a key a terminal cannot send: Ctrl+Break, Ctrl+PrtSc, 127 (what a
+// terminal sends for Backspace) and the bytes from 128 up, which a UTF-8 terminal does not send
+// alone. Printable characters are typed as text, not pressed.
+std::vector<std::string> terminalKeyNames(Key key);
 
 }  // namespace korvane::testing
