@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "console/line_editor.h"
-#include "errors/runtime_error.h"
-#include "console/terminal/screen_line.h"
 #include "console/split_item.h"
+#include "console/terminal/screen_line.h"
+#include "errors/runtime_error.h"
 
 namespace korvane {
 namespace {
@@ -20,10 +20,7 @@ constexpr std::string_view lineEnd = "\r\n";
 class LineEcho {
  public:
   LineEcho(ConsoleHost& host, bool toOutput, bool toScreen, std::size_t startColumn)
-      : host_(host),
-        toOutput_(toOutput),
-        toScreen_(toScreen),
-        view_(startColumn) {}
+      : host_(host), toOutput_(toOutput), toScreen_(toScreen), view_(startColumn) {}
 
   // The width is asked at every draw, so that a window resized during the edit is followed.
   void show(const LineEditor& editor) {
@@ -96,20 +93,21 @@ std::string Console::editLine(std::string_view prompt, Location where) {
   LineEditor editor(inputRedirected_ ? LineEditor::redirectedGroupSize
                                      : LineEditor::unlimitedGroup);
   for (;;) {
-    EditStep step;
-    if (inputRedirected_) {
-      std::optional<unsigned char> byte = host_.readInputByte();
-      if (!byte && !host_.interrupted()) raiseError(ErrorNumber::inputPastEndOfFile, where);
-      step = editor.feed(!byte ? key::ctrlBreak : *byte == 0 ? key::nulTyped : Key{*byte});
-    } else {
-      step = feedKeyboard(editor);
+    FedInput fed = inputRedirected_ ? feedRedirected(editor) : feedKeyboard(editor);
+    switch (fed.outcome) {
+      case ReadOutcome::data: break;
+      case ReadOutcome::interrupt: fed.step = editor.feed(key::ctrlBreak); break;
+      case ReadOutcome::endOfInput:
+        if (inputRedirected_) raiseError(ErrorNumber::inputPastEndOfFile, where);
+        // A keyboard whose terminal has gone away ends the run as a hang-up does.
+        [[fallthrough]];
+      case ReadOutcome::hangUp: hangUpProgram();
     }
-    for (int i = 0; i < step.beeps; ++i) host_.writeOutput("\a");
+    for (int i = 0; i < fed.step.beeps; ++i) host_.writeOutput("\a");
     if (!(inputRedirected_ && outputRedirected_)) echo.show(editor);
 
-    switch (step.outcome) {
-      case EditOutcome::editing:
-        break;
+    switch (fed.step.outcome) {
+      case EditOutcome::editing: break;
       case EditOutcome::finished:
         echo.toEnd();
         echo.nextRow();
@@ -124,12 +122,20 @@ std::string Console::editLine(std::string_view prompt, Location where) {
   }
 }
 
+// A byte of redirected input acts as the key of its character code; the editor makes the groups.
+Console::FedInput Console::feedRedirected(LineEditor& editor) {
+  ByteRead read = host_.readInputByte();
+  if (read.outcome != ReadOutcome::data) return {read.outcome, {}};
+  return {ReadOutcome::data, editor.feed(read.byte == 0 ? key::nulTyped : Key{read.byte})};
+}
+
 // One batch of keys from the keyboard is one group of typed characters. Keys behind the Enter
 // that finishes the line are kept for the next line.
-EditStep Console::feedKeyboard(LineEditor& editor) {
+Console::FedInput Console::feedKeyboard(LineEditor& editor) {
   if (typedAhead_.empty()) {
-    std::vector<Key> keys = keyboard_.readKeys();
-    typedAhead_.assign(keys.begin(), keys.end());
+    KeysRead read = keyboard_.readKeys();
+    if (read.outcome != ReadOutcome::data) return {read.outcome, {}};
+    typedAhead_.assign(read.keys.begin(), read.keys.end());
   }
   EditStep step;
   while (!typedAhead_.empty() && step.outcome == EditOutcome::editing) {
@@ -139,7 +145,7 @@ EditStep Console::feedKeyboard(LineEditor& editor) {
     step.outcome = one.outcome;
   }
   if (step.outcome == EditOutcome::editing) step.beeps += editor.endGroup().beeps;
-  return step;
+  return {ReadOutcome::data, step};
 }
 
 void Console::discardTypedKeys() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "console/keys.h"
+#include "console/input_read.h"
 
 namespace korvane {
 
@@ -11,9 +9,9 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
 
-  // Waits for a key and returns it together with every key already waiting behind it; the typed
-  // characters among them form one group.
-  virtual std::vector<Key> readKeys() = 0;
+  // Waits for a key and returns it together with every key already waiting behind it (the typed
+  // characters among them form one group), or what ended the wait instead.
+  virtual KeysRead readKeys() = 0;
 
   // Drops every key typed and not yet read.
   virtual void discardTyped() = 0;

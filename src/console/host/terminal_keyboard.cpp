@@ -5,8 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "errors/program_end.h"
+#include <utility>
 
 namespace korvane {
 
@@ -40,19 +39,19 @@ bool TerminalKeyboard::finishSequence(std::vector<Key>& keys) {
   return true;
 }
 
-std::vector<Key> TerminalKeyboard::readKeys() {
+KeysRead TerminalKeyboard::readKeys() {
   for (;;) {
-    if (signals_.hangUp()) hangUpProgram();
+    if (signals_.hangUp()) return {ReadOutcome::hangUp};
     if (signals_.takeInterrupt()) {
       decoder_.reset();
-      return {key::ctrlBreak};
+      return {ReadOutcome::interrupt};
     }
     if (signals_.wait(fd_, -1) != SignalWatch::Wake::ready) continue;
     std::string bytes;
-    if (!readWaiting(bytes)) hangUpProgram();
+    if (!readWaiting(bytes)) return {ReadOutcome::endOfInput};
     std::vector<Key> keys = decoder_.feed(bytes);
-    if (!finishSequence(keys)) hangUpProgram();
-    if (!keys.empty()) return keys;
+    if (!finishSequence(keys)) return {ReadOutcome::endOfInput};
+    if (!keys.empty()) return {ReadOutcome::data, std::move(keys)};
   }
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/terminal/key_decoder.h"
-#include "console/keyboard.h"
 #include "console/host/signal_watch.h"
+#include "console/keyboard.h"
+#include "console/terminal/key_decoder.h"
 
 namespace korvane {
 
@@ -13,8 +13,8 @@ namespace korvane {
 // start of a sequence lives here: a sequence still unfinished when no byte has come for
 // escapeTimeoutMs is finished by the decoder's timeout().
 //
-// A terminal that goes away (end of input, or a read error), SIGTERM and SIGHUP end the run
-// through hangUpProgram(); SIGINT while keys are awaited is Ctrl+Break.
+// A read tells what ended its wait when no key came: the terminal went away (end of input, or a
+// read error), a hang-up (SIGTERM, SIGHUP) or an interrupt (SIGINT).
 class TerminalKeyboard : public Keyboard {
  public:
   static constexpr int escapeTimeoutMs = 100;
@@ -23,7 +23,7 @@ class TerminalKeyboard : public Keyboard {
   TerminalKeyboard(int fd, SignalWatch& signals) : fd_(fd), signals_(signals) {}
 
   // Waits for keys, then takes every key already waiting as one batch (a paste is one batch).
-  std::vector<Key> readKeys() override;
+  KeysRead readKeys() override;
 
   // Drops what the terminal holds and any part of a sequence read so far.
   void discardTyped() override;
@@ -34,7 +34,7 @@ class TerminalKeyboard : public Keyboard {
   void awaitAnyKey() override;
 
  private:
-  bool readWaiting(std::string& bytes);  // false when the terminal is gone
+  bool readWaiting(std::string& bytes);         // false when the terminal is gone
   bool finishSequence(std::vector<Key>& keys);  // false when the terminal is gone
 
   int fd_;
