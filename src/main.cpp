@@ -23,8 +23,11 @@ int main() {
 
   SignalWatch signals;
   RawTerminal terminal(STDIN_FILENO);
+  // Only modes that the program changed need setting back before it stops; else a stop signal
+  // keeps its usual action.
+  if (terminal.active()) signals.watchStops();
   PosixConsoleHost consoleHost(signals);
-  TerminalKeyboard keyboard(STDIN_FILENO, signals);
+  TerminalKeyboard keyboard(STDIN_FILENO, terminal, signals);
   Console console(consoleHost, keyboard);
   PosixHostFileSystem fileSystem;
   FileTable files(fileSystem);

@@ -6,6 +6,7 @@
 
 #include "console/line_editor.h"
 #include "console/split_item.h"
+#include "console/terminal/escape_sequences.h"
 #include "console/terminal/screen_line.h"
 #include "errors/runtime_error.h"
 
@@ -19,8 +20,13 @@ constexpr std::string_view lineEnd = "\r\n";
 // redirected.
 class LineEcho {
  public:
-  LineEcho(ConsoleHost& host, bool toOutput, bool toScreen, std::size_t startColumn)
-      : host_(host), toOutput_(toOutput), toScreen_(toScreen), view_(startColumn) {}
+  // The prompt is on the screen when the output is; else the line starts at the row's start.
+  LineEcho(ConsoleHost& host, bool toOutput, bool toScreen, std::string_view prompt)
+      : host_(host),
+        toOutput_(toOutput),
+        toScreen_(toScreen),
+        prompt_(prompt),
+        view_(startColumn()) {}
 
   // The width is asked at every draw, so that a window resized during the edit is followed.
   void show(const LineEditor& editor) {
@@ -31,6 +37,18 @@ class LineEcho {
   void nextRow() {
     if (toScreen_) host_.writeScreen(lineEnd);
   }
+  // Every terminal that shows the line goes to the start of the next row.
+  void freshRow() { put(std::string(lineEnd)); }
+
+  // The prompt and the line once more, from the start of the row the cursor is on: the screen
+  // has been another program's in between, and what it shows is not known.
+  void drawAnew(const LineEditor& editor) {
+    std::string start = std::string(escape::carriageReturn).append(escape::eraseBelow);
+    if (toOutput_) host_.writeOutput(start + std::string(prompt_));
+    if (toScreen_) host_.writeScreen(start);
+    view_ = ScreenLine(startColumn());
+    show(editor);
+  }
 
  private:
   void put(const std::string& bytes) {
@@ -39,9 +57,12 @@ class LineEcho {
     if (toScreen_) host_.writeScreen(bytes);
   }
 
+  std::size_t startColumn() const { return toOutput_ ? prompt_.size() : 0; }
+
   ConsoleHost& host_;
   bool toOutput_;
   bool toScreen_;
+  std::string_view prompt_;
   ScreenLine view_;
 };
 
@@ -88,8 +109,7 @@ std::string Console::askItem(std::string_view prompt, Location where) {
 }
 
 std::string Console::editLine(std::string_view prompt, Location where) {
-  std::size_t startColumn = outputRedirected_ ? 0 : prompt.size();
-  LineEcho echo(host_, !outputRedirected_, outputRedirected_ && !inputRedirected_, startColumn);
+  LineEcho echo(host_, !outputRedirected_, outputRedirected_ && !inputRedirected_, prompt);
   LineEditor editor(inputRedirected_ ? LineEditor::redirectedGroupSize
                                      : LineEditor::unlimitedGroup);
   for (;;) {
@@ -101,7 +121,19 @@ std::string Console::editLine(std::string_view prompt, Location where) {
         if (inputRedirected_) raiseError(ErrorNumber::inputPastEndOfFile, where);
         // A keyboard whose terminal has gone away ends the run as a hang-up does.
         [[fallthrough]];
-      case ReadOutcome::hangUp: hangUpProgram();
+      case ReadOutcome::hangUp:
+        // What comes next on the terminal (the shell's prompt) begins on a row of its own.
+        echo.toEnd();
+        echo.freshRow();
+        hangUpProgram();
+      case ReadOutcome::stop:
+        // Also while the process is stopped the shell writes on a row of its own; the line
+        // comes back below it, as it was.
+        echo.toEnd();
+        echo.freshRow();
+        keyboard_.stopUntilContinued();
+        echo.drawAnew(editor);
+        continue;
     }
     for (int i = 0; i < fed.step.beeps; ++i) host_.writeOutput("\a");
     if (!(inputRedirected_ && outputRedirected_)) echo.show(editor);

@@ -14,6 +14,7 @@ enum class ReadOutcome {
   endOfInput,  // redirected input has no more bytes, or the terminal has gone away
   interrupt,   // SIGINT came while the read waited
   hangUp,      // the process was told to end (SIGTERM, SIGQUIT), or its terminal hung up
+  stop,        // keys only: the process was told to stop (SIGTSTP, SIGTTIN, SIGTTOU)
 };
 
 struct ByteRead {

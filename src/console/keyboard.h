@@ -13,11 +13,16 @@ class Keyboard {
   // characters among them form one group), or what ended the wait instead.
   virtual KeysRead readKeys() = 0;
 
+  // After a read that said stop: gives the terminal back as it was found, stops the process, and
+  // takes the terminal again once the process is continued. The screen may have been written on
+  // in between.
+  virtual void stopUntilContinued() = 0;
+
   // Drops every key typed and not yet read.
   virtual void discardTyped() = 0;
 
   // The end prompt's wait: a short pause, every key typed so far dropped, then one key read
-  // without echo.
+  // without echo. A stop during the wait is made there, and the wait goes on.
   virtual void awaitAnyKey() = 0;
 };
 

@@ -157,5 +157,59 @@ TEST(Console, EachWayAReadEndsHasItsEnd) {
   }
 }
 
+// After a hang-up the shell's prompt comes next: every terminal that showed the line is left at
+// the start of a fresh row, and a redirected output gets nothing more.
+TEST(Console, AHangUpLeavesEveryTerminalThatShowedTheLineOnAFreshRow) {
+  struct Case {
+    bool inputIsConsole;
+    bool outputIsConsole;
+    std::string output;
+    std::string screen;
+  } cases[] = {
+      {true, true, "P: ab\x1b[1D\x1b[1C\r\n", ""},
+      {true, false, "P: ", "ab\x1b[1D\x1b[1C\r\n"},
+      {false, true, "P: ab\x1b[1D\x1b[1C\r\n", ""},
+      {false, false, "P: ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.inputIsConsole << c.outputIsConsole);
+    ScriptedConsoleHost host("ab\x1d", c.inputIsConsole, c.outputIsConsole, ReadOutcome::hangUp);
+    ScriptedKeyboard keyboard({{'a', 'b', key::left}}, ReadOutcome::hangUp);
+    Console console(host, keyboard);
+    EXPECT_EQ(endOf([&] { console.askItem("P: ", testPlace); }), EndRequest::hangUp);
+    EXPECT_EQ(host.output, c.output);
+    EXPECT_EQ(host.screen, c.screen);
+  }
+}
+
+// A stop leaves the line on a row of its own; after it the prompt and the line are drawn anew
+// below, from the start of the row, and editing goes on where it was. A redirected output gets
+// none of it.
+TEST(Console, AfterAStopThePromptAndTheLineAreDrawnAnew) {
+  const std::string stop = "\x1b[1C\r\n\r\x1b[J";
+  struct Case {
+    bool outputIsConsole;
+    std::string output;
+    std::string screen;
+  } cases[] = {
+      {true, "P: ab\x1b[1D" + stop + "P: ab\x1b[1Dc\r\n", ""},
+      {false, "P: ac\r\n", "ab\x1b[1D" + stop + "ab\x1b[1Dc\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outputIsConsole);
+    ScriptedConsoleHost host("", /*inputIsConsole=*/true, c.outputIsConsole);
+    ScriptedKeyboard keyboard(std::vector<KeysRead>{
+        {ReadOutcome::data, {'a', 'b', key::left}},
+        {ReadOutcome::stop},
+        {ReadOutcome::data, {'c', key::enter}},
+    });
+    Console console(host, keyboard);
+    EXPECT_EQ(console.askItem("P: ", testPlace), "ac");
+    EXPECT_EQ(keyboard.stops, 1);
+    EXPECT_EQ(host.output, c.output);
+    EXPECT_EQ(host.screen, c.screen);
+  }
+}
+
 }  // namespace
 }  // namespace korvane

@@ -56,6 +56,10 @@ class ScriptedKeyboard : public Keyboard {
       : afterLast_(afterLast) {
     for (auto& batch : batches) reads_.push_back({ReadOutcome::data, std::move(batch)});
   }
+  // Reads that may end otherwise than with keys.
+  explicit ScriptedKeyboard(std::vector<KeysRead> reads,
+                            ReadOutcome afterLast = ReadOutcome::interrupt)
+      : reads_(reads.begin(), reads.end()), afterLast_(afterLast) {}
 
   KeysRead readKeys() override {
     if (reads_.empty()) return {afterLast_};
@@ -63,9 +67,11 @@ class ScriptedKeyboard : public Keyboard {
     reads_.pop_front();
     return read;
   }
+  void stopUntilContinued() override { ++stops; }
   void discardTyped() override { ++discards; }
   void awaitAnyKey() override { ++waits; }
 
+  int stops = 0;
   int discards = 0;
   int waits = 0;
 

@@ -90,7 +90,7 @@ TEST(RawTerminal, LeavesAStreamThatIsNoTerminalAlone) {
 
 class Keyboard : public ::testing::Test {
  protected:
-  Keyboard() : terminal_(pty_.slave()), keyboard_(pty_.slave(), signals_) {}
+  Keyboard() : terminal_(pty_.slave()), keyboard_(pty_.slave(), terminal_, signals_) {}
 
   // The keys of a read that brought keys.
   std::vector<Key> keys() {
