@@ -9,7 +9,7 @@
 namespace korvane {
 
 // The process's own standard streams. Waiting for redirected input ends on SIGINT (an
-// interrupt), and on SIGTERM or SIGHUP (a hang-up); the read says which.
+// interrupt), and on SIGTERM, SIGQUIT or SIGHUP (a hang-up); the read says which.
 class PosixConsoleHost : public ConsoleHost {
  public:
   explicit PosixConsoleHost(SignalWatch& signals) : signals_(signals) {}
