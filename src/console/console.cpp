@@ -5,9 +5,10 @@
 #include <optional>
 
 #include "console/line_editor.h"
-#include "errors/runtime_error.h"
-#include "console/terminal/screen_line.h"
 #include "console/split_item.h"
+#include "console/terminal/escape_sequences.h"
+#include "console/terminal/screen_line.h"
+#include "errors/runtime_error.h"
 
 namespace korvane {
 namespace {
@@ -19,11 +20,13 @@ constexpr std::string_view lineEnd = "\r\n";
 // redirected.
 class LineEcho {
  public:
-  LineEcho(ConsoleHost& host, bool toOutput, bool toScreen, std::size_t startColumn)
+  // The prompt is on the screen when the output is; else the line starts at the row's start.
+  LineEcho(ConsoleHost& host, bool toOutput, bool toScreen, std::string_view prompt)
       : host_(host),
         toOutput_(toOutput),
         toScreen_(toScreen),
-        view_(startColumn) {}
+        prompt_(prompt),
+        view_(startColumn()) {}
 
   // The width is asked at every draw, so that a window resized during the edit is followed.
   void show(const LineEditor& editor) {
@@ -34,6 +37,18 @@ class LineEcho {
   void nextRow() {
     if (toScreen_) host_.writeScreen(lineEnd);
   }
+  // Every terminal that shows the line goes to the start of the next row.
+  void freshRow() { put(std::string(lineEnd)); }
+
+  // The prompt and the line once more, from the start of the row the cursor is on: the screen
+  // has been another program's in between, and what it shows is not known.
+  void drawAnew(const LineEditor& editor) {
+    std::string start = std::string(escape::carriageReturn).append(escape::eraseBelow);
+    if (toOutput_) host_.writeOutput(start + std::string(prompt_));
+    if (toScreen_) host_.writeScreen(start);
+    view_ = ScreenLine(startColumn());
+    show(editor);
+  }
 
  private:
   void put(const std::string& bytes) {
@@ -42,9 +57,12 @@ class LineEcho {
     if (toScreen_) host_.writeScreen(bytes);
   }
 
+  std::size_t startColumn() const { return toOutput_ ? prompt_.size() : 0; }
+
   ConsoleHost& host_;
   bool toOutput_;
   bool toScreen_;
+  std::string_view prompt_;
   ScreenLine view_;
 };
 
@@ -91,25 +109,37 @@ std::string Console::askItem(std::string_view prompt, Location where) {
 }
 
 std::string Console::editLine(std::string_view prompt, Location where) {
-  std::size_t startColumn = outputRedirected_ ? 0 : prompt.size();
-  LineEcho echo(host_, !outputRedirected_, outputRedirected_ && !inputRedirected_, startColumn);
+  LineEcho echo(host_, !outputRedirected_, outputRedirected_ && !inputRedirected_, prompt);
   LineEditor editor(inputRedirected_ ? LineEditor::redirectedGroupSize
                                      : LineEditor::unlimitedGroup);
   for (;;) {
-    EditStep step;
-    if (inputRedirected_) {
-      std::optional<unsigned char> byte = host_.readInputByte();
-      if (!byte && !host_.interrupted()) raiseError(ErrorNumber::inputPastEndOfFile, where);
-      step = editor.feed(!byte ? key::ctrlBreak : *byte == 0 ? key::nulTyped : Key{*byte});
-    } else {
-      step = feedKeyboard(editor);
+    FedInput fed = inputRedirected_ ? feedRedirected(editor) : feedKeyboard(editor);
+    switch (fed.outcome) {
+      case ReadOutcome::data: break;
+      case ReadOutcome::interrupt: fed.step = editor.feed(key::ctrlBreak); break;
+      case ReadOutcome::endOfInput:
+        if (inputRedirected_) raiseError(ErrorNumber::inputPastEndOfFile, where);
+        // A keyboard whose terminal has gone away ends the run as a hang-up does.
+        [[fallthrough]];
+      case ReadOutcome::hangUp:
+        // What comes next on the terminal (the shell's prompt) begins on a row of its own.
+        echo.toEnd();
+        echo.freshRow();
+        hangUpProgram();
+      case ReadOutcome::stop:
+        // Also while the process is stopped the shell writes on a row of its own; the line
+        // comes back below it, as it was.
+        echo.toEnd();
+        echo.freshRow();
+        keyboard_.stopUntilContinued();
+        echo.drawAnew(editor);
+        continue;
     }
-    for (int i = 0; i < step.beeps; ++i) host_.writeOutput("\a");
+    for (int i = 0; i < fed.step.beeps; ++i) host_.writeOutput("\a");
     if (!(inputRedirected_ && outputRedirected_)) echo.show(editor);
 
-    switch (step.outcome) {
-      case EditOutcome::editing:
-        break;
+    switch (fed.step.outcome) {
+      case EditOutcome::editing: break;
       case EditOutcome::finished:
         echo.toEnd();
         echo.nextRow();
@@ -124,12 +154,20 @@ std::string Console::editLine(std::string_view prompt, Location where) {
   }
 }
 
+// A byte of redirected input acts as the key of its character code; the editor makes the groups.
+Console::FedInput Console::feedRedirected(LineEditor& editor) {
+  ByteRead read = host_.readInputByte();
+  if (read.outcome != ReadOutcome::data) return {read.outcome, {}};
+  return {ReadOutcome::data, editor.feed(read.byte == 0 ? key::nulTyped : Key{read.byte})};
+}
+
 // One batch of keys from the keyboard is one group of typed characters. Keys behind the Enter
 // that finishes the line are kept for the next line.
-EditStep Console::feedKeyboard(LineEditor& editor) {
+Console::FedInput Console::feedKeyboard(LineEditor& editor) {
   if (typedAhead_.empty()) {
-    std::vector<Key> keys = keyboard_.readKeys();
-    typedAhead_.assign(keys.begin(), keys.end());
+    KeysRead read = keyboard_.readKeys();
+    if (read.outcome != ReadOutcome::data) return {read.outcome, {}};
+    typedAhead_.assign(read.keys.begin(), read.keys.end());
   }
   EditStep step;
   while (!typedAhead_.empty() && step.outcome == EditOutcome::editing) {
@@ -139,7 +177,7 @@ EditStep Console::feedKeyboard(LineEditor& editor) {
     step.outcome = one.outcome;
   }
   if (step.outcome == EditOutcome::editing) step.beeps += editor.endGroup().beeps;
-  return step;
+  return {ReadOutcome::data, step};
 }
 
 void Console::discardTypedKeys() {

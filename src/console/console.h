@@ -29,7 +29,8 @@ class Console : public EndConsole {
   void writeFormattedLine(std::string_view format, float value);
 
   // Shows the prompt and reads answers until one holds a single item, which it returns. Raises
-  // error 62 when redirected input ends first; a break key ends the program.
+  // error 62 when redirected input ends first; a break key or an interrupt ends the program with
+  // a break, a hang-up or a terminal that went away with the quiet end.
   // `where` is the caller's place, which the report of 62 names.
   std::string askItem(std::string_view prompt, Location where);
 
@@ -40,8 +41,15 @@ class Console : public EndConsole {
   void awaitAnyKey() override { keyboard_.awaitAnyKey(); }
 
  private:
+  // One read of the input and what its keys did to the line.
+  struct FedInput {
+    ReadOutcome outcome;
+    EditStep step;  // with data only
+  };
+
   std::string editLine(std::string_view prompt, Location where);
-  EditStep feedKeyboard(LineEditor& editor);
+  FedInput feedRedirected(LineEditor& editor);
+  FedInput feedKeyboard(LineEditor& editor);
 
   ConsoleHost& host_;
   Keyboard& keyboard_;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
+#include "console/input_read.h"
 
 namespace korvane {
 
@@ -15,13 +15,9 @@ class ConsoleHost {
   virtual bool inputIsConsole() = 0;
   virtual bool outputIsConsole() = 0;
 
-  // One byte of standard input, read alone so that nothing behind it is taken from the stream;
-  // nothing at the end of the input, or when an interrupt came while it waited (interrupted()).
-  virtual std::optional<unsigned char> readInputByte() = 0;
-
-  // Whether the last readInputByte() gave nothing because of an interrupt (Ctrl+Break) rather
-  // than the end of the input.
-  virtual bool interrupted() { return false; }
+  // One byte of standard input, read alone so that nothing behind it is taken from the stream,
+  // or what ended the wait for it instead.
+  virtual ByteRead readInputByte() = 0;
 
   // Straight to standard output, nothing held back. A failed write is not reported.
   virtual void writeOutput(std::string_view bytes) = 0;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "console/keys.h"
+#include "console/input_read.h"
 
 namespace korvane {
 
@@ -11,15 +9,20 @@ class Keyboard {
  public:
   virtual ~Keyboard() = default;
 
-  // Waits for a key and returns it together with every key already waiting behind it; the typed
-  // characters among them form one group.
-  virtual std::vector<Key> readKeys() = 0;
+  // Waits for a key and returns it together with every key already waiting behind it (the typed
+  // characters among them form one group), or what ended the wait instead.
+  virtual KeysRead readKeys() = 0;
+
+  // After a read that said stop: gives the terminal back as it was found, stops the process, and
+  // takes the terminal again once the process is continued. The screen may have been written on
+  // in between.
+  virtual void stopUntilContinued() = 0;
 
   // Drops every key typed and not yet read.
   virtual void discardTyped() = 0;
 
   // The end prompt's wait: a short pause, every key typed so far dropped, then one key read
-  // without echo.
+  // without echo. A stop during the wait is made there, and the wait goes on.
   virtual void awaitAnyKey() = 0;
 };
 

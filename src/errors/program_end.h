@@ -26,7 +26,7 @@ class EndConsole {
 enum class EndRequest {
   normal,    // endProgram: the normal end, and the stop on an empty answer
   breakKey,  // breakProgram: Ctrl+C or Ctrl+Break at a prompt
-  hangUp,    // hangUpProgram: the terminal went away, or the process was told to stop
+  hangUp,    // hangUpProgram: the terminal went away, or the process was told to end
 };
 
 // The normal end, and the stop on an empty answer. Never returns.
@@ -35,7 +35,7 @@ enum class EndRequest {
 // The break, when a prompt reads Ctrl+C or Ctrl+Break. Never returns.
 [[noreturn]] void breakProgram();
 
-// The end when the terminal has gone away or the process is told to stop (SIGTERM, SIGHUP,
+// The end when the terminal has gone away or the process is told to end (SIGTERM, SIGHUP,
 // SIGQUIT): the end hooks run, and nothing is printed or awaited. Never returns.
 [[noreturn]] void hangUpProgram();
 

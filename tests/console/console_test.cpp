@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
+#include "errors/program_end.h"
 #include "errors/runtime_error.h"
-#include "support/scripted_console.h"
 #include "support/places.h"
+#include "support/scripted_console.h"
 
 namespace korvane {
 namespace {
@@ -70,7 +74,9 @@ TEST(Console, BeepsAtTheRefusalBeforeTheEchoedLine) {
 
 TEST(Console, TypesANulByteAs254) {
   Dialog dialog(std::string("a\0b\r", 4));
-  EXPECT_EQ(dialog.console.askItem("P: ", testPlace), "a\xFE" "b");
+  EXPECT_EQ(dialog.console.askItem("P: ", testPlace),
+            "a\xFE"
+            "b");
 }
 
 TEST(Console, RaisesInputPastEndOfFileWhenInputEndsInALine) {
@@ -87,7 +93,10 @@ TEST(Console, RaisesInputPastEndOfFileWhenInputEndsInALine) {
 }
 
 TEST(Console, ShowsRedirectedInputOnTheConsoleWhileItIsRead) {
-  Dialog dialog("ab\x08" "c\r", /*inputIsConsole=*/false, /*outputIsConsole=*/true);
+  Dialog dialog(
+      "ab\x08"
+      "c\r",
+      /*inputIsConsole=*/false, /*outputIsConsole=*/true);
   EXPECT_EQ(dialog.console.askItem("P: ", testPlace), "ac");
   // The prompt, then the line drawn as its groups are applied, then the line end.
   EXPECT_EQ(dialog.host.output, "P: ac\r\n");
@@ -104,11 +113,102 @@ TEST(Console, ShowsKeyboardTypingOnTheTerminalWhenOutputIsRedirected) {
   EXPECT_EQ(console.askItem("Q: ", testPlace), "next");
 }
 
+// Which end a call came to; nothing when it returned.
+std::optional<EndRequest> endOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (EndRequest request) {
+    return request;
+  }
+  return std::nullopt;
+}
+
 TEST(Console, BreaksOnCtrlC) {
-  Dialog dialog("ab\x03" "cd\r");
-  EXPECT_ANY_THROW(dialog.console.askItem("P: ", testPlace));
+  Dialog dialog(
+      "ab\x03"
+      "cd\r");
+  EXPECT_EQ(endOf([&] { dialog.console.askItem("P: ", testPlace); }), EndRequest::breakKey);
   EXPECT_EQ(dialog.host.output, "P: ");
   EXPECT_EQ(dialog.host.unread(), 3u);
+}
+
+// What ended a read decides the end: an interrupt breaks, a hang-up ends quietly, and so does a
+// keyboard whose terminal has gone away (redirected input that ends raises 62, above).
+TEST(Console, EachWayAReadEndsHasItsEnd) {
+  struct Case {
+    bool inputRedirected;
+    ReadOutcome outcome;
+    EndRequest end;
+  } cases[] = {
+      {true, ReadOutcome::interrupt, EndRequest::breakKey},
+      {true, ReadOutcome::hangUp, EndRequest::hangUp},
+      {false, ReadOutcome::interrupt, EndRequest::breakKey},
+      {false, ReadOutcome::hangUp, EndRequest::hangUp},
+      {false, ReadOutcome::endOfInput, EndRequest::hangUp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.inputRedirected << " " << static_cast<int>(c.outcome));
+    ScriptedConsoleHost host(c.inputRedirected ? "ab" : "", !c.inputRedirected, false, c.outcome);
+    ScriptedKeyboard keyboard(c.inputRedirected ? std::vector<std::vector<Key>>{}
+                                                : std::vector<std::vector<Key>>{{'a', 'b'}},
+                              c.outcome);
+    Console console(host, keyboard);
+    EXPECT_EQ(endOf([&] { console.askItem("P: ", testPlace); }), c.end);
+  }
+}
+
+// After a hang-up the shell's prompt comes next: every terminal that showed the line is left at
+// the start of a fresh row, and a redirected output gets nothing more.
+TEST(Console, AHangUpLeavesEveryTerminalThatShowedTheLineOnAFreshRow) {
+  struct Case {
+    bool inputIsConsole;
+    bool outputIsConsole;
+    std::string output;
+    std::string screen;
+  } cases[] = {
+      {true, true, "P: ab\x1b[1D\x1b[1C\r\n", ""},
+      {true, false, "P: ", "ab\x1b[1D\x1b[1C\r\n"},
+      {false, true, "P: ab\x1b[1D\x1b[1C\r\n", ""},
+      {false, false, "P: ", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.inputIsConsole << c.outputIsConsole);
+    ScriptedConsoleHost host("ab\x1d", c.inputIsConsole, c.outputIsConsole, ReadOutcome::hangUp);
+    ScriptedKeyboard keyboard({{'a', 'b', key::left}}, ReadOutcome::hangUp);
+    Console console(host, keyboard);
+    EXPECT_EQ(endOf([&] { console.askItem("P: ", testPlace); }), EndRequest::hangUp);
+    EXPECT_EQ(host.output, c.output);
+    EXPECT_EQ(host.screen, c.screen);
+  }
+}
+
+// A stop leaves the line on a row of its own; after it the prompt and the line are drawn anew
+// below, from the start of the row, and editing goes on where it was. A redirected output gets
+// none of it.
+TEST(Console, AfterAStopThePromptAndTheLineAreDrawnAnew) {
+  const std::string stop = "\x1b[1C\r\n\r\x1b[J";
+  struct Case {
+    bool outputIsConsole;
+    std::string output;
+    std::string screen;
+  } cases[] = {
+      {true, "P: ab\x1b[1D" + stop + "P: ab\x1b[1Dc\r\n", ""},
+      {false, "P: ac\r\n", "ab\x1b[1D" + stop + "ab\x1b[1Dc\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outputIsConsole);
+    ScriptedConsoleHost host("", /*inputIsConsole=*/true, c.outputIsConsole);
+    ScriptedKeyboard keyboard(std::vector<KeysRead>{
+        {ReadOutcome::data, {'a', 'b', key::left}},
+        {ReadOutcome::stop},
+        {ReadOutcome::data, {'c', key::enter}},
+    });
+    Console console(host, keyboard);
+    EXPECT_EQ(console.askItem("P: ", testPlace), "ac");
+    EXPECT_EQ(keyboard.stops, 1);
+    EXPECT_EQ(host.output, c.output);
+    EXPECT_EQ(host.screen, c.screen);
+  }
 }
 
 }  // namespace

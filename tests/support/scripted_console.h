@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/console_host.h"
@@ -10,22 +11,24 @@
 namespace korvane::testing {
 
 // A console host whose standard input is a fixed script of bytes and whose output and screen are
-// recorded.
+// recorded. Once the bytes are used up, every read ends with `afterLast`.
 class ScriptedConsoleHost : public ConsoleHost {
  public:
-  ScriptedConsoleHost(std::string input, bool inputIsConsole = false, bool outputIsConsole = false)
+  ScriptedConsoleHost(std::string input, bool inputIsConsole = false, bool outputIsConsole = false,
+                      ReadOutcome afterLast = ReadOutcome::endOfInput)
       : input_(input.begin(), input.end()),
         inputIsConsole_(inputIsConsole),
-        outputIsConsole_(outputIsConsole) {}
+        outputIsConsole_(outputIsConsole),
+        afterLast_(afterLast) {}
 
   bool inputIsConsole() override { return inputIsConsole_; }
   bool outputIsConsole() override { return outputIsConsole_; }
-  std::optional<unsigned char> readInputByte() override {
-    if (input_.empty()) return std::nullopt;
+  ByteRead readInputByte() override {
+    if (input_.empty()) return {afterLast_};
     unsigned char byte = static_cast<unsigned char>(input_.front());
     input_.pop_front();
     ++reads;
-    return byte;
+    return {ReadOutcome::data, byte};
   }
   void writeOutput(std::string_view bytes) override { output.append(bytes); }
   void writeScreen(std::string_view bytes) override { screen.append(bytes); }
@@ -41,28 +44,40 @@ class ScriptedConsoleHost : public ConsoleHost {
   std::deque<char> input_;
   bool inputIsConsole_;
   bool outputIsConsole_;
+  ReadOutcome afterLast_;
 };
 
-// A keyboard that hands out prepared batches of keys.
+// A keyboard that hands out prepared batches of keys; once they are used up, every read ends
+// with `afterLast`.
 class ScriptedKeyboard : public Keyboard {
  public:
-  explicit ScriptedKeyboard(std::vector<std::vector<Key>> batches = {})
-      : batches_(batches.begin(), batches.end()) {}
-
-  std::vector<Key> readKeys() override {
-    if (batches_.empty()) return {key::ctrlBreak};
-    auto batch = batches_.front();
-    batches_.pop_front();
-    return batch;
+  explicit ScriptedKeyboard(std::vector<std::vector<Key>> batches = {},
+                            ReadOutcome afterLast = ReadOutcome::interrupt)
+      : afterLast_(afterLast) {
+    for (auto& batch : batches) reads_.push_back({ReadOutcome::data, std::move(batch)});
   }
+  // Reads that may end otherwise than with keys.
+  explicit ScriptedKeyboard(std::vector<KeysRead> reads,
+                            ReadOutcome afterLast = ReadOutcome::interrupt)
+      : reads_(reads.begin(), reads.end()), afterLast_(afterLast) {}
+
+  KeysRead readKeys() override {
+    if (reads_.empty()) return {afterLast_};
+    KeysRead read = reads_.front();
+    reads_.pop_front();
+    return read;
+  }
+  void stopUntilContinued() override { ++stops; }
   void discardTyped() override { ++discards; }
   void awaitAnyKey() override { ++waits; }
 
+  int stops = 0;
   int discards = 0;
   int waits = 0;
 
  private:
-  std::deque<std::vector<Key>> batches_;
+  std::deque<KeysRead> reads_;
+  ReadOutcome afterLast_;
 };
 
 }  // namespace korvane::testing

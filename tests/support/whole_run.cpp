@@ -1,14 +1,17 @@
 #include "support/whole_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -46,11 +49,20 @@ RunResult runKorvane(const std::string& input, const RunOptions& options) {
   }
   std::filesystem::path outputPath = streams / "stdout";
 
+  auto closed = [&](int fd) {
+    return std::find(options.closedStreams.begin(), options.closedStreams.end(), fd) !=
+           options.closedStreams.end();
+  };
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
+  for (int fd : options.closedStreams) posix_spawn_file_actions_addclose(&actions, fd);
+  if (!closed(STDIN_FILENO)) {
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inputPath.c_str(), O_RDONLY, 0);
+  }
   int unread[2] = {-1, -1};
-  if (options.outputUnread) {
+  if (closed(STDOUT_FILENO)) {
+    // nothing to record
+  } else if (options.outputUnread) {
     if (pipe(unread) != 0) throw std::runtime_error("pipe failed");
     close(unread[0]);
     posix_spawn_file_actions_adddup2(&actions, unread[1], STDOUT_FILENO);
@@ -72,9 +84,18 @@ RunResult runKorvane(const std::string& input, const RunOptions& options) {
   if (unread[1] >= 0) close(unread[1]);
   if (failed != 0) throw std::runtime_error("cannot start the program");
 
-  int status = 0;
-  waitpid(pid, &status, 0);
   RunResult result;
+  int status = 0;
+  auto deadline = std::chrono::steady_clock::now() + options.limit;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      result.timedOut = true;
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   result.output = readFile(outputPath);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;

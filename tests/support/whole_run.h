@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ class ScratchDir {
 };
 
 struct RunResult {
-  std::string output;  // every byte of standard output
-  int exitStatus = -1;  // -1 when the process did not exit normally
+  std::string output;     // every byte of standard output
+  int exitStatus = -1;    // -1 when the process did not exit normally
+  bool timedOut = false;  // it was still running at the limit, and was killed
 };
 
 struct RunOptions {
@@ -34,10 +36,15 @@ struct RunOptions {
   std::filesystem::path inputFile;
   // Standard output is a pipe whose reading end is already closed: every write to it fails.
   bool outputUnread = false;
+  // Standard descriptors (0, 1, 2) that the program starts with closed, as some service managers
+  // start programs. A closed output records nothing.
+  std::vector<int> closedStreams;
+  // A run that takes longer is killed: a hang fails the test instead of holding it.
+  std::chrono::seconds limit{60};
 };
 
 // Runs the built program with standard input from `input` (a file) and standard output to a
-// file, and waits for it.
+// file, and waits for it, up to the options' limit.
 RunResult runKorvane(const std::string& input, const RunOptions& options = {});
 
 std::string readFile(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -11,7 +12,8 @@
 namespace korvane::testing {
 namespace {
 
-::testing::AssertionResult showsRow(TmuxSession& session, std::size_t row, const std::string& text) {
+::testing::AssertionResult showsRow(TmuxSession& session, std::size_t row,
+                                    const std::string& text) {
   if (session.waitFor([&] {
         auto rows = session.screen();
         return rows.size() > row && rows[row] == text;
@@ -41,18 +43,22 @@ TEST(Ends, NormalEndOnEmptyAnswers) {
   EXPECT_EQ(session.cursor(), (std::pair{0, 5}));
 }
 
-TEST(Ends, StopAndHangUpSignalsAtAPrompt) {
-  for (int signal : {SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(signal);
+// The end signals end the run quietly, and leave the terminal as it was found with its cursor
+// on a fresh row, where the shell's prompt comes next.
+TEST(Ends, EndSignalsAtAPromptEndQuietlyOnAFreshRow) {
+  for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(signal));
     TmuxSession session;
     ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
     session.type("abc");
+    session.keys({"Left", "Left"});
     ASSERT_TRUE(showsRow(session, 3, "Old file  : abc"));
     kill(session.programPid(), signal);
     expectLeftAsFound(session);
     auto rows = session.screen();
     EXPECT_EQ(rows[3], "Old file  : abc");
     EXPECT_EQ(rows[4], "");  // no break, no report, no end prompt
+    EXPECT_EQ(session.cursor(), (std::pair{0, 4}));
   }
 }
 
@@ -82,7 +88,8 @@ TEST(Ends, ErrorEndPromptWaitsForOneKeyAndLeavesNothingBehind) {
   auto rows = session.screen();
   EXPECT_EQ(rows[4], "New file  : fonts");
   EXPECT_EQ(rows[5], "");
-  EXPECT_TRUE(rows[6].starts_with("Path/File access error in module KORVANE  at address ")) << rows[6];
+  EXPECT_TRUE(rows[6].starts_with("Path/File access error in module KORVANE  at address "))
+      << rows[6];
   EXPECT_EQ(rows[7], "");
   EXPECT_EQ(session.cursor(), (std::pair{31, 8}));
   EXPECT_FALSE(session.finished());  // it waits

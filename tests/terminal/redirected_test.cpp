@@ -1,5 +1,6 @@
 // One standard stream on the terminal, the other redirected.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 
@@ -82,10 +83,52 @@ TEST(Redirected, InputFromAPipeIsShownWhileReadAndTheInterruptKeyBreaks) {
   ASSERT_TRUE(session.waitFinished()) << session.screenDump();
   rows = session.screen();
   // The terminal itself may echo the key as ^C before the program writes.
-  EXPECT_TRUE(rows[6] == "Old file  : xy*Break*" || rows[6] == "Old file  : xy^C*Break*") << rows[6];
+  EXPECT_TRUE(rows[6] == "Old file  : xy*Break*" || rows[6] == "Old file  : xy^C*Break*")
+      << rows[6];
   EXPECT_EQ(rows[7], "");  // no end prompt: the input is not the console
   EXPECT_EQ(session.exitStatus(), "0\n");
   EXPECT_EQ(session.modesAfter(), session.modesBefore());
+}
+
+// An end signal with one stream redirected: the terminal that showed the typing is left on a
+// fresh row, and a redirected output gets nothing more.
+TEST(Redirected, AnEndSignalLeavesTheTerminalThatShowedTheTypingOnAFreshRow) {
+  struct Case {
+    std::string command;
+    int signal;
+    bool inputFromPipe;
+    std::size_t row;  // where the typing shows
+    std::string shown;
+  } cases[] = {
+      {"\"$KORVANE\" > \"$DIR/out\"", SIGTERM, false, 0, "xy"},
+      {"\"$KORVANE\" < \"$DIR/in\"", SIGQUIT, true, 3, "Old file  : xy"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    TmuxSession::Options options;
+    options.command = c.command;
+    options.inputPipe = c.inputFromPipe;
+    TmuxSession session(options);
+    const int row = static_cast<int>(c.row);
+    if (c.inputFromPipe) {
+      ASSERT_TRUE(shows(session, 3, "Old file  :", {12, 3}));
+      session.feed("xyz\b");  // the Backspace ends the group, which is then shown
+    } else {
+      // Typed once the program holds the terminal, so that the terminal itself echoes nothing.
+      ASSERT_TRUE(session.waitFor([&] { return session.paneModes() != session.modesBefore(); }));
+      session.type("xy");
+    }
+    ASSERT_TRUE(shows(session, c.row, c.shown, {static_cast<int>(c.shown.size()), row}));
+    kill(session.programPid(), c.signal);
+    ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+    EXPECT_EQ(session.screen()[c.row], c.shown);
+    EXPECT_EQ(session.cursor(), (std::pair{0, row + 1}));
+    EXPECT_EQ(session.exitStatus(), "0\n");
+    EXPECT_EQ(session.modesAfter(), session.modesBefore());
+    if (!c.inputFromPipe) {
+      EXPECT_EQ(readFile(session.dir() / "out"), "\r\nKORVANE ver.1.0\r\n\r\nOld file  : ");
+    }
+  }
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ TmuxSession::TmuxSession(const Options& options) : socket_((dir_ / "tmux.socket"
   std::string dir = dir_.path().string();
   writeFile(dir_ / "tmux.conf",
             "set -g status off\n"
-            "set -g default-terminal " + options.term + "\n"
-            "set -g history-limit 100\n");
+            "set -g default-terminal " +
+                options.term +
+                "\n"
+                "set -g history-limit 100\n");
   if (mkfifo((dir_ / "go").c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
   if (options.inputPipe) {
     // Held open both ways here, so that the program's open does not wait and its reads wait
@@ -47,8 +49,10 @@ TmuxSession::TmuxSession(const Options& options) : socket_((dir_ / "tmux.socket"
       "read go < \"$DIR/go\"\n"
       "echo $$ > \"$DIR/script-pid\"\n"
       "stty -g > \"$DIR/modes-before\"\n"
-      "sh -c '" + std::string(options.ignoreHangUp ? "trap \"\" HUP; " : "") +
-      "echo $$ > \"$DIR/pid\"; exec \"$@\"' sh " + options.command + "\n"
+      "sh -c '" +
+      std::string(options.ignoreHangUp ? "trap \"\" HUP; " : "") +
+      "echo $$ > \"$DIR/pid\"; exec \"$@\"' sh " + options.command +
+      "\n"
       "echo $? > \"$DIR/status\"\n"
       "stty -g > \"$DIR/modes-after\"\n"
       "stty -icanon -echo min 0 time 0\n"
@@ -103,8 +107,10 @@ int TmuxSession::bells() {
   return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\a'));
 }
 
-std::string TmuxSession::tmux(std::vector<std::string> arguments) {
-  arguments.insert(arguments.begin(), {"tmux", "-S", socket_});
+namespace {
+
+// Runs a program to its end and gives what it wrote to standard output.
+std::string capture(std::vector<std::string> arguments, const std::vector<std::string>& variables) {
   std::vector<char*> argv;
   for (auto& word : arguments) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -118,31 +124,57 @@ std::string TmuxSession::tmux(std::vector<std::string> arguments) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   posix_spawn_file_actions_addclose(&actions, out[0]);
 
-  std::vector<std::string> environment;
-  for (char** variable = environ; *variable; ++variable) {
-    if (std::string_view(*variable).starts_with("TMUX")) continue;  // not a nested client
-    environment.emplace_back(*variable);
-  }
-  environment.emplace_back("TERM=xterm-256color");  // the client's; the pane gets its own
+  std::vector<std::string> environment = variables;
   std::vector<char*> envp;
   for (auto& variable : environment) envp.push_back(variable.data());
   envp.push_back(nullptr);
 
   pid_t pid = 0;
-  int failed = posix_spawnp(&pid, "tmux", &actions, nullptr, argv.data(), envp.data());
+  int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   std::string result;
   if (failed == 0) {
     char buffer[4096];
     ssize_t got;
-    while ((got = read(out[0], buffer, sizeof buffer)) > 0) result.append(buffer, static_cast<std::size_t>(got));
+    while ((got = read(out[0], buffer, sizeof buffer)) > 0) {
+      result.append(buffer, static_cast<std::size_t>(got));
+    }
     int status = 0;
     waitpid(pid, &status, 0);
   }
   close(out[0]);
-  if (failed != 0) throw std::runtime_error("cannot start tmux");
+  if (failed != 0) throw std::runtime_error("cannot start " + arguments.front());
   return result;
+}
+
+std::vector<std::string> environmentWithout(std::string_view prefix) {
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with(prefix)) environment.emplace_back(*variable);
+  }
+  return environment;
+}
+
+}  // namespace
+
+std::string TmuxSession::tmux(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {"tmux", "-S", socket_});
+  std::vector<std::string> environment = environmentWithout("TMUX");  // not a nested client
+  environment.emplace_back("TERM=xterm-256color");  // the client's; the pane gets its own
+  return capture(std::move(arguments), environment);
+}
+
+std::string TmuxSession::paneModes() {
+  std::string tty = tmux({"display", "-p", "-t", "main", "#{pane_tty}"});
+  if (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return capture({"stty", "-F", tty, "-g"}, environmentWithout("TMUX"));
+}
+
+char processState(int pid) {
+  std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+  std::size_t afterName = stat.rfind(") ");  // the name, in brackets, may hold anything
+  return afterName == std::string::npos ? '?' : stat[afterName + 2];
 }
 
 std::vector<std::string> TmuxSession::screen() {

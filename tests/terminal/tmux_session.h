@@ -12,8 +12,9 @@
 namespace korvane::testing {
 
 // The built program run in a shell script inside a tmux pane of its own, on a tmux server of its
-// own (its socket in the session's scratch directory, removed with it), so that the screen and the cursor can be read as a real terminal
-// emulator shows them. The server is killed, and the program with it, when the session ends.
+// own (its socket in the session's scratch directory, removed with it), so that the screen and the
+// cursor can be read as a real terminal emulator shows them. The server is killed, and the program
+// with it, when the session ends.
 //
 // The script records the terminal's modes (stty -g) before and after the program, its exit
 // status, and any input left over for the next program, in files of the scratch directory.
@@ -67,6 +68,10 @@ class TmuxSession {
   int programPid();  // 0 when not known yet
   void killPane();
 
+  // The pane terminal's modes now (stty -g), read from outside while the program runs or is
+  // stopped.
+  std::string paneModes();
+
  private:
   std::string tmux(std::vector<std::string> arguments);
   void killLeftOver(const std::string& pidFile);
@@ -75,5 +80,8 @@ class TmuxSession {
   std::string socket_;
   int inputPipe_ = -1;
 };
+
+// A process's state as /proc shows it: 'T' while it is stopped, '?' when it is gone.
+char processState(int pid);
 
 }  // namespace korvane::testing

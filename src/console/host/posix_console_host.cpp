@@ -7,8 +7,6 @@
 
 #include <cerrno>
 
-#include "errors/program_end.h"
-
 namespace korvane {
 namespace {
 
@@ -32,26 +30,20 @@ bool PosixConsoleHost::inputIsConsole() { return isatty(STDIN_FILENO) == 1; }
 
 bool PosixConsoleHost::outputIsConsole() { return isatty(STDOUT_FILENO) == 1; }
 
-std::optional<unsigned char> PosixConsoleHost::readInputByte() {
-  interrupted_ = false;
+ByteRead PosixConsoleHost::readInputByte() {
   for (;;) {
-    if (signals_.hangUp()) hangUpProgram();
-    if (signals_.takeInterrupt()) {
-      interrupted_ = true;
-      return std::nullopt;
-    }
+    if (signals_.hangUp()) return {ReadOutcome::hangUp};
+    if (signals_.takeInterrupt()) return {ReadOutcome::interrupt};
     // Waiting in poll rather than in read lets a signal end the wait; the read itself still
     // takes a single byte. A regular file never keeps a read waiting, so it needs no poll.
     if (inputCanWait() && signals_.wait(STDIN_FILENO, -1) != SignalWatch::Wake::ready) continue;
     unsigned char byte = 0;
     ssize_t got = read(STDIN_FILENO, &byte, 1);
-    if (got == 1) return byte;
+    if (got == 1) return {ReadOutcome::data, byte};
     if (got < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
-    return std::nullopt;
+    return {ReadOutcome::endOfInput};  // a read error ends the input as its end does
   }
 }
-
-bool PosixConsoleHost::interrupted() { return interrupted_; }
 
 bool PosixConsoleHost::inputCanWait() {
   if (!inputCanWait_) {

@@ -9,7 +9,7 @@
 namespace korvane {
 
 // The process's own standard streams. Waiting for redirected input ends on SIGINT (an
-// interrupt), and on SIGTERM or SIGHUP, which end the run.
+// interrupt), and on SIGTERM, SIGQUIT or SIGHUP (a hang-up); the read says which.
 class PosixConsoleHost : public ConsoleHost {
  public:
   explicit PosixConsoleHost(SignalWatch& signals) : signals_(signals) {}
@@ -19,8 +19,7 @@ class PosixConsoleHost : public ConsoleHost {
 
   bool inputIsConsole() override;
   bool outputIsConsole() override;
-  std::optional<unsigned char> readInputByte() override;
-  bool interrupted() override;
+  ByteRead readInputByte() override;
   void writeOutput(std::string_view bytes) override;
   void writeScreen(std::string_view bytes) override;
   int screenColumns() override;
@@ -30,8 +29,7 @@ class PosixConsoleHost : public ConsoleHost {
   bool inputCanWait();  // standard input is not a regular file, so a read of it may wait
 
   SignalWatch& signals_;
-  bool interrupted_ = false;
-  int screenFd_ = -2;         // -2 until first needed, -1 when there is no way to the terminal
+  int screenFd_ = -2;  // -2 until first needed, -1 when there is no way to the terminal
   bool ownsScreenFd_ = false;
   std::optional<bool> inputCanWait_;
 };

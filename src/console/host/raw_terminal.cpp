@@ -3,15 +3,32 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace korvane {
 namespace {
 
+// A process in the background that changes the terminal's modes is stopped by SIGTTOU until it
+// is brought to the foreground. With the program's own handler for SIGTTOU the change would fail
+// instead, and again each time it is tried; so while the modes change, the signal takes its
+// default action (one that is ignored stays so, and then the change is simply made).
 bool setModes(int fd, const termios& modes) {
+  struct sigaction held {};
+  struct sigaction usual {};
+  usual.sa_handler = SIG_DFL;
+  sigemptyset(&usual.sa_mask);
+  bool swapped = sigaction(SIGTTOU, nullptr, &held) == 0 && held.sa_handler != SIG_DFL &&
+                 held.sa_handler != SIG_IGN && sigaction(SIGTTOU, &usual, nullptr) == 0;
+  bool done = false;
   for (;;) {
-    if (tcsetattr(fd, TCSANOW, &modes) == 0) return true;
-    if (errno != EINTR) return false;
+    if (tcsetattr(fd, TCSANOW, &modes) == 0) {
+      done = true;
+      break;
+    }
+    if (errno != EINTR) break;
   }
+  if (swapped) sigaction(SIGTTOU, &held, nullptr);
+  return done;
 }
 
 }  // namespace
@@ -30,6 +47,12 @@ termios RawTerminal::rawModes(const termios& found) {
 RawTerminal::RawTerminal(int fd) : fd_(fd) {
   if (isatty(fd) != 1 || tcgetattr(fd, &found_) != 0) return;
   active_ = setModes(fd, rawModes(found_));
+  taken_ = active_;
+}
+
+void RawTerminal::takeAgain() {
+  if (!taken_ || active_) return;
+  active_ = setModes(fd_, rawModes(found_));
 }
 
 void RawTerminal::restore() {

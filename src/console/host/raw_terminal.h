@@ -12,7 +12,8 @@ namespace korvane {
 // the program writes is already 13, 10.
 //
 // restore() sets the modes back exactly as they were found; it is safe to call more than once,
-// and the destructor calls it too.
+// and the destructor calls it too. takeAgain() puts raw mode back after a restore, for a program
+// that was stopped and goes on.
 class RawTerminal {
  public:
   // Does nothing when `fd` is not a terminal.
@@ -23,6 +24,7 @@ class RawTerminal {
 
   bool active() const { return active_; }
   void restore();
+  void takeAgain();  // nothing when raw mode was never taken
 
   // The raw form of the modes `found`.
   static termios rawModes(const termios& found);
@@ -31,6 +33,7 @@ class RawTerminal {
   int fd_;
   termios found_{};
   bool active_ = false;
+  bool taken_ = false;  // raw mode was taken at the start
 };
 
 }  // namespace korvane

@@ -14,17 +14,22 @@ namespace {
 // Reached from the signal handlers, so it cannot live in the watch object.
 volatile std::sig_atomic_t hangUpFlag = 0;
 volatile std::sig_atomic_t interruptFlag = 0;
+volatile std::sig_atomic_t stopFlag = 0;
 int wakeWrite = -1;
 
-constexpr int watched[] = {SIGINT, SIGTERM, SIGHUP};
-static_assert(std::size(watched) == 3, "one saved action a watched signal");
+// The signals watched from the start, then the stop signals.
+constexpr int watched[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU};
+constexpr std::size_t firstStop = 4;
+static_assert(std::size(watched) == 7, "one saved action a watched signal");
 
 extern "C" void onSignal(int number) {
   int savedErrno = errno;
-  if (number == SIGINT) {
-    interruptFlag = 1;
-  } else {
-    hangUpFlag = 1;
+  switch (number) {
+    case SIGINT: interruptFlag = 1; break;
+    case SIGTSTP:
+    case SIGTTIN:
+    case SIGTTOU: stopFlag = 1; break;
+    default: hangUpFlag = 1; break;
   }
   if (wakeWrite >= 0) {
     char byte = 0;
@@ -44,21 +49,28 @@ void SignalWatch::drainWakePipe() {
 SignalWatch::SignalWatch() {
   hangUpFlag = 0;
   interruptFlag = 0;
+  stopFlag = 0;
   int ends[2];
   if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = ends[0];
     wakeWrite = ends[1];
   }
-  for (std::size_t i = 0; i < std::size(watched); ++i) {
-    installed_[i] = false;
-    struct sigaction former {};
-    if (sigaction(watched[i], nullptr, &former) != 0 || former.sa_handler == SIG_IGN) continue;
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = 0;  // no SA_RESTART: a blocked call returns, and the flag is looked at
-    if (sigaction(watched[i], &action, &formerActions_[i]) == 0) installed_[i] = true;
-  }
+  for (std::size_t i = 0; i < firstStop; ++i) watch(i);
+}
+
+void SignalWatch::watchStops() {
+  for (std::size_t i = firstStop; i < std::size(watched); ++i) watch(i);
+}
+
+void SignalWatch::watch(std::size_t i) {
+  if (installed_[i]) return;
+  struct sigaction former {};
+  if (sigaction(watched[i], nullptr, &former) != 0 || former.sa_handler == SIG_IGN) return;
+  struct sigaction action {};
+  action.sa_handler = onSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;  // no SA_RESTART: a blocked call returns, and the flag is looked at
+  if (sigaction(watched[i], &action, &formerActions_[i]) == 0) installed_[i] = true;
 }
 
 SignalWatch::~SignalWatch() {
@@ -78,9 +90,17 @@ bool SignalWatch::takeInterrupt() {
   return came;
 }
 
+bool SignalWatch::takeStop() {
+  bool came = stopFlag != 0;
+  stopFlag = 0;
+  return came;
+}
+
+void SignalWatch::stopProcess() { raise(SIGSTOP); }
+
 SignalWatch::Wake SignalWatch::wait(int fd, int timeoutMs) {
   for (;;) {
-    if (hangUpFlag != 0 || interruptFlag != 0) return Wake::signalled;
+    if (hangUpFlag != 0 || interruptFlag != 0 || stopFlag != 0) return Wake::signalled;
     pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
     int ready = poll(fds, 2, timeoutMs);
     if (ready < 0 && errno == EINTR) continue;

@@ -5,8 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "errors/program_end.h"
+#include <utility>
 
 namespace korvane {
 
@@ -14,7 +13,9 @@ bool TerminalKeyboard::readWaiting(std::string& bytes) {
   char buffer[512];
   for (;;) {
     ssize_t got = read(fd_, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
+    // A signal: the caller looks at what came. (Reading again at once would spin when the
+    // signal is SIGTTIN, which a read from the background brings every time.)
+    if (got < 0 && errno == EINTR) return true;
     if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
     if (got <= 0) return false;  // end of input or EIO: the terminal is gone
     bytes.append(buffer, static_cast<std::size_t>(got));
@@ -40,20 +41,27 @@ bool TerminalKeyboard::finishSequence(std::vector<Key>& keys) {
   return true;
 }
 
-std::vector<Key> TerminalKeyboard::readKeys() {
+KeysRead TerminalKeyboard::readKeys() {
   for (;;) {
-    if (signals_.hangUp()) hangUpProgram();
+    if (signals_.hangUp()) return {ReadOutcome::hangUp};
     if (signals_.takeInterrupt()) {
       decoder_.reset();
-      return {key::ctrlBreak};
+      return {ReadOutcome::interrupt};
     }
+    if (signals_.takeStop()) return {ReadOutcome::stop};
     if (signals_.wait(fd_, -1) != SignalWatch::Wake::ready) continue;
     std::string bytes;
-    if (!readWaiting(bytes)) hangUpProgram();
+    if (!readWaiting(bytes)) return {ReadOutcome::endOfInput};
     std::vector<Key> keys = decoder_.feed(bytes);
-    if (!finishSequence(keys)) hangUpProgram();
-    if (!keys.empty()) return keys;
+    if (!finishSequence(keys)) return {ReadOutcome::endOfInput};
+    if (!keys.empty()) return {ReadOutcome::data, std::move(keys)};
   }
+}
+
+void TerminalKeyboard::stopUntilContinued() {
+  terminal_.restore();
+  signals_.stopProcess();
+  terminal_.takeAgain();
 }
 
 void TerminalKeyboard::discardTyped() {
@@ -65,13 +73,21 @@ void TerminalKeyboard::awaitAnyKey() {
   signals_.takeInterrupt();  // an interrupt from before the prompt means nothing
   signals_.wait(-1, endPromptPauseMs);
   discardTyped();
-  if (signals_.wait(fd_, -1) == SignalWatch::Wake::ready) {
-    std::string bytes;
-    std::vector<Key> keys;
-    if (readWaiting(bytes)) {
-      decoder_.feed(bytes);
-      finishSequence(keys);
+  for (;;) {
+    SignalWatch::Wake wake = signals_.wait(fd_, -1);
+    if (wake == SignalWatch::Wake::signalled && signals_.takeStop()) {
+      stopUntilContinued();
+      continue;
     }
+    if (wake == SignalWatch::Wake::ready) {
+      std::string bytes;
+      std::vector<Key> keys;
+      if (readWaiting(bytes)) {
+        decoder_.feed(bytes);
+        finishSequence(keys);
+      }
+    }
+    break;
   }
   discardTyped();
 }

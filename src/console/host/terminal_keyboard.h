@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "console/terminal/key_decoder.h"
-#include "console/keyboard.h"
+#include "console/host/raw_terminal.h"
 #include "console/host/signal_watch.h"
+#include "console/keyboard.h"
+#include "console/terminal/key_decoder.h"
 
 namespace korvane {
 
@@ -13,17 +14,22 @@ namespace korvane {
 // start of a sequence lives here: a sequence still unfinished when no byte has come for
 // escapeTimeoutMs is finished by the decoder's timeout().
 //
-// A terminal that goes away (end of input, or a read error), SIGTERM and SIGHUP end the run
-// through hangUpProgram(); SIGINT while keys are awaited is Ctrl+Break.
+// A read tells what ended its wait when no key came: the terminal went away (end of input, or a
+// read error), a hang-up (SIGTERM, SIGQUIT, SIGHUP), an interrupt (SIGINT) or a stop (SIGTSTP,
+// SIGTTIN, SIGTTOU), which is made when the console asks for it, with the raw mode given up
+// for the time the process is stopped.
 class TerminalKeyboard : public Keyboard {
  public:
   static constexpr int escapeTimeoutMs = 100;
   static constexpr int endPromptPauseMs = 250;
 
-  TerminalKeyboard(int fd, SignalWatch& signals) : fd_(fd), signals_(signals) {}
+  TerminalKeyboard(int fd, RawTerminal& terminal, SignalWatch& signals)
+      : fd_(fd), terminal_(terminal), signals_(signals) {}
 
   // Waits for keys, then takes every key already waiting as one batch (a paste is one batch).
-  std::vector<Key> readKeys() override;
+  KeysRead readKeys() override;
+
+  void stopUntilContinued() override;
 
   // Drops what the terminal holds and any part of a sequence read so far.
   void discardTyped() override;
@@ -34,10 +40,11 @@ class TerminalKeyboard : public Keyboard {
   void awaitAnyKey() override;
 
  private:
-  bool readWaiting(std::string& bytes);  // false when the terminal is gone
+  bool readWaiting(std::string& bytes);         // false when the terminal is gone
   bool finishSequence(std::vector<Key>& keys);  // false when the terminal is gone
 
   int fd_;
+  RawTerminal& terminal_;
   SignalWatch& signals_;
   KeyDecoder decoder_;
 };

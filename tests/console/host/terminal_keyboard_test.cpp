@@ -1,21 +1,21 @@
 // The raw-mode guard and the keyboard on a pseudo-terminal pair: the test writes to the master
 // side what a terminal would send, the program's side reads the slave.
+#include "console/host/terminal_keyboard.h"
+
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
 
-#include "console/host/signal_watch.h"
 #include "console/host/raw_terminal.h"
-#include "console/host/terminal_keyboard.h"
+#include "console/host/signal_watch.h"
 
 namespace korvane {
 namespace {
@@ -23,7 +23,8 @@ namespace {
 class PseudoTerminal {
  public:
   PseudoTerminal() {
-    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty");
+    if (openpty(&master_, &slave_, nullptr, nullptr, nullptr) != 0)
+      throw std::runtime_error("openpty");
   }
   ~PseudoTerminal() {
     closeMaster();
@@ -49,7 +50,8 @@ class PseudoTerminal {
 
 bool sameModes(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag &&
-         a.c_lflag == b.c_lflag && std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
+         a.c_lflag == b.c_lflag &&
+         std::equal(std::begin(a.c_cc), std::end(a.c_cc), std::begin(b.c_cc));
 }
 
 TEST(RawTerminal, TakesEveryKeyAsItIsTypedAndSetsTheModesBackExactly) {
@@ -88,7 +90,15 @@ TEST(RawTerminal, LeavesAStreamThatIsNoTerminalAlone) {
 
 class Keyboard : public ::testing::Test {
  protected:
-  Keyboard() : terminal_(pty_.slave()), keyboard_(pty_.slave(), signals_) {}
+  Keyboard() : terminal_(pty_.slave()), keyboard_(pty_.slave(), terminal_, signals_) {}
+
+  // The keys of a read that brought keys.
+  std::vector<Key> keys() {
+    KeysRead read = keyboard_.readKeys();
+    EXPECT_EQ(read.outcome, ReadOutcome::data);
+    return read.keys;
+  }
+
   PseudoTerminal pty_;
   RawTerminal terminal_;
   SignalWatch signals_;
@@ -97,17 +107,17 @@ class Keyboard : public ::testing::Test {
 
 TEST_F(Keyboard, TakesWhatIsWaitingAsOneBatch) {
   pty_.send("pasted\x1b[D\x7f\r");
-  EXPECT_EQ(keyboard_.readKeys(),
-            (std::vector<Key>{'p', 'a', 's', 't', 'e', 'd', key::left, key::backspace, key::enter}));
+  EXPECT_EQ(keys(), (std::vector<Key>{'p', 'a', 's', 't', 'e', 'd', key::left, key::backspace,
+                                      key::enter}));
   pty_.send("\x03\x11\x13\x16\x0f");  // reach the program as bytes, not as the terminal's keys
-  EXPECT_EQ(keyboard_.readKeys(), (std::vector<Key>{key::ctrlC, 17, 19, 22, 15}));
+  EXPECT_EQ(keys(), (std::vector<Key>{key::ctrlC, 17, 19, 22, 15}));
 }
 
 TEST_F(Keyboard, TellsALoneEscFromTheStartOfASequence) {
   pty_.send("\x1b");
-  EXPECT_EQ(keyboard_.readKeys(), std::vector<Key>{key::escape});
+  EXPECT_EQ(keys(), std::vector<Key>{key::escape});
   pty_.send("\x1b[1;5C");
-  EXPECT_EQ(keyboard_.readKeys(), std::vector<Key>{key::ctrlRight});
+  EXPECT_EQ(keys(), std::vector<Key>{key::ctrlRight});
 }
 
 TEST_F(Keyboard, AnyKeyTakesAWholeSequenceAndLeavesNothing) {
@@ -133,23 +143,25 @@ TEST_F(Keyboard, AnyKeyTakesAWholeSequenceAndLeavesNothing) {
   EXPECT_EQ(left.size() % 3, 0u) << "a part of a sequence was left behind";
 }
 
-TEST_F(Keyboard, InterruptIsCtrlBreak) {
+TEST_F(Keyboard, AnInterruptIsReported) {
   struct sigaction current {};
   sigaction(SIGINT, nullptr, &current);
   if (current.sa_handler == SIG_IGN) GTEST_SKIP() << "SIGINT is ignored here";
+  pty_.send("x");  // the interrupt comes first, whatever is typed
   raise(SIGINT);
-  EXPECT_EQ(keyboard_.readKeys(), std::vector<Key>{key::ctrlBreak});
+  EXPECT_EQ(keyboard_.readKeys().outcome, ReadOutcome::interrupt);
+  EXPECT_EQ(keys(), std::vector<Key>{'x'});
 }
 
-TEST_F(Keyboard, TerminalThatGoesAwayEndsTheRunButNotTheEndPrompt) {
+TEST_F(Keyboard, ATerminalThatGoesAwayIsTheEndOfInputAndEndsTheEndPrompt) {
   pty_.closeMaster();
-  EXPECT_ANY_THROW(keyboard_.readKeys());
+  EXPECT_EQ(keyboard_.readKeys().outcome, ReadOutcome::endOfInput);
   keyboard_.awaitAnyKey();  // returns
 }
 
-TEST_F(Keyboard, StopSignalEndsTheRunAndTheEndPrompt) {
+TEST_F(Keyboard, AnEndSignalIsAHangUpAndEndsTheEndPrompt) {
   raise(SIGTERM);
-  EXPECT_ANY_THROW(keyboard_.readKeys());
+  EXPECT_EQ(keyboard_.readKeys().outcome, ReadOutcome::hangUp);
   keyboard_.awaitAnyKey();  // returns
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "console/keys.h"
+
+namespace korvane {
+
+// What a read of the console's input came to. The host only tells what happened; what it means
+// for the line being read, and how the program ends on it, is the console's decision.
+enum class ReadOutcome {
+  data,        // a byte of redirected input, or keys from the keyboard
+  endOfInput,  // redirected input has no more bytes, or the terminal has gone away
+  interrupt,   // SIGINT came while the read waited
+  hangUp,      // the process was told to end (SIGTERM, SIGQUIT), or its terminal hung up
+  stop,        // keys only: the process was told to stop (SIGTSTP, SIGTTIN, SIGTTOU)
+};
+
+struct ByteRead {
+  ByteRead(ReadOutcome what, unsigned char value = 0) : outcome(what), byte(value) {}
+
+  ReadOutcome outcome;
+  unsigned char byte;  // with data only
+};
+
+struct KeysRead {
+  KeysRead(ReadOutcome what, std::vector<Key> batch = {}) : outcome(what), keys(std::move(batch)) {}
+
+  ReadOutcome outcome;
+  std::vector<Key> keys;  // with data only: a key and every key already waiting behind it
+};
+
+}  // namespace korvane
