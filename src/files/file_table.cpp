@@ -6,7 +6,6 @@
 
 #include "files/form_path.h"
 #include "files/host_errors.h"
-#include "files/host_path.h"
 #include "errors/runtime_error.h"
 
 namespace korvane {
@@ -123,7 +122,7 @@ void FileTable::openFile(std::string_view name, std::int16_t number,
   if (name.empty()) raiseError(badFileNameOrNumber, where);
   const DeviceName device = deviceName(name);
   std::string formed;
-  if (!device.isDevice) formed = formPath(name, hostDrives(host_), where);
+  if (!device.isDevice) formed = paths_.formed(name, where);
 
   if (!validNumber(number)) raiseError(badFileNameOrNumber, where);
   if (files_[static_cast<std::size_t>(number)]) raiseError(fileAlreadyOpen, where);
@@ -139,7 +138,7 @@ void FileTable::openFile(std::string_view name, std::int16_t number,
   }
   record->number = static_cast<std::uint8_t>(number);
 
-  const std::string path = hostPath(host_, formed, where);
+  const std::string path = paths_.hostPath(formed, where);
   if (int error = openOnHost(path, *record, where); error != 0) {
     raiseError(openRefusalNumber(hostCondition(error)), where);
   }

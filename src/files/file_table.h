@@ -10,6 +10,7 @@
 
 #include "errors/location.h"
 #include "files/host_file_system.h"
+#include "files/host_paths.h"
 
 namespace korvane {
 
@@ -28,7 +29,7 @@ struct BinaryFile {
 // run-time error; a file that fills up is closed before 61 is raised.
 class FileTable {
  public:
-  explicit FileTable(HostFileSystem& host) : host_(host) {}
+  explicit FileTable(HostFileSystem& host) : host_(host), paths_(host) {}
   // Releases whatever an end left open, without a report: the program's ends close every file
   // through closeFiles before this.
   ~FileTable();
@@ -63,6 +64,7 @@ class FileTable {
   void release(std::int16_t number);
 
   HostFileSystem& host_;
+  HostPaths paths_;
   std::array<std::unique_ptr<BinaryFile>, 256> files_;  // by number; place 0 stays empty
 };
 

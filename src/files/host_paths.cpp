@@ -1,10 +1,11 @@
-#include "files/host_path.h"
+#include "files/host_paths.h"
 
 #include <optional>
 #include <vector>
 
-#include "files/host_errors.h"
 #include "errors/runtime_error.h"
+#include "files/form_path.h"
+#include "files/host_errors.h"
 
 namespace korvane {
 namespace {
@@ -39,41 +40,46 @@ std::string joined(const std::string& directory, std::string_view name) {
   return path;
 }
 
-}  // namespace
-
-DriveState hostDrives(HostFileSystem& host) {
-  DriveState drives{hostDrive, std::nullopt};
-  std::string cwd;
-  if (host.currentDirectory(cwd) == 0 && !cwd.empty() && cwd.front() == '/') {
-    drives.currentDirectory = cwd.substr(1);
-  }
-  return drives;
-}
-
-std::string hostPath(HostFileSystem& host, std::string_view formedPath,
-                     Location where) {
-  if (formedPath.size() < 2 || formedPath[0] != hostDrive || formedPath[1] != ':') {
-    raiseError(ErrorNumber::deviceUnavailable, where);
-  }
-  std::vector<std::string_view> components;
+// The components of a formed path after its drive, as the separators part them.
+std::vector<std::string_view> components(std::string_view formedPath) {
+  std::vector<std::string_view> parts;
   std::string_view rest = formedPath.substr(2);
   while (!rest.empty()) {
     std::size_t end = 0;
     while (end < rest.size() && !isSeparator(rest[end])) ++end;
-    if (end > 0) components.push_back(rest.substr(0, end));
+    if (end > 0) parts.push_back(rest.substr(0, end));
     rest.remove_prefix(end < rest.size() ? end + 1 : end);
   }
+  return parts;
+}
 
+}  // namespace
+
+std::string HostPaths::formed(std::string_view name, Location where) const {
+  // The working directory as drive C gives it: below the root, without the leading separator.
+  DriveState drives{hostDrive, std::nullopt};
+  std::string cwd;
+  if (host_.currentDirectory(cwd) == 0 && !cwd.empty() && cwd.front() == '/') {
+    drives.currentDirectory = cwd.substr(1);
+  }
+  return formPath(name, drives, where);
+}
+
+std::string HostPaths::hostPath(std::string_view formedPath, Location where) const {
+  if (formedPath.size() < 2 || formedPath[0] != hostDrive || formedPath[1] != ':') {
+    raiseError(ErrorNumber::deviceUnavailable, where);
+  }
+  const std::vector<std::string_view> parts = components(formedPath);
   std::string path = "/";
-  for (std::size_t k = 0; k < components.size(); ++k) {
-    const bool last = k + 1 == components.size();
-    std::string candidate = joined(path, components[k]);
-    const int found = host.lookUp(candidate);
+  for (std::size_t k = 0; k < parts.size(); ++k) {
+    const bool last = k + 1 == parts.size();
+    std::string candidate = joined(path, parts[k]);
+    const int found = host_.lookUp(candidate);
     if (found != 0) {
       const HostCondition condition = hostCondition(found);
       if (condition == HostCondition::missingPath) raiseError(ErrorNumber::pathNotFound, where);
       if (condition == HostCondition::missingEntry) {
-        if (auto match = caseMatch(host, path, components[k])) {
+        if (auto match = caseMatch(host_, path, parts[k])) {
           candidate = joined(path, *match);
         } else if (!last) {
           raiseError(ErrorNumber::pathNotFound, where);
@@ -84,7 +90,7 @@ std::string hostPath(HostFileSystem& host, std::string_view formedPath,
     path = std::move(candidate);
   }
   // A name that ends in a separator still names a directory to the host.
-  if (!components.empty() && isSeparator(formedPath.back())) path += '/';
+  if (!parts.empty() && isSeparator(formedPath.back())) path += '/';
   return path;
 }
 

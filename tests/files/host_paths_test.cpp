@@ -1,4 +1,4 @@
-#include "files/host_path.h"
+#include "files/host_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "errors/runtime_error.h"
 #include "support/faulty_host.h"
-#include "support/whole_run.h"
 #include "support/places.h"
+#include "support/whole_run.h"
 
 namespace korvane {
 namespace {
@@ -20,13 +20,13 @@ using testing::HostCall;
 using testing::ScratchDir;
 using testing::writeFile;
 
-class HostPathTest : public ::testing::Test {
+class HostPathsTest : public ::testing::Test {
  protected:
   // The formed path of a name typed in the scratch directory, as the host finds it, or the
   // number of the error raised.
   std::string found(std::string_view name) {
     try {
-      return hostPath(host, formPath(name, hostDrives(host), testPlace), testPlace);
+      return paths.hostPath(paths.formed(name, testPlace), testPlace);
     } catch (const RuntimeError& error) {
       return std::to_string(error.errorNumber);
     }
@@ -35,20 +35,20 @@ class HostPathTest : public ::testing::Test {
 
   ScratchDir dir;
   FaultyHost host{dir.path()};
+  HostPaths paths{host};
 };
 
-TEST_F(HostPathTest, DriveCIsTheRootAndItsDirectoryTheWorkingOne) {
-  DriveState drives = hostDrives(host);
-  EXPECT_EQ(drives.currentDrive, 'C');
-  EXPECT_EQ(drives.currentDirectory, dir.path().string().substr(1));
+TEST_F(HostPathsTest, DriveCIsTheRootAndItsDirectoryTheWorkingOne) {
+  EXPECT_EQ(paths.formed("x", testPlace), "C:\\" + dir.path().string().substr(1) + "\\X");
   host.failCall(HostCall::currentDirectory, ENOENT);
-  EXPECT_EQ(hostDrives(host).currentDirectory, std::nullopt);
-  EXPECT_EQ(hostPath(host, "C:\\", testPlace), "/");
+  EXPECT_EQ(found("x"), "68");
+  EXPECT_EQ(found("\\x"), "/X");
+  EXPECT_EQ(paths.hostPath("C:\\", testPlace), "/");
   EXPECT_EQ(found("d:\\x"), "68");
   EXPECT_EQ(found("\\DEV\\null"), "/dev/null");
 }
 
-TEST_F(HostPathTest, FindsExactNamesFirstThenNamesThatDifferInCase) {
+TEST_F(HostPathsTest, FindsExactNamesFirstThenNamesThatDifferInCase) {
   writeFile(inDir("FONT.PFN"), "");
   writeFile(inDir("font.pfn"), "");
   writeFile(inDir("font.cpf"), "");
@@ -62,7 +62,7 @@ TEST_F(HostPathTest, FindsExactNamesFirstThenNamesThatDifferInCase) {
   EXPECT_EQ(found("sub/new.cpf"), inDir("Sub/NEW.CPF"));
 }
 
-TEST_F(HostPathTest, MissingDirectoriesAreNotFound) {
+TEST_F(HostPathsTest, MissingDirectoriesAreNotFound) {
   writeFile(inDir("plain"), "");
   EXPECT_EQ(found("nothere\\font.pfn"), "76");
   EXPECT_EQ(found("plain\\font.pfn"), "76");
@@ -77,7 +77,7 @@ TEST_F(HostPathTest, MissingDirectoriesAreNotFound) {
   EXPECT_EQ(found("x\\y"), inDir("X/Y"));
 }
 
-TEST_F(HostPathTest, ANameEndingInASeparatorStillNamesADirectory) {
+TEST_F(HostPathsTest, ANameEndingInASeparatorStillNamesADirectory) {
   writeFile(inDir("plain"), "");
   EXPECT_EQ(found("plain\\"), inDir("plain/"));
 }
