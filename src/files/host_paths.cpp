@@ -77,7 +77,9 @@ std::string HostPaths::hostPath(std::string_view formedPath, Location where) con
     const int found = host_.lookUp(candidate);
     if (found != 0) {
       const HostCondition condition = hostCondition(found);
-      if (condition == HostCondition::missingPath) raiseError(ErrorNumber::pathNotFound, where);
+      if (condition == HostCondition::missingPath) {
+        raiseError(refusalNumber(condition, HostOperation::lookUp), where);
+      }
       if (condition == HostCondition::missingEntry) {
         if (auto match = caseMatch(host_, path, parts[k])) {
           candidate = joined(path, *match);
