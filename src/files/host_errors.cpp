@@ -23,6 +23,10 @@ constexpr std::nullopt_t every = std::nullopt;
 // clang-format off
 constexpr RefusalRow refusalRows[] = {
     {C::missingPath,    O::lookUp,          pathNotFound},
+    {C::outOfMemory,    O::lookUp,          outOfMemory},
+    {C::missingPath,    O::listDirectory,   pathNotFound},
+    {C::missingEntry,   O::listDirectory,   pathNotFound},  // gone since its name was found
+    {C::outOfMemory,    O::listDirectory,   outOfMemory},
     {C::missingPath,    O::open,            pathNotFound},
     {C::missingEntry,   O::open,            fileNotFound},  // gone since it was found or made
     {C::outOfMemory,    O::open,            outOfMemory},

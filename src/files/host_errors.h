@@ -31,6 +31,7 @@ HostCondition hostCondition(int errorCode);
 // The step of the file table that the host refused.
 enum class HostOperation {
   lookUp,          // finding a component of a path by its exact name
+  listDirectory,   // finding it by a name that differs only in case
   open,            // opening an existing file, at any access
   create,          // creating a missing file empty
   handleKind,      // telling a device from a file

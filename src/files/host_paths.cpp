@@ -21,11 +21,13 @@ bool sameButCase(std::string_view a, std::string_view b) {
 }
 
 // The entry of `directory` whose name matches `name` without regard to case, the first in byte
-// order when several do.
+// order when several do. A directory that cannot be listed is reported: it may hold a match.
 std::optional<std::string> caseMatch(HostFileSystem& host, const std::string& directory,
-                                     std::string_view name) {
+                                     std::string_view name, Location where) {
   std::vector<std::string> names;
-  if (host.listDirectory(directory, names) != 0) return std::nullopt;
+  if (int error = host.listDirectory(directory, names); error != 0) {
+    raiseError(refusalNumber(hostCondition(error), HostOperation::listDirectory), where);
+  }
   std::optional<std::string> match;
   for (const std::string& entry : names) {
     if (sameButCase(entry, name) && (!match || entry < *match)) match = entry;
@@ -74,20 +76,18 @@ std::string HostPaths::hostPath(std::string_view formedPath, Location where) con
   for (std::size_t k = 0; k < parts.size(); ++k) {
     const bool last = k + 1 == parts.size();
     std::string candidate = joined(path, parts[k]);
-    const int found = host_.lookUp(candidate);
-    if (found != 0) {
+    if (int found = host_.lookUp(candidate); found != 0) {
+      // Only a name that is surely not there is looked for without regard to case; any other
+      // refusal stops the opening, before anything is created.
       const HostCondition condition = hostCondition(found);
-      if (condition == HostCondition::missingPath) {
+      if (condition != HostCondition::missingEntry) {
         raiseError(refusalNumber(condition, HostOperation::lookUp), where);
       }
-      if (condition == HostCondition::missingEntry) {
-        if (auto match = caseMatch(host_, path, parts[k])) {
-          candidate = joined(path, *match);
-        } else if (!last) {
-          raiseError(ErrorNumber::pathNotFound, where);
-        }
+      if (auto match = caseMatch(host_, path, parts[k], where)) {
+        candidate = joined(path, *match);
+      } else if (!last) {
+        raiseError(ErrorNumber::pathNotFound, where);
       }
-      // Any other refusal is left for the open to meet and report.
     }
     path = std::move(candidate);
   }

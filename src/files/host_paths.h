@@ -24,7 +24,8 @@ class HostPaths {
   // The host path of a formed path. Each component is found by its exact name first, else by a
   // name that differs only in case (the first in byte order); a last component that is not there
   // keeps its folded name, so that a file created for it bears that name. Raises 68 for a drive
-  // other than C, 76 for a directory of the path that is not there.
+  // other than C, 76 for a directory of the path that is not there, and the refusal's number
+  // where the host refuses a look-up or a listing.
   std::string hostPath(std::string_view formedPath, Location where) const;
 
  private:

@@ -182,6 +182,26 @@ TEST_F(FileTableTest, DirectoriesAndMissingDirectories) {
   EXPECT_TRUE(host.openHandles().empty());
 }
 
+// Where the host refuses to tell whether a name is there, nothing is made for it: a name that
+// differs only in case may be there.
+TEST_F(FileTableTest, ARefusedLookUpCreatesNothing) {
+  writeFile(at("font.pfn"), "font");
+  int depth = 0;  // the components of the working directory, looked up first
+  for (const auto& part : dir.path().relative_path()) depth += part.empty() ? 0 : 1;
+  for (int error : {EACCES, EIO, EMFILE, ENOENT}) {
+    for (std::string_view name : {"font.pfn", "new.cpf"}) {
+      host.failCall(HostCall::listDirectory, error);
+      EXPECT_NE(raisedNumber([&] { files.openFile(name, 1, testPlace); }), 0) << error << name;
+      if (error == ENOENT) continue;  // the exact look-up's own answer
+      host.failCall(HostCall::lookUp, error, depth);
+      EXPECT_NE(raisedNumber([&] { files.openFile(name, 1, testPlace); }), 0) << error << name;
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_EQ(readFile(at("font.pfn")), "font");
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
 TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
   writeFile(at("font.pfn"), "read me");
   host.failCall(HostCall::openExisting, EACCES);

@@ -59,6 +59,10 @@ TEST(RefusalNumber, GivesEachConditionAtEachStepItsNumber) {
   // clang-format off
   const Row rows[] = {
       {C::missingPath,    O::lookUp,         76},
+      {C::outOfMemory,    O::lookUp,         7},
+      {C::missingPath,    O::listDirectory,  76},
+      {C::missingEntry,   O::listDirectory,  76},
+      {C::outOfMemory,    O::listDirectory,  7},
       {C::missingPath,    O::open,           76},
       {C::missingEntry,   O::open,           53},
       {C::outOfMemory,    O::open,           7},
@@ -73,6 +77,7 @@ TEST(RefusalNumber, GivesEachConditionAtEachStepItsNumber) {
       {C::noRoom,         O::writeFile,      61},
       // The troubles of a disk or device, at any step.
       {C::ioError,        O::lookUp,         57},
+      {C::ioError,        O::listDirectory,  57},
       {C::ioError,        O::open,           57},
       {C::ioError,        O::handleKind,     57},
       {C::ioError,        O::closeFile,      57},
@@ -98,6 +103,9 @@ TEST(RefusalNumber, GivesEachConditionAtEachStepItsNumber) {
       {C::noFreeHandle,   O::open,           75},
       {C::badPosition,    O::open,           75},
       {C::missingEntry,   O::lookUp,         75},
+      {C::accessDenied,   O::lookUp,         75},
+      {C::accessDenied,   O::listDirectory,  75},
+      {C::noFreeHandle,   O::listDirectory,  75},
       {C::outOfMemory,    O::create,         75},
       {C::accessDenied,   O::create,         75},
       {C::missingEntry,   O::handleKind,     75},

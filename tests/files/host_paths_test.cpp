@@ -68,13 +68,41 @@ TEST_F(HostPathsTest, MissingDirectoriesAreNotFound) {
   EXPECT_EQ(found("plain\\font.pfn"), "76");
   EXPECT_EQ(found("nothere"), inDir("NOTHERE"));
   EXPECT_EQ(found("nothere\\.."), dir.path().string());
-  // A directory that cannot be listed keeps the folded name and leaves the refusal to the open.
-  host.failCall(HostCall::listDirectory, EACCES);
-  EXPECT_EQ(found("plain2"), inDir("PLAIN2"));
+}
+
+// A look-up or a listing that the host refuses is reported; it never counts as a missing name.
+TEST_F(HostPathsTest, RefusedLookUpsAreReported) {
+  writeFile(inDir("font.pfn"), "");
   int depth = 0;  // the components of the working directory, looked up first
   for (const auto& part : dir.path().relative_path()) depth += part.empty() ? 0 : 1;
-  host.failCall(HostCall::lookUp, EACCES, depth);
-  EXPECT_EQ(found("x\\y"), inDir("X/Y"));
+  struct Case {
+    HostCall call;
+    int error;
+    int after;
+    std::string name;
+    std::string number;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {HostCall::listDirectory, EACCES,    0,         "font.pfn", "75"},
+      {HostCall::listDirectory, EIO,       0,         "font.pfn", "57"},
+      {HostCall::listDirectory, EMFILE,    0,         "new.cpf",  "75"},
+      {HostCall::listDirectory, ENFILE,    0,         "new.cpf",  "75"},
+      {HostCall::listDirectory, ENOENT,    0,         "new.cpf",  "76"},
+      {HostCall::listDirectory, ENOMEM,    0,         "new.cpf",  "7"},
+      {HostCall::lookUp,        EACCES,    depth,     "font.pfn", "75"},
+      {HostCall::lookUp,        EPERM,     depth,     "font.pfn", "75"},
+      {HostCall::lookUp,        EIO,       depth,     "font.pfn", "57"},
+      {HostCall::lookUp,        EOVERFLOW, depth,     "font.pfn", "75"},
+      {HostCall::lookUp,        ENOTDIR,   depth,     "x\\y",     "76"},
+      {HostCall::lookUp,        EACCES,    depth - 1, "x",        "75"},  // above the name
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    host.failCall(c.call, c.error, c.after);
+    EXPECT_EQ(found(c.name), c.number) << c.error << " " << c.name;
+  }
+  EXPECT_EQ(found("font.pfn"), inDir("font.pfn"));
 }
 
 TEST_F(HostPathsTest, ANameEndingInASeparatorStillNamesADirectory) {

@@ -311,6 +311,45 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   EXPECT_EQ(readFile(dir / "font.pfn"), source);
 }
 
+// A directory that another user may enter and write but not list (mode 0733): a name it does not
+// hold exactly may be there in another case, so it is reported and never created. Exact names
+// need no listing.
+TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
+  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  fs::permissions(dir.path(), fs::perms::all);
+  const fs::path locked = dir / "locked";
+  fs::create_directory(locked);
+  const std::string source = "HEADER789" + randomPixels(128 * 7, 16);
+  writeFile(locked / "font.pfn", source);
+  writeFile(locked / "A.PFN", source);
+  const std::string old(300, 'x');
+  writeFile(locked / "B.CPF", old);
+  for (const char* name : {"font.pfn", "A.PFN", "B.CPF"}) {
+    fs::permissions(locked / name, fs::perms::owner_read | fs::perms::owner_write |
+                                       fs::perms::group_read | fs::perms::others_read |
+                                       fs::perms::others_write);
+  }
+  fs::permissions(locked, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
+                              fs::perms::others_write | fs::perms::others_exec);
+  RunOptions nobody = withDir(locked);
+  nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+
+  auto result = run("font.pfn", "out.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "out.cpf") + report("Path/File access error", site::openSource));
+  result = run("a.pfn", "out.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("a.pfn", "out.cpf") + report("Path/File access error", site::openTarget));
+  result = run("a.pfn", "b.cpf", nobody);
+  EXPECT_EQ(result.output, dialog("a.pfn", "b.cpf") + countLine(7));
+
+  const std::string converted = convertedBytes(source);
+  EXPECT_EQ(readFile(locked / "B.CPF"), converted + old.substr(converted.size()));
+  EXPECT_EQ(readFile(locked / "font.pfn"), source);
+  EXPECT_EQ(readFile(locked / "A.PFN"), source);
+  EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 3);
+}
+
 // A file-size limit stands in for a full disk: the bytes that went in stay. The output goes
 // through a pipe, out of the limit's reach.
 TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
@@ -331,8 +370,7 @@ TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
     limited.prefix = {"sh", "-c", "prlimit --fsize=" + std::to_string(c.limit) + " \"$0\" | cat"};
     auto result = run("font.pfn", "font.cpf", limited);
     EXPECT_EQ(result.exitStatus, 0) << c.limit;
-    EXPECT_EQ(result.output,
-              dialog("font.pfn", "font.cpf") + report("Disk full", c.failingCall))
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report("Disk full", c.failingCall))
         << c.limit;
     EXPECT_EQ(readFile(dir / "FONT.CPF"), converted.substr(0, std::size_t(c.limit))) << c.limit;
   }
