@@ -25,6 +25,13 @@ bool isFailure(int error, HostCondition condition) {
   return error != 0 && hostCondition(error) == condition;
 }
 
+// A refusal that a narrower access may not meet: the permissions, or a medium that takes no
+// writes.
+bool refusesThisAccess(int error) {
+  return isFailure(error, HostCondition::accessDenied) ||
+         isFailure(error, HostCondition::writeProtected);
+}
+
 // The service's device names: four letters and a colon.
 struct DeviceName {
   bool isDevice = false;
@@ -97,7 +104,8 @@ void FileTable::openFile(std::string_view name, std::int16_t number, Location wh
 }
 
 // Asks the host for the file, creating it where it is missing, and falling back to write-only
-// and then read-only access where read-write access is denied. 0, or the error that stands.
+// and then read-only access where read-write access is denied or the medium takes no writes.
+// 0, or the error that stands.
 int FileTable::openOnHost(const std::string& path, BinaryFile& record, Location where) {
   int error = host_.openExisting(path, HostAccess::readWrite, record.handle);
   if (isFailure(error, HostCondition::missingEntry)) {
@@ -106,12 +114,12 @@ int FileTable::openOnHost(const std::string& path, BinaryFile& record, Location 
     }
     error = host_.openExisting(path, HostAccess::readWrite, record.handle);
   }
-  if (isFailure(error, HostCondition::accessDenied)) {
-    for (HostAccess access : {HostAccess::writeOnly, HostAccess::readOnly}) {
-      error = host_.openExisting(path, access, record.handle);
-      record.access = access;
-      if (!isFailure(error, HostCondition::accessDenied)) break;
-    }
+  for (HostAccess access : {HostAccess::writeOnly, HostAccess::readOnly}) {
+    if (!refusesThisAccess(error)) break;
+    record.writeProtected =
+        record.writeProtected || isFailure(error, HostCondition::writeProtected);
+    error = host_.openExisting(path, access, record.handle);
+    record.access = access;
   }
   return error;
 }
@@ -195,9 +203,11 @@ void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_
 
   std::size_t written = 0;
   if (int error = host_.write(file.handle, at, bytes, written); error != 0) {
-    const ErrorNumber refused =
-        refusalNumber(hostCondition(error),
-                      file.isDevice ? HostOperation::deviceTransfer : HostOperation::writeFile);
+    // A handle of a file on a medium that takes no writes refuses them for the medium's sake.
+    const HostCondition condition =
+        file.writeProtected ? HostCondition::writeProtected : hostCondition(error);
+    const ErrorNumber refused = refusalNumber(
+        condition, file.isDevice ? HostOperation::deviceTransfer : HostOperation::writeFile);
     // A file that fills up is closed, as after a short write.
     if (refused == diskFull) release(number);
     raiseError(refused, where);

@@ -19,6 +19,7 @@ struct BinaryFile {
   std::uint8_t number = 0;
   int handle = -1;
   HostAccess access = HostAccess::readWrite;  // the first access the host granted
+  bool writeProtected = false;  // a wider access was refused because the medium takes no writes
   bool isDevice = false;
   bool isConsoleOutput = false;
   std::int32_t extent = 0;  // devices only: the furthest offset a transfer has reached

@@ -1,9 +1,11 @@
 #include "files/file_table.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +17,7 @@
 #include "support/recording_end_console.h"
 #include "support/whole_run.h"
 #include "support/places.h"
+#include "support/read_only_mount.h"
 
 namespace korvane {
 namespace {
@@ -24,6 +27,7 @@ using testing::testPlace;
 using testing::FaultyHost;
 using testing::HostCall;
 using testing::readFile;
+using testing::ReadOnlyMount;
 using testing::RecordingEndConsole;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -219,6 +223,47 @@ TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
   EXPECT_EQ(readFile(at("font.pfn")), "read me");
 }
 
+// A medium that takes no writes: the file opens for reading, and a write meets the medium's
+// protection rather than the handle's access.
+TEST_F(FileTableTest, AFileOnAReadOnlyMediumOpensForReading) {
+  writeFile(at("font.pfn"), "read me");
+  host.failCall(HostCall::openExisting, EROFS);
+  host.failCall(HostCall::openExisting, EROFS);
+  files.openFile("font.pfn", 1, testPlace);
+  EXPECT_EQ(host.accessesAsked(),
+            (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
+  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
+  std::string buffer(4, ' ');
+  files.readAt(1, 4, buffer, testPlace);
+  EXPECT_EQ(buffer, "d me");
+  files.writeAt(1, 1, "", testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 70);
+  EXPECT_NE(files.file(1), nullptr);
+  EXPECT_EQ(readFile(at("font.pfn")), "read me");
+}
+
+TEST_F(FileTableTest, OnAReadOnlyMount) {
+  ReadOnlyMount medium(at("ro"));
+  if (!medium.failure().empty()) {
+    if (std::getenv("CI") != nullptr && geteuid() == 0) FAIL() << medium.failure();
+    GTEST_SKIP() << medium.failure();
+  }
+  writeFile(at("ro/font.pfn"), "read me");
+  ASSERT_TRUE(medium.makeReadOnly());
+  files.openFile("ro\\font.pfn", 1, testPlace);
+  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
+  EXPECT_EQ(files.fileSize(1, testPlace), 7);
+  std::string buffer(9, ' ');
+  files.readAt(1, 1, buffer, testPlace);
+  EXPECT_EQ(buffer, std::string("read me\0\0", 9));
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 70);
+  files.closeFiles({}, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("ro\\new.cpf", 1, testPlace); }), 70);
+  EXPECT_FALSE(std::filesystem::exists(at("ro/NEW.CPF")));
+  EXPECT_EQ(readFile(at("ro/font.pfn")), "read me");
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
 TEST_F(FileTableTest, AWriteOnlyFileRefusesReading) {
   writeFile(at("font.pfn"), "");
   host.failCall(HostCall::openExisting, EACCES);
@@ -272,7 +317,8 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
        75, access, false},
       {"denied, then gone", S::existing, O::open,
        {{H::openExisting, EACCES}, {H::openExisting, ENOENT}}, 53, "File not found", false},
-      {"read-only file system", S::existing, O::open, {{H::openExisting, EROFS}}, 70, denied, false},
+      {"read-only file system", S::existing, O::open,
+       {{H::openExisting, EROFS}, {H::openExisting, EROFS}, {H::openExisting, EROFS}}, 70, denied, false},
       {"a directory", S::existing, O::open, {{H::openExisting, EISDIR}}, 75, access, false},
       {"no free handle", S::existing, O::open, {{H::openExisting, EMFILE}}, 75, access, false},
       {"system handles", S::existing, O::open, {{H::openExisting, ENFILE}}, 75, access, false},

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
 #include "conversion/call_sites.h"
+#include "support/read_only_mount.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -348,6 +350,33 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   EXPECT_EQ(readFile(locked / "font.pfn"), source);
   EXPECT_EQ(readFile(locked / "A.PFN"), source);
   EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 3);
+}
+
+// A font on a medium that takes no writes converts; a target there is refused.
+TEST_F(ConversionRunTest, AFontOnAReadOnlyMedium) {
+  testing::ReadOnlyMount medium(dir / "ro");
+  if (!medium.failure().empty()) {
+    if (std::getenv("CI") != nullptr && geteuid() == 0) FAIL() << medium.failure();
+    GTEST_SKIP() << medium.failure();
+  }
+  const std::string source = "HEADER789" + randomPixels(128 * 7, 17);
+  writeFile(dir / "ro" / "font.pfn", source);
+  const std::string old(200, 'o');
+  writeFile(dir / "ro" / "OLD.CPF", old);
+  ASSERT_TRUE(medium.makeReadOnly());
+
+  auto result = run("ro\\font.pfn", "font.cpf");
+  EXPECT_EQ(result.output, dialog("ro\\font.pfn", "font.cpf") + countLine(7));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes(source));
+  result = run("font.cpf", "ro\\old.cpf");
+  EXPECT_EQ(result.output,
+            dialog("font.cpf", "ro\\old.cpf") + report("Permission denied", site::writeHeader));
+  result = run("font.cpf", "ro\\new.cpf");
+  EXPECT_EQ(result.output,
+            dialog("font.cpf", "ro\\new.cpf") + report("Permission denied", site::openTarget));
+  EXPECT_EQ(readFile(dir / "ro" / "OLD.CPF"), old);
+  EXPECT_EQ(readFile(dir / "ro" / "font.pfn"), source);
+  EXPECT_FALSE(fs::exists(dir / "ro" / "NEW.CPF"));
 }
 
 // A file-size limit stands in for a full disk: the bytes that went in stay. The output goes
