@@ -1,6 +1,7 @@
 #include "files/file_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -433,6 +434,19 @@ TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
   host.failCall(HostCall::setUnprocessed, EIO);
   EXPECT_EQ(raisedNumber([&] { files.openFile("\\dev\\zero", 3, testPlace); }), 57);
   EXPECT_EQ(files.file(3), nullptr);
+  files.closeFiles({}, testPlace);
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+// A pipe is no character device, and it has neither a size nor positions.
+TEST_F(FileTableTest, APipeHasNoSizeToTake) {
+  ASSERT_EQ(mkfifo(at("pipe").c_str(), 0666), 0);
+  files.openFile("pipe", 1, testPlace);
+  EXPECT_FALSE(files.file(1)->isDevice);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 63);
+  std::string buffer(4, ' ');
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 63);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 63);
   files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }

@@ -285,6 +285,41 @@ TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
             dialog("font.pfn", "/dev/full") + report("Device I/O error", site::writeHeader));
 }
 
+// A named pipe is neither a file with a size nor a character device. Opened for one direction
+// alone, as another user may only, it does not wait for its other end: the run is bounded so that
+// a wait shows as a failure.
+TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
+  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 18));
+  ASSERT_EQ(mkfifo((dir / "PIPE.PFN").c_str(), 0644), 0);
+  RunOptions bounded = withDir(dir.path());
+  bounded.prefix = {"timeout", "--signal=KILL", "30"};
+  auto result = run("pipe.pfn", "out.cpf", bounded);
+  EXPECT_EQ(result.output,
+            dialog("pipe.pfn", "out.cpf") + report("Bad record number", site::sizeSource));
+  EXPECT_FALSE(fs::exists(dir / "OUT.CPF"));
+  result = run("font.pfn", "pipe.pfn", bounded);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "pipe.pfn") + report("Bad record number", site::writeHeader));
+
+  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  fs::permissions(dir.path(), fs::perms::all);
+  RunOptions nobody = bounded;
+  nobody.prefix.insert(nobody.prefix.end(),
+                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  result = run("pipe.pfn", "out.cpf", nobody);  // read-only for this user
+  EXPECT_EQ(result.output,
+            dialog("pipe.pfn", "out.cpf") + report("Bad record number", site::sizeSource));
+  EXPECT_EQ(result.exitStatus, 0);
+  // Write-only for this user, and nobody reads it: no device to write to.
+  ASSERT_EQ(mkfifo((dir / "PIPE.CPF").c_str(), 0600), 0);
+  fs::permissions(dir / "PIPE.CPF", fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::add);
+  result = run("font.pfn", "pipe.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "pipe.cpf") + report("Device unavailable", site::openTarget));
+  EXPECT_EQ(result.exitStatus, 0);
+}
+
 // Permissions hold only for a user other than root.
 TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
