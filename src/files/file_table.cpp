@@ -235,7 +235,10 @@ void FileTable::closeFiles(const std::vector<std::int16_t>& numbers, Location wh
   for (std::int16_t n : list) {
     if (!validNumber(n) || !files_[static_cast<std::size_t>(n)]) continue;
     std::unique_ptr<BinaryFile> record = std::move(files_[static_cast<std::size_t>(n)]);
-    if (int error = host_.close(record->handle); error != 0) {
+    // An interrupted close has released the handle all the same, and the file table held
+    // nothing back that could be lost: it is no failure.
+    if (int error = host_.close(record->handle);
+        error != 0 && !isFailure(error, HostCondition::interrupted)) {
       raiseRefusal(error, record->isDevice ? HostOperation::closeDevice : HostOperation::closeFile,
                    where);
     }

@@ -84,6 +84,7 @@ HostCondition hostCondition(int errorCode) {
     case EINVAL:
     case ESPIPE:
     case EOVERFLOW: return HostCondition::badPosition;
+    case EINTR: return HostCondition::interrupted;
     default: return HostCondition::otherRefusal;
   }
 }

@@ -411,6 +411,24 @@ TEST_F(FileTableTest, AFailedCloseFreesItsNumberAndLeavesTheRestOpen) {
   EXPECT_TRUE(host.openHandles().empty());
 }
 
+// A close that a signal interrupted has released the handle and lost nothing; a close that
+// reports trouble with the disk is reported.
+TEST_F(FileTableTest, AnInterruptedCloseIsNoFailure) {
+  struct Case {
+    int error;
+    int number;  // 0: no failure
+  } cases[] = {{EINTR, 0}, {EIO, 57}, {ENOSPC, 75}, {EDQUOT, 75}};
+  for (const Case& c : cases) {
+    files.openFile("font.cpf", 1, testPlace);
+    files.writeAt(1, 1, "data", testPlace);
+    host.failCall(HostCall::close, c.error);
+    EXPECT_EQ(raisedNumber([&] { files.closeFiles({1}, testPlace); }), c.number) << c.error;
+    EXPECT_EQ(files.file(1), nullptr) << c.error;
+    EXPECT_TRUE(host.openHandles().empty()) << c.error;
+  }
+  EXPECT_EQ(readFile(at("FONT.CPF")), "data");
+}
+
 TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
   files.openFile("\\dev\\null", 1, testPlace);
   ASSERT_NE(files.file(1), nullptr);

@@ -37,12 +37,13 @@ TEST(HostCondition, SortsEachErrorNumber) {
       {EINVAL, C::badPosition},
       {ESPIPE, C::badPosition},
       {EOVERFLOW, C::badPosition},
+      {EINTR, C::interrupted},
   };
   for (const Row& row : rows) EXPECT_EQ(hostCondition(row.error), row.condition) << row.error;
 }
 
 TEST(HostCondition, EveryOtherNumberIsAnOtherRefusal) {
-  for (int error : {0, EBADF, ELOOP, ENAMETOOLONG, EINTR, -1, 100000}) {
+  for (int error : {0, EBADF, ELOOP, ENAMETOOLONG, -1, 100000}) {
     EXPECT_EQ(hostCondition(error), HostCondition::otherRefusal) << error;
   }
 }
@@ -111,6 +112,7 @@ TEST(RefusalNumber, GivesEachConditionAtEachStepItsNumber) {
       {C::missingEntry,   O::handleKind,     75},
       {C::noRoom,         O::readFile,       75},
       {C::otherRefusal,   O::writeFile,      75},
+      {C::interrupted,    O::readFile,       75},
       {C::accessDenied,   O::closeFile,      75},
   };
   // clang-format on
