@@ -4,10 +4,9 @@
 #include <limits>
 #include <new>
 
+#include "errors/runtime_error.h"
 #include "files/form_path.h"
 #include "files/host_errors.h"
-#include "files/host_path.h"
-#include "errors/runtime_error.h"
 
 namespace korvane {
 namespace {
@@ -17,62 +16,20 @@ using enum ErrorNumber;
 // Offsets reach up to, not including, 2^31: the end of the 32-bit positions.
 constexpr std::int64_t offsetLimit = std::int64_t{1} << 31;
 
-// The number of a refusal that the step meeting it does not treat on its own: the troubles of a
-// disk or device, whatever call met them, then a share or lock, then every other refusal.
-ErrorNumber refusalNumber(HostCondition condition, bool isDevice) {
-  switch (condition) {
-    case HostCondition::ioError:
-      return deviceIoError;
-    case HostCondition::noSuchUnit:
-      return deviceUnavailable;
-    case HostCondition::writeProtected:
-      return permissionDenied;
-    case HostCondition::notReady:
-      return diskNotReady;
-    case HostCondition::unknownMedium:
-      return diskMediaError;
-    case HostCondition::timedOut:
-      return deviceTimeout;
-    case HostCondition::shareOrLock:
-      return isDevice ? deviceIoError : permissionDenied;
-    default:
-      return isDevice ? deviceIoError : pathFileAccessError;
-  }
-}
-
-// A read or write refused at its offset is a refused move of the position.
-ErrorNumber transferRefusalNumber(HostCondition condition, bool isDevice) {
-  if (condition == HostCondition::badPosition && !isDevice) return badRecordNumber;
-  return refusalNumber(condition, isDevice);
-}
-
-ErrorNumber openRefusalNumber(HostCondition condition) {
-  switch (condition) {
-    case HostCondition::missingPath:
-      return pathNotFound;
-    case HostCondition::missingEntry:
-      return fileNotFound;  // only where the file was there a moment before
-    case HostCondition::outOfMemory:
-      return outOfMemory;
-    default:
-      return refusalNumber(condition, false);
-  }
-}
-
-ErrorNumber creationRefusalNumber(HostCondition condition) {
-  switch (condition) {
-    case HostCondition::noRoom:
-      return tooManyFiles;
-    case HostCondition::missingEntry:
-    case HostCondition::missingPath:
-      return pathNotFound;
-    default:
-      return refusalNumber(condition, false);
-  }
+// A refusal of the host ends the step that met it with the number the refusal table gives.
+[[noreturn]] void raiseRefusal(int error, HostOperation operation, Location where) {
+  raiseError(refusalNumber(hostCondition(error), operation), where);
 }
 
 bool isFailure(int error, HostCondition condition) {
   return error != 0 && hostCondition(error) == condition;
+}
+
+// A refusal that a narrower access may not meet: the permissions, or a medium that takes no
+// writes.
+bool refusesThisAccess(int error) {
+  return isFailure(error, HostCondition::accessDenied) ||
+         isFailure(error, HostCondition::writeProtected);
 }
 
 // The service's device names: four letters and a colon.
@@ -118,12 +75,11 @@ void FileTable::release(std::int16_t number) {
   if (record) host_.close(record->handle);
 }
 
-void FileTable::openFile(std::string_view name, std::int16_t number,
-                         Location where) {
+void FileTable::openFile(std::string_view name, std::int16_t number, Location where) {
   if (name.empty()) raiseError(badFileNameOrNumber, where);
   const DeviceName device = deviceName(name);
   std::string formed;
-  if (!device.isDevice) formed = formPath(name, hostDrives(host_), where);
+  if (!device.isDevice) formed = paths_.formed(name, where);
 
   if (!validNumber(number)) raiseError(badFileNameOrNumber, where);
   if (files_[static_cast<std::size_t>(number)]) raiseError(fileAlreadyOpen, where);
@@ -139,31 +95,31 @@ void FileTable::openFile(std::string_view name, std::int16_t number,
   }
   record->number = static_cast<std::uint8_t>(number);
 
-  const std::string path = hostPath(host_, formed, where);
+  const std::string path = paths_.hostPath(formed, where);
   if (int error = openOnHost(path, *record, where); error != 0) {
-    raiseError(openRefusalNumber(hostCondition(error)), where);
+    raiseRefusal(error, HostOperation::open, where);
   }
   enterDevice(*record, where);
   files_[static_cast<std::size_t>(number)] = std::move(record);
 }
 
 // Asks the host for the file, creating it where it is missing, and falling back to write-only
-// and then read-only access where read-write access is denied. 0, or the error that stands.
-int FileTable::openOnHost(const std::string& path, BinaryFile& record,
-                          Location where) {
+// and then read-only access where read-write access is denied or the medium takes no writes.
+// 0, or the error that stands.
+int FileTable::openOnHost(const std::string& path, BinaryFile& record, Location where) {
   int error = host_.openExisting(path, HostAccess::readWrite, record.handle);
   if (isFailure(error, HostCondition::missingEntry)) {
     if (int created = host_.createEmpty(path); created != 0) {
-      raiseError(creationRefusalNumber(hostCondition(created)), where);
+      raiseRefusal(created, HostOperation::create, where);
     }
     error = host_.openExisting(path, HostAccess::readWrite, record.handle);
   }
-  if (isFailure(error, HostCondition::accessDenied)) {
-    for (HostAccess access : {HostAccess::writeOnly, HostAccess::readOnly}) {
-      error = host_.openExisting(path, access, record.handle);
-      record.access = access;
-      if (!isFailure(error, HostCondition::accessDenied)) break;
-    }
+  for (HostAccess access : {HostAccess::writeOnly, HostAccess::readOnly}) {
+    if (!refusesThisAccess(error)) break;
+    record.writeProtected =
+        record.writeProtected || isFailure(error, HostCondition::writeProtected);
+    error = host_.openExisting(path, access, record.handle);
+    record.access = access;
   }
   return error;
 }
@@ -172,14 +128,14 @@ void FileTable::enterDevice(BinaryFile& record, Location where) {
   HandleKind kind = HandleKind::regularFile;
   if (int error = host_.handleKind(record.handle, kind); error != 0) {
     host_.close(record.handle);
-    raiseError(refusalNumber(hostCondition(error), false), where);
+    raiseRefusal(error, HostOperation::handleKind, where);
   }
   if (kind == HandleKind::regularFile) return;
   record.isDevice = true;
   record.isConsoleOutput = kind == HandleKind::consoleOutput;
-  if (host_.setUnprocessed(record.handle) != 0) {
+  if (int error = host_.setUnprocessed(record.handle); error != 0) {
     host_.close(record.handle);
-    raiseError(deviceIoError, where);
+    raiseRefusal(error, HostOperation::setUnprocessed, where);
   }
 }
 
@@ -188,7 +144,9 @@ std::int32_t FileTable::fileSize(std::int16_t number, Location where) {
   if (file.isDevice) return file.extent;
   // The host gives the size in one call; the handle's position is never moved for it.
   std::int64_t size = 0;
-  if (host_.size(file.handle, size) != 0) raiseError(badRecordNumber, where);
+  if (int error = host_.size(file.handle, size); error != 0) {
+    raiseRefusal(error, HostOperation::size, where);
+  }
   // A size of 2^31 bytes or more has no 32-bit position.
   if (size >= offsetLimit) raiseError(badRecordNumber, where);
   return static_cast<std::int32_t>(size);
@@ -197,8 +155,7 @@ std::int32_t FileTable::fileSize(std::int16_t number, Location where) {
 // Where the host is to transfer: a file at the offset; a device takes no notice of positions,
 // so it transfers where it is and keeps its extent instead.
 std::optional<std::int64_t> FileTable::place(BinaryFile& file, std::int64_t offset,
-                                             std::size_t length,
-                                             Location where) {
+                                             std::size_t length, Location where) {
   if (!file.isDevice) return offset;
   const std::int64_t end = offset + static_cast<std::int64_t>(length);
   if (end >= offsetLimit) raiseError(badRecordNumber, where);
@@ -221,13 +178,16 @@ void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& 
     std::size_t got = 0;
     std::optional<std::int64_t> next = at;
     if (next) *next += static_cast<std::int64_t>(delivered);
-    error = host_.read(file.handle, next, buffer.data() + delivered, buffer.size() - delivered,
-                       got);
+    error =
+        host_.read(file.handle, next, buffer.data() + delivered, buffer.size() - delivered, got);
     if (error != 0 || got == 0) break;
     delivered += got;
   } while (!file.isDevice && delivered < buffer.size());
   std::fill(buffer.begin() + static_cast<std::ptrdiff_t>(delivered), buffer.end(), '\0');
-  if (error != 0) raiseError(transferRefusalNumber(hostCondition(error), file.isDevice), where);
+  if (error != 0) {
+    raiseRefusal(error, file.isDevice ? HostOperation::deviceTransfer : HostOperation::readFile,
+                 where);
+  }
   if (offset + static_cast<std::int64_t>(delivered) >= offsetLimit) {
     raiseError(badRecordNumber, where);
   }
@@ -243,12 +203,14 @@ void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_
 
   std::size_t written = 0;
   if (int error = host_.write(file.handle, at, bytes, written); error != 0) {
-    const HostCondition condition = hostCondition(error);
-    if (condition == HostCondition::noRoom && !file.isDevice) {
-      release(number);
-      raiseError(diskFull, where);
-    }
-    raiseError(transferRefusalNumber(condition, file.isDevice), where);
+    // A handle of a file on a medium that takes no writes refuses them for the medium's sake.
+    const HostCondition condition =
+        file.writeProtected ? HostCondition::writeProtected : hostCondition(error);
+    const ErrorNumber refused = refusalNumber(
+        condition, file.isDevice ? HostOperation::deviceTransfer : HostOperation::writeFile);
+    // A file that fills up is closed, as after a short write.
+    if (refused == diskFull) release(number);
+    raiseError(refused, where);
   }
   if (offset + static_cast<std::int64_t>(written) >= offsetLimit) {
     raiseError(badRecordNumber, where);
@@ -263,8 +225,7 @@ void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_
   raiseError(diskFull, where);
 }
 
-void FileTable::closeFiles(const std::vector<std::int16_t>& numbers,
-                           Location where) {
+void FileTable::closeFiles(const std::vector<std::int16_t>& numbers, Location where) {
   std::vector<std::int16_t> list = numbers;
   if (list.empty()) {
     for (std::int16_t n = 1; n <= 255; ++n) {
@@ -274,8 +235,12 @@ void FileTable::closeFiles(const std::vector<std::int16_t>& numbers,
   for (std::int16_t n : list) {
     if (!validNumber(n) || !files_[static_cast<std::size_t>(n)]) continue;
     std::unique_ptr<BinaryFile> record = std::move(files_[static_cast<std::size_t>(n)]);
-    if (int error = host_.close(record->handle); error != 0) {
-      raiseError(refusalNumber(hostCondition(error), record->isDevice), where);
+    // An interrupted close has released the handle all the same, and the file table held
+    // nothing back that could be lost: it is no failure.
+    if (int error = host_.close(record->handle);
+        error != 0 && !isFailure(error, HostCondition::interrupted)) {
+      raiseRefusal(error, record->isDevice ? HostOperation::closeDevice : HostOperation::closeFile,
+                   where);
     }
   }
 }

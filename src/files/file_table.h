@@ -10,6 +10,7 @@
 
 #include "errors/location.h"
 #include "files/host_file_system.h"
+#include "files/host_paths.h"
 
 namespace korvane {
 
@@ -18,6 +19,7 @@ struct BinaryFile {
   std::uint8_t number = 0;
   int handle = -1;
   HostAccess access = HostAccess::readWrite;  // the first access the host granted
+  bool writeProtected = false;  // a wider access was refused because the medium takes no writes
   bool isDevice = false;
   bool isConsoleOutput = false;
   std::int32_t extent = 0;  // devices only: the furthest offset a transfer has reached
@@ -28,7 +30,7 @@ struct BinaryFile {
 // run-time error; a file that fills up is closed before 61 is raised.
 class FileTable {
  public:
-  explicit FileTable(HostFileSystem& host) : host_(host) {}
+  explicit FileTable(HostFileSystem& host) : host_(host), paths_(host) {}
   // Releases whatever an end left open, without a report: the program's ends close every file
   // through closeFiles before this.
   ~FileTable();
@@ -63,6 +65,7 @@ class FileTable {
   void release(std::int16_t number);
 
   HostFileSystem& host_;
+  HostPaths paths_;
   std::array<std::unique_ptr<BinaryFile>, 256> files_;  // by number; place 0 stays empty
 };
 

@@ -1,53 +1,102 @@
 #include "files/host_errors.h"
 
 #include <cerrno>
+#include <optional>
 
 namespace korvane {
+namespace {
+
+using C = HostCondition;
+using O = HostOperation;
+using enum ErrorNumber;
+
+// A row holds for its condition at its step; an empty column holds for every one.
+struct RefusalRow {
+  std::optional<HostCondition> condition;
+  std::optional<HostOperation> operation;
+  ErrorNumber number;
+};
+constexpr std::nullopt_t every = std::nullopt;
+
+// The first row that holds gives the number: a step's own rows come before the rows that hold
+// for every step.
+// clang-format off
+constexpr RefusalRow refusalRows[] = {
+    {C::missingPath,    O::lookUp,          pathNotFound},
+    {C::outOfMemory,    O::lookUp,          outOfMemory},
+    {C::missingPath,    O::listDirectory,   pathNotFound},
+    {C::missingEntry,   O::listDirectory,   pathNotFound},  // gone since its name was found
+    {C::outOfMemory,    O::listDirectory,   outOfMemory},
+    {C::missingPath,    O::open,            pathNotFound},
+    {C::missingEntry,   O::open,            fileNotFound},  // gone since it was found or made
+    {C::outOfMemory,    O::open,            outOfMemory},
+    {C::missingPath,    O::create,          pathNotFound},
+    {C::missingEntry,   O::create,          pathNotFound},
+    {C::noRoom,         O::create,          tooManyFiles},
+    {every,             O::size,            badRecordNumber},  // the move to the end refused
+    {every,             O::setUnprocessed,  deviceIoError},
+    {C::badPosition,    O::readFile,        badRecordNumber},  // the move to the offset refused
+    {C::badPosition,    O::writeFile,       badRecordNumber},
+    {C::noRoom,         O::writeFile,       diskFull},
+    // Trouble with a disk or device, whichever step met it.
+    {C::ioError,        every,              deviceIoError},
+    {C::noSuchUnit,     every,              deviceUnavailable},
+    {C::writeProtected, every,              permissionDenied},
+    {C::notReady,       every,              diskNotReady},
+    {C::unknownMedium,  every,              diskMediaError},
+    {C::timedOut,       every,              deviceTimeout},
+    // Any other refusal of a device is its I/O error.
+    {every,             O::deviceTransfer,  deviceIoError},
+    {every,             O::closeDevice,     deviceIoError},
+    {C::shareOrLock,    every,              permissionDenied},
+};
+// clang-format on
+
+// Every other refusal: access denied, no free handle, a directory's name, and what the host
+// names no cause for.
+constexpr ErrorNumber otherRefusalNumber = pathFileAccessError;
+
+}  // namespace
 
 HostCondition hostCondition(int errorCode) {
   switch (errorCode) {
-    case ENOENT:
-      return HostCondition::missingEntry;
-    case ENOTDIR:
-      return HostCondition::missingPath;
+    case ENOENT: return HostCondition::missingEntry;
+    case ENOTDIR: return HostCondition::missingPath;
     case EACCES:
-    case EPERM:
-      return HostCondition::accessDenied;
+    case EPERM: return HostCondition::accessDenied;
     case ETXTBSY:
     case EBUSY:
-    case EAGAIN:
-      return HostCondition::shareOrLock;
-    case EROFS:
-      return HostCondition::writeProtected;
-    case EISDIR:
-      return HostCondition::namesDirectory;
+    case EAGAIN: return HostCondition::shareOrLock;
+    case EROFS: return HostCondition::writeProtected;
+    case EISDIR: return HostCondition::namesDirectory;
     case EMFILE:
-    case ENFILE:
-      return HostCondition::noFreeHandle;
+    case ENFILE: return HostCondition::noFreeHandle;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return HostCondition::noRoom;
-    case EIO:
-      return HostCondition::ioError;
+    case EFBIG: return HostCondition::noRoom;
+    case EIO: return HostCondition::ioError;
     case ENXIO:
-    case ENODEV:
-      return HostCondition::noSuchUnit;
-    case ENOMEDIUM:
-      return HostCondition::notReady;
-    case EMEDIUMTYPE:
-      return HostCondition::unknownMedium;
-    case ETIMEDOUT:
-      return HostCondition::timedOut;
-    case ENOMEM:
-      return HostCondition::outOfMemory;
+    case ENODEV: return HostCondition::noSuchUnit;
+    case ENOMEDIUM: return HostCondition::notReady;
+    case EMEDIUMTYPE: return HostCondition::unknownMedium;
+    case ETIMEDOUT: return HostCondition::timedOut;
+    case ENOMEM: return HostCondition::outOfMemory;
     case EINVAL:
     case ESPIPE:
-    case EOVERFLOW:
-      return HostCondition::badPosition;
-    default:
-      return HostCondition::otherRefusal;
+    case EOVERFLOW: return HostCondition::badPosition;
+    case EINTR: return HostCondition::interrupted;
+    default: return HostCondition::otherRefusal;
   }
+}
+
+ErrorNumber refusalNumber(HostCondition condition, HostOperation operation) {
+  for (const RefusalRow& row : refusalRows) {
+    if ((!row.condition || *row.condition == condition) &&
+        (!row.operation || *row.operation == operation)) {
+      return row.number;
+    }
+  }
+  return otherRefusalNumber;
 }
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "errors/error_number.h"
+
 namespace korvane {
 
 // Why the host refused a request, as the file table tells the cases apart.
@@ -19,11 +21,32 @@ enum class HostCondition {
   timedOut,        // a device did not answer in time
   outOfMemory,     // the host had no memory for the request
   badPosition,     // the host cannot place a transfer at the offset asked for
+  interrupted,     // a signal came while the host was at work
   otherRefusal,    // everything else
 };
 
 // Sorts a host error number (errno) into its condition; a number without a row of its own is
 // `otherRefusal`.
 HostCondition hostCondition(int errorCode);
+
+// The step of the file table that the host refused.
+enum class HostOperation {
+  lookUp,          // finding a component of a path by its exact name
+  listDirectory,   // finding it by a name that differs only in case
+  open,            // opening an existing file, at any access
+  create,          // creating a missing file empty
+  handleKind,      // telling a device from a file
+  setUnprocessed,  // switching a device to unprocessed transfer
+  size,            // the size of a file
+  readFile,        // a read at an offset of a file
+  writeFile,       // a write at an offset of a file
+  deviceTransfer,  // a read or write of a character device
+  closeFile,
+  closeDevice,
+};
+
+// The run-time error that a refusal of the host gives, by what the host named as its cause and
+// the step that met it.
+ErrorNumber refusalNumber(HostCondition condition, HostOperation operation);
 
 }  // namespace korvane

@@ -27,7 +27,7 @@ class HostFileSystem {
   virtual int createEmpty(const std::string& path) = 0;
   // Releases the handle, after setting a terminal back to the modes it had before.
   virtual int close(int handle) = 0;
-  // The size of the file behind the handle.
+  // The size of the regular file behind the handle; any other has none (ESPIPE).
   virtual int size(int handle, std::int64_t& size) = 0;
   // One request for `count` bytes at byte `offset`, or where a device is when there is no offset;
   // `delivered` is how many came (0 at the end of a file). A transfer at an offset leaves the

@@ -1,9 +1,12 @@
 #include "files/file_table.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,6 +18,7 @@
 #include "support/recording_end_console.h"
 #include "support/whole_run.h"
 #include "support/places.h"
+#include "support/read_only_mount.h"
 
 namespace korvane {
 namespace {
@@ -24,6 +28,7 @@ using testing::testPlace;
 using testing::FaultyHost;
 using testing::HostCall;
 using testing::readFile;
+using testing::ReadOnlyMount;
 using testing::RecordingEndConsole;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -182,6 +187,26 @@ TEST_F(FileTableTest, DirectoriesAndMissingDirectories) {
   EXPECT_TRUE(host.openHandles().empty());
 }
 
+// Where the host refuses to tell whether a name is there, nothing is made for it: a name that
+// differs only in case may be there.
+TEST_F(FileTableTest, ARefusedLookUpCreatesNothing) {
+  writeFile(at("font.pfn"), "font");
+  int depth = 0;  // the components of the working directory, looked up first
+  for (const auto& part : dir.path().relative_path()) depth += part.empty() ? 0 : 1;
+  for (int error : {EACCES, EIO, EMFILE, ENOENT}) {
+    for (std::string_view name : {"font.pfn", "new.cpf"}) {
+      host.failCall(HostCall::listDirectory, error);
+      EXPECT_NE(raisedNumber([&] { files.openFile(name, 1, testPlace); }), 0) << error << name;
+      if (error == ENOENT) continue;  // the exact look-up's own answer
+      host.failCall(HostCall::lookUp, error, depth);
+      EXPECT_NE(raisedNumber([&] { files.openFile(name, 1, testPlace); }), 0) << error << name;
+    }
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+  EXPECT_EQ(readFile(at("font.pfn")), "font");
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
 TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
   writeFile(at("font.pfn"), "read me");
   host.failCall(HostCall::openExisting, EACCES);
@@ -197,6 +222,47 @@ TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
   EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 75);
   EXPECT_NE(files.file(1), nullptr);
   EXPECT_EQ(readFile(at("font.pfn")), "read me");
+}
+
+// A medium that takes no writes: the file opens for reading, and a write meets the medium's
+// protection rather than the handle's access.
+TEST_F(FileTableTest, AFileOnAReadOnlyMediumOpensForReading) {
+  writeFile(at("font.pfn"), "read me");
+  host.failCall(HostCall::openExisting, EROFS);
+  host.failCall(HostCall::openExisting, EROFS);
+  files.openFile("font.pfn", 1, testPlace);
+  EXPECT_EQ(host.accessesAsked(),
+            (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
+  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
+  std::string buffer(4, ' ');
+  files.readAt(1, 4, buffer, testPlace);
+  EXPECT_EQ(buffer, "d me");
+  files.writeAt(1, 1, "", testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 70);
+  EXPECT_NE(files.file(1), nullptr);
+  EXPECT_EQ(readFile(at("font.pfn")), "read me");
+}
+
+TEST_F(FileTableTest, OnAReadOnlyMount) {
+  ReadOnlyMount medium(at("ro"));
+  if (!medium.failure().empty()) {
+    if (std::getenv("CI") != nullptr && geteuid() == 0) FAIL() << medium.failure();
+    GTEST_SKIP() << medium.failure();
+  }
+  writeFile(at("ro/font.pfn"), "read me");
+  ASSERT_TRUE(medium.makeReadOnly());
+  files.openFile("ro\\font.pfn", 1, testPlace);
+  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
+  EXPECT_EQ(files.fileSize(1, testPlace), 7);
+  std::string buffer(9, ' ');
+  files.readAt(1, 1, buffer, testPlace);
+  EXPECT_EQ(buffer, std::string("read me\0\0", 9));
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 70);
+  files.closeFiles({}, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("ro\\new.cpf", 1, testPlace); }), 70);
+  EXPECT_FALSE(std::filesystem::exists(at("ro/NEW.CPF")));
+  EXPECT_EQ(readFile(at("ro/font.pfn")), "read me");
+  EXPECT_TRUE(host.openHandles().empty());
 }
 
 TEST_F(FileTableTest, AWriteOnlyFileRefusesReading) {
@@ -252,7 +318,8 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
        75, access, false},
       {"denied, then gone", S::existing, O::open,
        {{H::openExisting, EACCES}, {H::openExisting, ENOENT}}, 53, "File not found", false},
-      {"read-only file system", S::existing, O::open, {{H::openExisting, EROFS}}, 70, denied, false},
+      {"read-only file system", S::existing, O::open,
+       {{H::openExisting, EROFS}, {H::openExisting, EROFS}, {H::openExisting, EROFS}}, 70, denied, false},
       {"a directory", S::existing, O::open, {{H::openExisting, EISDIR}}, 75, access, false},
       {"no free handle", S::existing, O::open, {{H::openExisting, EMFILE}}, 75, access, false},
       {"system handles", S::existing, O::open, {{H::openExisting, ENFILE}}, 75, access, false},
@@ -344,6 +411,24 @@ TEST_F(FileTableTest, AFailedCloseFreesItsNumberAndLeavesTheRestOpen) {
   EXPECT_TRUE(host.openHandles().empty());
 }
 
+// A close that a signal interrupted has released the handle and lost nothing; a close that
+// reports trouble with the disk is reported.
+TEST_F(FileTableTest, AnInterruptedCloseIsNoFailure) {
+  struct Case {
+    int error;
+    int number;  // 0: no failure
+  } cases[] = {{EINTR, 0}, {EIO, 57}, {ENOSPC, 75}, {EDQUOT, 75}};
+  for (const Case& c : cases) {
+    files.openFile("font.cpf", 1, testPlace);
+    files.writeAt(1, 1, "data", testPlace);
+    host.failCall(HostCall::close, c.error);
+    EXPECT_EQ(raisedNumber([&] { files.closeFiles({1}, testPlace); }), c.number) << c.error;
+    EXPECT_EQ(files.file(1), nullptr) << c.error;
+    EXPECT_TRUE(host.openHandles().empty()) << c.error;
+  }
+  EXPECT_EQ(readFile(at("FONT.CPF")), "data");
+}
+
 TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
   files.openFile("\\dev\\null", 1, testPlace);
   ASSERT_NE(files.file(1), nullptr);
@@ -367,6 +452,19 @@ TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
   host.failCall(HostCall::setUnprocessed, EIO);
   EXPECT_EQ(raisedNumber([&] { files.openFile("\\dev\\zero", 3, testPlace); }), 57);
   EXPECT_EQ(files.file(3), nullptr);
+  files.closeFiles({}, testPlace);
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+// A pipe is no character device, and it has neither a size nor positions.
+TEST_F(FileTableTest, APipeHasNoSizeToTake) {
+  ASSERT_EQ(mkfifo(at("pipe").c_str(), 0666), 0);
+  files.openFile("pipe", 1, testPlace);
+  EXPECT_FALSE(files.file(1)->isDevice);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 63);
+  std::string buffer(4, ' ');
+  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 63);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 63);
   files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }

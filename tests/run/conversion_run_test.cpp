@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
 #include "conversion/call_sites.h"
+#include "support/read_only_mount.h"
 #include "support/reference.h"
 #include "support/whole_run.h"
 
@@ -268,6 +270,41 @@ TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
             dialog("font.pfn", "/dev/full") + report("Device I/O error", site::writeHeader));
 }
 
+// A named pipe is neither a file with a size nor a character device. Opened for one direction
+// alone, as another user may only, it does not wait for its other end: the run is bounded so that
+// a wait shows as a failure.
+TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
+  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 18));
+  ASSERT_EQ(mkfifo((dir / "PIPE.PFN").c_str(), 0644), 0);
+  RunOptions bounded = withDir(dir.path());
+  bounded.prefix = {"timeout", "--signal=KILL", "30"};
+  auto result = run("pipe.pfn", "out.cpf", bounded);
+  EXPECT_EQ(result.output,
+            dialog("pipe.pfn", "out.cpf") + report("Bad record number", site::sizeSource));
+  EXPECT_FALSE(fs::exists(dir / "OUT.CPF"));
+  result = run("font.pfn", "pipe.pfn", bounded);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "pipe.pfn") + report("Bad record number", site::writeHeader));
+
+  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  fs::permissions(dir.path(), fs::perms::all);
+  RunOptions nobody = bounded;
+  nobody.prefix.insert(nobody.prefix.end(),
+                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  result = run("pipe.pfn", "out.cpf", nobody);  // read-only for this user
+  EXPECT_EQ(result.output,
+            dialog("pipe.pfn", "out.cpf") + report("Bad record number", site::sizeSource));
+  EXPECT_EQ(result.exitStatus, 0);
+  // Write-only for this user, and nobody reads it: no device to write to.
+  ASSERT_EQ(mkfifo((dir / "PIPE.CPF").c_str(), 0600), 0);
+  fs::permissions(dir / "PIPE.CPF", fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::add);
+  result = run("font.pfn", "pipe.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "pipe.cpf") + report("Device unavailable", site::openTarget));
+  EXPECT_EQ(result.exitStatus, 0);
+}
+
 // Permissions hold only for a user other than root.
 TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
@@ -296,6 +333,72 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   EXPECT_EQ(readFile(dir / "font.pfn"), source);
 }
 
+// A directory that another user may enter and write but not list (mode 0733): a name it does not
+// hold exactly may be there in another case, so it is reported and never created. Exact names
+// need no listing.
+TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
+  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  fs::permissions(dir.path(), fs::perms::all);
+  const fs::path locked = dir / "locked";
+  fs::create_directory(locked);
+  const std::string source = "HEADER789" + randomPixels(128 * 7, 16);
+  writeFile(locked / "font.pfn", source);
+  writeFile(locked / "A.PFN", source);
+  const std::string old(300, 'x');
+  writeFile(locked / "B.CPF", old);
+  for (const char* name : {"font.pfn", "A.PFN", "B.CPF"}) {
+    fs::permissions(locked / name, fs::perms::owner_read | fs::perms::owner_write |
+                                       fs::perms::group_read | fs::perms::others_read |
+                                       fs::perms::others_write);
+  }
+  fs::permissions(locked, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
+                              fs::perms::others_write | fs::perms::others_exec);
+  RunOptions nobody = withDir(locked);
+  nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+
+  auto result = run("font.pfn", "out.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "out.cpf") + report("Path/File access error", site::openSource));
+  result = run("a.pfn", "out.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("a.pfn", "out.cpf") + report("Path/File access error", site::openTarget));
+  result = run("a.pfn", "b.cpf", nobody);
+  EXPECT_EQ(result.output, dialog("a.pfn", "b.cpf") + countLine(7));
+
+  const std::string converted = convertedBytes(source);
+  EXPECT_EQ(readFile(locked / "B.CPF"), converted + old.substr(converted.size()));
+  EXPECT_EQ(readFile(locked / "font.pfn"), source);
+  EXPECT_EQ(readFile(locked / "A.PFN"), source);
+  EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 3);
+}
+
+// A font on a medium that takes no writes converts; a target there is refused.
+TEST_F(ConversionRunTest, AFontOnAReadOnlyMedium) {
+  testing::ReadOnlyMount medium(dir / "ro");
+  if (!medium.failure().empty()) {
+    if (std::getenv("CI") != nullptr && geteuid() == 0) FAIL() << medium.failure();
+    GTEST_SKIP() << medium.failure();
+  }
+  const std::string source = "HEADER789" + randomPixels(128 * 7, 17);
+  writeFile(dir / "ro" / "font.pfn", source);
+  const std::string old(200, 'o');
+  writeFile(dir / "ro" / "OLD.CPF", old);
+  ASSERT_TRUE(medium.makeReadOnly());
+
+  auto result = run("ro\\font.pfn", "font.cpf");
+  EXPECT_EQ(result.output, dialog("ro\\font.pfn", "font.cpf") + countLine(7));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes(source));
+  result = run("font.cpf", "ro\\old.cpf");
+  EXPECT_EQ(result.output,
+            dialog("font.cpf", "ro\\old.cpf") + report("Permission denied", site::writeHeader));
+  result = run("font.cpf", "ro\\new.cpf");
+  EXPECT_EQ(result.output,
+            dialog("font.cpf", "ro\\new.cpf") + report("Permission denied", site::openTarget));
+  EXPECT_EQ(readFile(dir / "ro" / "OLD.CPF"), old);
+  EXPECT_EQ(readFile(dir / "ro" / "font.pfn"), source);
+  EXPECT_FALSE(fs::exists(dir / "ro" / "NEW.CPF"));
+}
+
 // A file-size limit stands in for a full disk: the bytes that went in stay. The output goes
 // through a pipe, out of the limit's reach.
 TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
@@ -316,8 +419,7 @@ TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
     limited.prefix = {"sh", "-c", "prlimit --fsize=" + std::to_string(c.limit) + " \"$0\" | cat"};
     auto result = run("font.pfn", "font.cpf", limited);
     EXPECT_EQ(result.exitStatus, 0) << c.limit;
-    EXPECT_EQ(result.output,
-              dialog("font.pfn", "font.cpf") + report("Disk full", c.failingCall))
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report("Disk full", c.failingCall))
         << c.limit;
     EXPECT_EQ(readFile(dir / "FONT.CPF"), converted.substr(0, std::size_t(c.limit))) << c.limit;
   }

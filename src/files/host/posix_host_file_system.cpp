@@ -15,12 +15,9 @@ namespace {
 
 int accessFlags(HostAccess access) {
   switch (access) {
-    case HostAccess::readWrite:
-      return O_RDWR;
-    case HostAccess::writeOnly:
-      return O_WRONLY;
-    case HostAccess::readOnly:
-      return O_RDONLY;
+    case HostAccess::readWrite: return O_RDWR;
+    case HostAccess::writeOnly: return O_WRONLY;
+    case HostAccess::readOnly: return O_RDONLY;
   }
   return O_RDONLY;
 }
@@ -35,12 +32,20 @@ bool sameTerminal(int fd, dev_t device) {
 }  // namespace
 
 int PosixHostFileSystem::openExisting(const std::string& path, HostAccess access, int& handle) {
-  // No controlling terminal is taken on by opening one, and no handle leaks into children.
+  // No controlling terminal is taken on by opening one, and no handle leaks into children. The
+  // open does not wait: a pipe opened for reading or writing alone would wait for its other end
+  // forever. Transfers then wait as usual.
   int fd = 0;
   do {
-    fd = ::open(path.c_str(), accessFlags(access) | O_NOCTTY | O_CLOEXEC);
+    fd = ::open(path.c_str(), accessFlags(access) | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return errno;
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    const int error = errno;
+    ::close(fd);
+    return error;
+  }
   handle = fd;
   return 0;
 }
@@ -68,6 +73,9 @@ int PosixHostFileSystem::close(int handle) {
 int PosixHostFileSystem::size(int handle, std::int64_t& size) {
   struct stat status {};
   if (fstat(handle, &status) != 0) return errno;
+  // Only a regular file has a size; a pipe, a socket or a block device answers as a pipe does
+  // to a move of its position.
+  if (!S_ISREG(status.st_mode)) return ESPIPE;
   size = status.st_size;
   return 0;
 }

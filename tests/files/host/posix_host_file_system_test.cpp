@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -46,6 +47,21 @@ TEST(PosixHostFileSystem, OpensWithoutCreatingAndCreatesWithoutEmptying) {
   std::vector<std::string> names;
   EXPECT_EQ(host.listDirectory(dir.path().string(), names), 0);
   EXPECT_EQ(names, std::vector<std::string>{"f"});
+}
+
+// A pipe has no size. It is opened without waiting for its other end (a whole run shows that);
+// its transfers then wait as usual.
+TEST(PosixHostFileSystem, APipeHasNoSize) {
+  ScratchDir dir;
+  PosixHostFileSystem host;
+  const std::string path = (dir / "fifo").string();
+  ASSERT_EQ(mkfifo(path.c_str(), 0666), 0);
+  int handle = -1;
+  ASSERT_EQ(host.openExisting(path, HostAccess::readWrite, handle), 0);
+  std::int64_t size = -1;
+  EXPECT_EQ(host.size(handle, size), ESPIPE);
+  EXPECT_EQ(fcntl(handle, F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_EQ(host.close(handle), 0);
 }
 
 // A terminal opened as a file transfers without processing while it is open.
