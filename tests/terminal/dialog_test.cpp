@@ -54,16 +54,8 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
   ::testing::AssertionResult shows(int row, const std::string& text, int column,
                                    int cursorRow = -1) {
     if (cursorRow < 0) cursorRow = row;
-    bool done = session_.waitFor([&] {
-      auto rows = session_.screen();
-      return static_cast<int>(rows.size()) > row &&
-             rows[static_cast<std::size_t>(row)] == trimmed(text) &&
-             session_.cursor() == std::pair{column, cursorRow};
-    });
-    if (done) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "expected row " << row << " '" << text << "', cursor "
-                                         << column << "," << cursorRow << "\n"
-                                         << session_.screenDump();
+    return testing::shows(session_, static_cast<std::size_t>(row), trimmed(text),
+                          std::pair{column, cursorRow});
   }
   // The line after the prompt, over as many rows of 80 as it takes, nothing below it, and the
   // cursor at its place.

@@ -12,18 +12,6 @@
 namespace korvane::testing {
 namespace {
 
-::testing::AssertionResult showsRow(TmuxSession& session, std::size_t row,
-                                    const std::string& text) {
-  if (session.waitFor([&] {
-        auto rows = session.screen();
-        return rows.size() > row && rows[row] == text;
-      })) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "expected row " << row << " '" << text << "'\n"
-                                       << session.screenDump();
-}
-
 void expectLeftAsFound(TmuxSession& session) {
   ASSERT_TRUE(session.waitFinished()) << session.screenDump();
   EXPECT_EQ(session.exitStatus(), "0\n");
@@ -33,9 +21,9 @@ void expectLeftAsFound(TmuxSession& session) {
 
 TEST(Ends, NormalEndOnEmptyAnswers) {
   TmuxSession session;
-  ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+  ASSERT_TRUE(shows(session, 3, "Old file  :"));
   session.keys({"Enter"});
-  ASSERT_TRUE(showsRow(session, 4, "New file  :"));
+  ASSERT_TRUE(shows(session, 4, "New file  :"));
   session.keys({"Enter"});
   expectLeftAsFound(session);
   auto rows = session.screen();
@@ -49,10 +37,10 @@ TEST(Ends, EndSignalsAtAPromptEndQuietlyOnAFreshRow) {
   for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     TmuxSession session;
-    ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+    ASSERT_TRUE(shows(session, 3, "Old file  :"));
     session.type("abc");
     session.keys({"Left", "Left"});
-    ASSERT_TRUE(showsRow(session, 3, "Old file  : abc"));
+    ASSERT_TRUE(shows(session, 3, "Old file  : abc"));
     kill(session.programPid(), signal);
     expectLeftAsFound(session);
     auto rows = session.screen();
@@ -67,7 +55,7 @@ TEST(Ends, TerminalThatGoesAwayEndsTheProgram) {
   TmuxSession::Options options;
   options.ignoreHangUp = true;
   TmuxSession session(options);
-  ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+  ASSERT_TRUE(shows(session, 3, "Old file  :"));
   int pid = session.programPid();
   session.killPane();
   EXPECT_TRUE(session.waitFor([&] { return kill(pid, 0) != 0; }, std::chrono::seconds(30)))
@@ -79,12 +67,12 @@ TEST(Ends, TerminalThatGoesAwayEndsTheProgram) {
 TEST(Ends, ErrorEndPromptWaitsForOneKeyAndLeavesNothingBehind) {
   TmuxSession session;
   std::filesystem::create_directory(session.dir() / "fonts");
-  ASSERT_TRUE(showsRow(session, 3, "Old file  :"));
+  ASSERT_TRUE(shows(session, 3, "Old file  :"));
   session.type("old.pfn");
   session.keys({"Enter"});
   session.type("fonts");
   session.keys({"Enter"});
-  ASSERT_TRUE(showsRow(session, 8, "Hit any key to return to system"));
+  ASSERT_TRUE(shows(session, 8, "Hit any key to return to system"));
   auto rows = session.screen();
   EXPECT_EQ(rows[4], "New file  : fonts");
   EXPECT_EQ(rows[5], "");

@@ -9,18 +9,6 @@
 namespace korvane::testing {
 namespace {
 
-::testing::AssertionResult shows(TmuxSession& session, std::size_t row, const std::string& text,
-                                 std::pair<int, int> cursor) {
-  if (session.waitFor([&] {
-        auto rows = session.screen();
-        return rows.size() > row && rows[row] == text && session.cursor() == cursor;
-      })) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "expected row " << row << " '" << text << "'\n"
-                                       << session.screenDump();
-}
-
 TEST(Redirected, OutputToAFileShowsTheTypingOnTheTerminal) {
   // Standard input as a shell hands it on (open both ways), and opened for reading only, when
   // the typing must go to the terminal by another way.

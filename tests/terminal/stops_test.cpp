@@ -12,18 +12,6 @@
 namespace korvane::testing {
 namespace {
 
-::testing::AssertionResult shows(TmuxSession& session, std::size_t row, const std::string& text,
-                                 std::pair<int, int> cursor) {
-  if (session.waitFor([&] {
-        auto rows = session.screen();
-        return rows.size() > row && rows[row] == text && session.cursor() == cursor;
-      })) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << "expected row " << row << " '" << text << "'\n"
-                                       << session.screenDump();
-}
-
 // tmux starts its panes with SIGTTIN and SIGTTOU ignored, and a signal ignored at the start
 // stays ignored: the program is started with the usual action of each, as a shell's job is.
 TmuxSession::Options usualStopSignals() {

@@ -245,4 +245,31 @@ int TmuxSession::programPid() {
 
 void TmuxSession::killPane() { tmux({"kill-pane", "-t", "main"}); }
 
+namespace {
+
+::testing::AssertionResult showsRow(TmuxSession& session, std::size_t row,
+                                    const std::string& text,
+                                    std::optional<std::pair<int, int>> cursor) {
+  if (session.waitFor([&] {
+        auto rows = session.screen();
+        return rows.size() > row && rows[row] == text && (!cursor || session.cursor() == *cursor);
+      })) {
+    return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure() << "expected row " << row << " '" << text << "'";
+  if (cursor) failure << ", cursor " << cursor->first << "," << cursor->second;
+  return failure << "\n" << session.screenDump();
+}
+
+}  // namespace
+
+::testing::AssertionResult shows(TmuxSession& session, std::size_t row, const std::string& text) {
+  return showsRow(session, row, text, std::nullopt);
+}
+
+::testing::AssertionResult shows(TmuxSession& session, std::size_t row, const std::string& text,
+                                 std::pair<int, int> cursor) {
+  return showsRow(session, row, text, cursor);
+}
+
 }  // namespace korvane::testing

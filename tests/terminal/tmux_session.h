@@ -1,8 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,5 +86,11 @@ class TmuxSession {
 
 // A process's state as /proc shows it: 'T' while it is stopped, '?' when it is gone.
 char processState(int pid);
+
+// Waits until `row` of the screen reads `text`, and, where one is given, the cursor stands at
+// {column, row}; the failure shows the screen.
+::testing::AssertionResult shows(TmuxSession& session, std::size_t row, const std::string& text);
+::testing::AssertionResult shows(TmuxSession& session, std::size_t row, const std::string& text,
+                                 std::pair<int, int> cursor);
 
 }  // namespace korvane::testing
