@@ -39,6 +39,16 @@ class FaultyHost : public PosixHostFileSystem {
   void treatDevicesAsConsole() { devicesAreConsole_ = true; }
   // The next write takes only `count` bytes.
   void shortWrite(std::size_t count) { shortWrite_ = count; }
+  // The `number`th host call of any kind (counted from 1) answers `error`.
+  void failCallNumber(std::size_t number, int error) {
+    failNumber_ = number;
+    failError_ = error;
+  }
+  // The `number`th host call, if it is a read or a write, moves about half the bytes asked for;
+  // a read still delivers at least one.
+  void shortenCallNumber(std::size_t number) { shortenNumber_ = number; }
+  // How many host calls have been made.
+  std::size_t calls() const { return calls_; }
 
   const std::set<int>& openHandles() const { return openHandles_; }
   const std::vector<HostAccess>& accessesAsked() const { return accessesAsked_; }
@@ -68,6 +78,10 @@ class FaultyHost : public PosixHostFileSystem {
   std::filesystem::path currentDirectory_;
   std::vector<Fault> faults_;
   std::size_t shortWrite_ = static_cast<std::size_t>(-1);
+  std::size_t calls_ = 0;
+  std::size_t failNumber_ = 0;
+  int failError_ = 0;
+  std::size_t shortenNumber_ = 0;
   bool devicesAreConsole_ = false;
   std::set<int> openHandles_;
   std::vector<HostAccess> accessesAsked_;
