@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,7 @@
 #include "conversion/conversion_run.h"
 #include "errors/program_end.h"
 #include "files/file_table.h"
-#include "files/host/posix_host_file_system.h"
+#include "support/faulty_host.h"
 #include "support/scripted_console.h"
 #include "support/whole_run.h"
 
@@ -27,6 +26,8 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::FaultyHost;
+using testing::HostCall;
 using testing::readFile;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -34,100 +35,8 @@ using testing::writeFile;
 // What the k-th call of a run does instead of its work.
 struct Fault {
   enum class Kind { none, refuse, shorten } kind = Kind::none;
-  int call = 0;   // 1 for the first call of the run
-  int error = 0;  // for refuse
-};
-
-// The real file system, with the scratch directory as the current one, counting its calls and
-// spoiling the one that the fault names. It keeps track of the handles it gave out.
-class SweepHost : public PosixHostFileSystem {
- public:
-  SweepHost(fs::path currentDirectory, Fault fault)
-      : currentDirectory_(std::move(currentDirectory)), fault_(fault) {}
-
-  int calls() const { return calls_; }
-  // The calls of the run by name, in their order.
-  const std::vector<std::string>& log() const { return log_; }
-  const std::set<int>& openHandles() const { return open_; }
-  // Whether the fault met a call that can come short (a read or a write).
-  bool shortened() const { return shortened_; }
-
-  int openExisting(const std::string& path, HostAccess access, int& handle) override {
-    if (int error = refusal()) return error;
-    int error = PosixHostFileSystem::openExisting(path, access, handle);
-    if (error == 0) open_.insert(handle);
-    return error;
-  }
-  int createEmpty(const std::string& path) override {
-    if (int error = refusal()) return error;
-    return PosixHostFileSystem::createEmpty(path);
-  }
-  int close(int handle) override {
-    // A refused close releases the handle all the same, as the host's does.
-    const int error = refusal();
-    open_.erase(handle);
-    const int closed = PosixHostFileSystem::close(handle);
-    return error != 0 ? error : closed;
-  }
-  int size(int handle, std::int64_t& size) override {
-    if (int error = refusal()) return error;
-    return PosixHostFileSystem::size(handle, size);
-  }
-  int read(int handle, std::optional<std::int64_t> offset, char* buffer, std::size_t count,
-           std::size_t& delivered) override {
-    if (int error = refusal()) return error;
-    // A regular file's read comes short only at its end, or delivers at least one byte.
-    if (shortens() && count > 1) count /= 2;
-    return PosixHostFileSystem::read(handle, offset, buffer, count, delivered);
-  }
-  int write(int handle, std::optional<std::int64_t> offset, std::string_view bytes,
-            std::size_t& written) override {
-    if (int error = refusal()) return error;
-    if (shortens()) bytes = bytes.substr(0, bytes.size() / 2);
-    return PosixHostFileSystem::write(handle, offset, bytes, written);
-  }
-  int handleKind(int handle, HandleKind& kind) override {
-    if (int error = refusal()) return error;
-    return PosixHostFileSystem::handleKind(handle, kind);
-  }
-  int setUnprocessed(int handle) override {
-    if (int error = refusal()) return error;
-    return PosixHostFileSystem::setUnprocessed(handle);
-  }
-  int currentDirectory(std::string& path) override {
-    if (int error = refusal()) return error;
-    path = currentDirectory_.string();
-    return 0;
-  }
-  int lookUp(const std::string& path) override {
-    if (int error = refusal()) return error;
-    return PosixHostFileSystem::lookUp(path);
-  }
-  int listDirectory(const std::string& path, std::vector<std::string>& names) override {
-    if (int error = refusal()) return error;
-    return PosixHostFileSystem::listDirectory(path, names);
-  }
-
- private:
-  // Counts the call; the error it is to answer instead, or 0.
-  int refusal(const char* call = __builtin_FUNCTION()) {
-    ++calls_;
-    log_.push_back(call);
-    return fault_.kind == Fault::Kind::refuse && calls_ == fault_.call ? fault_.error : 0;
-  }
-  // For a read or a write, counted already: whether it is to come short.
-  bool shortens() {
-    if (fault_.kind != Fault::Kind::shorten || calls_ != fault_.call) return false;
-    shortened_ = true;
-    return true;
-  }
-
-  fs::path currentDirectory_;
-  Fault fault_;
-  int calls_ = 0;
-  bool shortened_ = false;
-  std::set<int> open_;
-  std::vector<std::string> log_;
+  std::size_t call = 0;  // 1 for the first call of the run
+  int error = 0;         // for refuse
 };
 
 // Every file of a directory tree with its bytes, by path relative to the directory.
@@ -152,10 +61,8 @@ struct Scenario {
 struct Outcome {
   std::string output;
   Tree after;
-  int calls = 0;
-  std::vector<std::string> log;
-  bool shortened = false;
-  std::set<int> leftOpen;
+  std::vector<HostCall> calls;  // of the run, in their order
+  bool allClosed = false;
 };
 
 Outcome runOnce(const Scenario& scenario, Fault fault) {
@@ -165,7 +72,9 @@ Outcome runOnce(const Scenario& scenario, Fault fault) {
     writeFile(dir / name, bytes);
   }
   Outcome outcome;
-  SweepHost host(dir.path(), fault);
+  FaultyHost host(dir.path());
+  if (fault.kind == Fault::Kind::refuse) host.failCallNumber(fault.call, fault.error);
+  if (fault.kind == Fault::Kind::shorten) host.shortenCallNumber(fault.call);
   {
     testing::ScriptedConsoleHost console(scenario.answers);
     testing::ScriptedKeyboard keyboard;
@@ -176,12 +85,13 @@ Outcome runOnce(const Scenario& scenario, Fault fault) {
     ConversionRun conversion(dialog, files);
     EXPECT_EQ(end.run([&] { conversion.run(); }), 0);
     outcome.output = console.output;
-    outcome.leftOpen = host.openHandles();
+    outcome.allClosed = host.openHandles().empty();
+    for (std::int16_t number = 1; number <= 255; ++number) {
+      outcome.allClosed = outcome.allClosed && files.file(number) == nullptr;
+    }
   }
   outcome.after = treeOf(dir.path());
-  outcome.calls = host.calls();
-  outcome.log = host.log();
-  outcome.shortened = host.shortened();
+  outcome.calls = host.callLog();
   return outcome;
 }
 
@@ -196,7 +106,7 @@ const std::regex oneReport(
 
 // The invariant of one spoiled run against the clean one; empty when it holds.
 std::string broken(const Outcome& clean, const Outcome& spoiled, const std::string& dialog) {
-  if (!spoiled.leftOpen.empty()) return "a file was left open";
+  if (!spoiled.allClosed) return "a file was left open";
   if (spoiled.output == clean.output && spoiled.after == clean.after) return {};
   if (!spoiled.output.starts_with(dialog)) return "the dialog differs:\n" + spoiled.output;
   const std::string rest = spoiled.output.substr(dialog.size());
@@ -230,34 +140,38 @@ TEST(FaultSweep, NoFailureOfTheHostPassesAsSuccess) {
       // Exact names in a subdirectory; the target exists and is longer than what is written.
       {"exact names, old target", {{"SUB/FONT.PFN", source}, {"SUB/OUT.CPF", std::string(200, 'T')}},
        "sub\\FONT.PFN\r\nsub/out.cpf\r\n"},
+      // An old target found by a name that differs in case.
+      {"listed old target", {{"FONT.PFN", source}, {"Out.Cpf", std::string(400, 'o')}},
+       "FONT.PFN\r\nout.cpf\r\n"},
   };
   const std::string dialogs[] = {dialogOf("font.pfn", "out.cpf"),
-                                 dialogOf("sub\\FONT.PFN", "sub/out.cpf")};
+                                 dialogOf("sub\\FONT.PFN", "sub/out.cpf"),
+                                 dialogOf("FONT.PFN", "out.cpf")};
 
   for (std::size_t s = 0; s < std::size(scenarios); ++s) {
     const Scenario& scenario = scenarios[s];
     const Outcome clean = runOnce(scenario, {});
     ASSERT_EQ(clean.output, dialogs[s] + "\r\n  4 Letters converted\r\n\r\n") << scenario.what;
-    ASSERT_GT(clean.calls, 20) << scenario.what;
+    ASSERT_TRUE(clean.allClosed) << scenario.what;
+    ASSERT_GT(clean.calls.size(), 20u) << scenario.what;
 
-    int spoiledRuns = 0;
-    for (int call = 1; call <= clean.calls; ++call) {
+    for (std::size_t call = 1; call <= clean.calls.size(); ++call) {
+      const HostCall kind = clean.calls[call - 1];
       std::vector<Fault> faults;
       for (int error : refusals) faults.push_back({Fault::Kind::refuse, call, error});
-      faults.push_back({Fault::Kind::shorten, call, 0});
+      // Only a read or a write can come short.
+      if (kind == HostCall::read || kind == HostCall::write) {
+        faults.push_back({Fault::Kind::shorten, call, 0});
+      }
       for (const Fault& fault : faults) {
         const Outcome spoiled = runOnce(scenario, fault);
-        if (fault.kind == Fault::Kind::shorten && !spoiled.shortened) continue;
-        ++spoiledRuns;
-        const std::string fault_text =
-            std::string(scenario.what) + ", call " + std::to_string(call) + " (" +
-            clean.log[static_cast<std::size_t>(call - 1)] + "), " +
-            (fault.kind == Fault::Kind::shorten ? "short transfer"
-                                                : std::string(strerrorname_np(fault.error)));
-        EXPECT_EQ(broken(clean, spoiled, dialogs[s]), "") << fault_text;
+        EXPECT_EQ(broken(clean, spoiled, dialogs[s]), "")
+            << scenario.what << ", call " << call << " ("
+            << testing::callName(kind) << "), "
+            << (fault.kind == Fault::Kind::shorten ? "short transfer"
+                                                   : strerrorname_np(fault.error));
       }
     }
-    EXPECT_GT(spoiledRuns, clean.calls * static_cast<int>(refusals.size())) << scenario.what;
   }
 }
 

@@ -5,6 +5,8 @@
 namespace korvane::testing {
 
 int FaultyHost::fault(HostCall call) {
+  callLog_.push_back(call);
+  if (++calls_ == failNumber_) return failError_;
   auto found = std::find_if(faults_.begin(), faults_.end(),
                             [call](const Fault& f) { return f.call == call; });
   if (found == faults_.end()) return 0;
@@ -45,6 +47,7 @@ int FaultyHost::size(int handle, std::int64_t& size) {
 int FaultyHost::read(int handle, std::optional<std::int64_t> offset, char* buffer,
                      std::size_t count, std::size_t& delivered) {
   if (int error = fault(HostCall::read)) return error;
+  if (calls_ == shortenNumber_ && count > 1) count /= 2;
   return PosixHostFileSystem::read(handle, offset, buffer, count, delivered);
 }
 
@@ -53,6 +56,7 @@ int FaultyHost::write(int handle, std::optional<std::int64_t> offset, std::strin
   if (int error = fault(HostCall::write)) return error;
   std::size_t keep = std::min(shortWrite_, bytes.size());
   shortWrite_ = static_cast<std::size_t>(-1);
+  if (calls_ == shortenNumber_) keep = bytes.size() / 2;
   return PosixHostFileSystem::write(handle, offset, bytes.substr(0, keep), written);
 }
 

@@ -23,6 +23,24 @@ enum class HostCall {
   listDirectory,
 };
 
+// The call's name, for a test's failure message.
+constexpr const char* callName(HostCall call) {
+  switch (call) {
+    case HostCall::openExisting: return "openExisting";
+    case HostCall::createEmpty: return "createEmpty";
+    case HostCall::close: return "close";
+    case HostCall::size: return "size";
+    case HostCall::read: return "read";
+    case HostCall::write: return "write";
+    case HostCall::handleKind: return "handleKind";
+    case HostCall::setUnprocessed: return "setUnprocessed";
+    case HostCall::currentDirectory: return "currentDirectory";
+    case HostCall::lookUp: return "lookUp";
+    case HostCall::listDirectory: return "listDirectory";
+  }
+  return "?";
+}
+
 // The real host file system with a working directory of its own, and calls that fail on demand
 // with any error number. It keeps track of the handles it gave out.
 class FaultyHost : public PosixHostFileSystem {
@@ -39,6 +57,17 @@ class FaultyHost : public PosixHostFileSystem {
   void treatDevicesAsConsole() { devicesAreConsole_ = true; }
   // The next write takes only `count` bytes.
   void shortWrite(std::size_t count) { shortWrite_ = count; }
+  // The `number`th host call of any kind (counted from 1) answers `error`.
+  void failCallNumber(std::size_t number, int error) {
+    failNumber_ = number;
+    failError_ = error;
+  }
+  // The `number`th host call, if it is a read or a write, moves about half the bytes asked for;
+  // a read still delivers at least one.
+  void shortenCallNumber(std::size_t number) { shortenNumber_ = number; }
+  // How many host calls have been made, and of which kind each was, in their order.
+  std::size_t calls() const { return calls_; }
+  const std::vector<HostCall>& callLog() const { return callLog_; }
 
   const std::set<int>& openHandles() const { return openHandles_; }
   const std::vector<HostAccess>& accessesAsked() const { return accessesAsked_; }
@@ -68,6 +97,11 @@ class FaultyHost : public PosixHostFileSystem {
   std::filesystem::path currentDirectory_;
   std::vector<Fault> faults_;
   std::size_t shortWrite_ = static_cast<std::size_t>(-1);
+  std::size_t calls_ = 0;
+  std::vector<HostCall> callLog_;
+  std::size_t failNumber_ = 0;
+  int failError_ = 0;
+  std::size_t shortenNumber_ = 0;
   bool devicesAreConsole_ = false;
   std::set<int> openHandles_;
   std::vector<HostAccess> accessesAsked_;
