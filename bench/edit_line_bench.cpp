@@ -5,8 +5,8 @@
 
 #include "console/console.h"
 #include "console/line_editor.h"
-#include "support/scripted_console.h"
 #include "support/places.h"
+#include "support/scripted_console.h"
 
 namespace korvane {
 namespace {

@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "fuzz_check.h"
 #include "console/console.h"
 #include "console/line_editor.h"
 #include "errors/runtime_error.h"
-#include "support/scripted_console.h"
+#include "fuzz_check.h"
 #include "support/places.h"
+#include "support/scripted_console.h"
 
 namespace {
 

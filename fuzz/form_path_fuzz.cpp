@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz_check.h"
-#include "files/form_path.h"
 #include "errors/runtime_error.h"
+#include "files/form_path.h"
+#include "fuzz_check.h"
 #include "support/places.h"
 
 namespace {
@@ -29,12 +29,8 @@ std::string longDirectory() {
 // The current directories come as the host gives them; these keep the name rules, so that a
 // formed path can be formed again unchanged.
 const std::array<std::optional<std::string>, 6> currentDirectories{
-    std::nullopt,
-    std::string(),
-    std::string("FONTS"),
-    std::string("A\\B.C/D"),
-    std::string("DEEP\\"),
-    longDirectory(),
+    std::nullopt,          std::string(),   std::string("FONTS"), std::string("A\\B.C/D"),
+    std::string("DEEP\\"), longDirectory(),
 };
 
 bool isForbiddenInName(unsigned char byte) {

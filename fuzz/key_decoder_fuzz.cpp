@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fuzz_check.h"
-#include "console/terminal/key_decoder.h"
 #include "console/keys.h"
+#include "console/terminal/key_decoder.h"
+#include "fuzz_check.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "conversion/letter_packer.h"
+#include "errors/runtime_error.h"
 #include "fuzz_check.h"
 #include "reference_packing.h"
-#include "errors/runtime_error.h"
 #include "support/places.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -21,17 +21,17 @@
 #include <string>
 #include <string_view>
 
-#include "conversion/conversion_run.h"
-#include "fuzz_check.h"
-#include "reference_packing.h"
 #include "console/console.h"
-#include "files/file_table.h"
-#include "files/host/posix_host_file_system.h"
+#include "conversion/conversion_run.h"
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
+#include "files/file_table.h"
+#include "files/host/posix_host_file_system.h"
+#include "fuzz_check.h"
+#include "reference_packing.h"
+#include "support/places.h"
 #include "support/reference.h"
 #include "support/scripted_console.h"
-#include "support/places.h"
 
 namespace {
 
@@ -122,7 +122,8 @@ ExpectedRun expectedRun(const std::string& source, std::string target) {
   }
   const auto count = static_cast<std::size_t>(expected.letterCount);
   for (std::size_t i = 0; i <= count; ++i) {
-    fuzz::ReferencePacking packed = fuzz::referencePacking(i < count ? padded(9 + 128 * i, 128) : "");
+    fuzz::ReferencePacking packed =
+        fuzz::referencePacking(i < count ? padded(9 + 128 * i, 128) : "");
     if (packed.error != 0) {
       expected.error = packed.error;
       break;
@@ -138,14 +139,14 @@ void checkCanonicalRun(const std::string& output, const std::string& source,
   std::string rest = output.substr(canonicalAnswers.size());
   ExpectedRun expected = expectedRun(source, oldTarget);
   if (expected.error != 0) {
-    std::string report = "\r\n" + std::string(errorMessage(expected.error)) +
-                         " in module KORVANE  at address ";
+    std::string report =
+        "\r\n" + std::string(errorMessage(expected.error)) + " in module KORVANE  at address ";
     FUZZ_CHECK(rest.size() == report.size() + 11 && rest.starts_with(report) &&
                rest.ends_with("\r\n"));
   } else {
     std::string count = std::to_string(expected.letterCount);
-    FUZZ_CHECK(rest == "\r\n" + std::string(3 - count.size(), ' ') + count +
-                           " Letters converted\r\n\r\n");
+    FUZZ_CHECK(rest ==
+               "\r\n" + std::string(3 - count.size(), ' ') + count + " Letters converted\r\n\r\n");
   }
   FUZZ_CHECK(readFile(fs::path(scratch()) / "DST.CPF") == expected.target);
 }

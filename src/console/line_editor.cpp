@@ -26,10 +26,8 @@ bool isBeepKey(Key key) {
     case key::ctrlPageDown:
     case key::ctrlPrintScreen:
     case key::altLetterOrDigit:
-    case key::modifiedFunctionKey:
-      return true;
-    default:
-      return false;
+    case key::modifiedFunctionKey: return true;
+    default: return false;
   }
 }
 
@@ -48,15 +46,14 @@ bool endsInsertMode(Key key) {
     case key::ctrlU:
     case key::ctrlC:
     case key::ctrlBreak:
-    case key::lineFeed:
-      return true;
-    default:
-      return false;
+    case key::lineFeed: return true;
+    default: return false;
   }
 }
 
 }  // namespace
 
+// clang-format off
 bool LineEditor::isTypedCharacter(Key key) {
   if (key >= 32 && key <= 255) return true;
   switch (key) {
@@ -67,6 +64,7 @@ bool LineEditor::isTypedCharacter(Key key) {
       return false;
   }
 }
+// clang-format on
 
 EditStep LineEditor::feed(Key key) {
   if (isTypedCharacter(key)) {
@@ -91,8 +89,8 @@ EditStep LineEditor::endGroup() {
 }
 
 int LineEditor::applyGroup(const std::string& group) {
-  std::size_t grown = insertMode_ ? line_.size() + group.size()
-                                  : std::max(line_.size(), cursor_ + group.size());
+  std::size_t grown =
+      insertMode_ ? line_.size() + group.size() : std::max(line_.size(), cursor_ + group.size());
   if (grown > maxLength) return 1;
   if (insertMode_) {
     line_.insert(cursor_, group);
@@ -103,6 +101,7 @@ int LineEditor::applyGroup(const std::string& group) {
   return 0;
 }
 
+// clang-format off
 int LineEditor::editingKey(Key key) {
   if (isBeepKey(key)) return 1;
   switch (key) {
@@ -156,5 +155,6 @@ int LineEditor::editingKey(Key key) {
       return 0;
   }
 }
+// clang-format on
 
 }  // namespace korvane

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "conversion/source_font.h"
 #include "console/console.h"
+#include "conversion/source_font.h"
 #include "files/file_table.h"
 
 namespace korvane {

@@ -21,12 +21,12 @@ SourceFont readSourceFont(FileTable& files, std::string_view name) {
     for (;;) {
       LetterText& letter = font.letters[static_cast<std::size_t>(i)];
       letter.assign(letterLength, '\0');
-      files.readAt(sourceNumber, static_cast<std::int32_t>(128 * i + 10), letter,
-                   site::readLetter);
+      files.readAt(sourceNumber, static_cast<std::int32_t>(128 * i + 10), letter, site::readLetter);
       ++i;
       // The size is asked afresh at each test and divided exactly: the letter that holds the
       // file's last byte is the last one read.
-      const double lastIndex = (static_cast<double>(files.fileSize(sourceNumber, site::sizeForNextLetter)) - 10) / 128;
+      const double lastIndex =
+          (static_cast<double>(files.fileSize(sourceNumber, site::sizeForNextLetter)) - 10) / 128;
       if (i > lastIndex || i == mostLetters) break;
     }
     font.letterCount = i;

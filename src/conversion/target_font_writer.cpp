@@ -15,7 +15,7 @@ void writeTargetFont(FileTable& files, std::string_view name, const SourceFont& 
   files.writeAt(targetNumber, 1, font.header, site::writeHeader);
   // One letter more than the count: the empty place after the last letter packs to zero bytes.
   for (int i = 0; i <= font.letterCount; ++i) {
-    const PackedLetter packed = 
+    const PackedLetter packed =
         packLetter(font.letters[static_cast<std::size_t>(i)], site::packLetter);
     files.writeAt(targetNumber, static_cast<std::int32_t>(16 * i + 10),
                   std::string_view(packed.data(), packed.size()), site::writeLetter);

@@ -73,7 +73,7 @@ class PathBuilder {
       return true;
     }
     if (component != "..") return false;
-    if (componentStart_ <= rootLength) raiseError(ErrorNumber::badFileName, where_);  // above the root
+    if (componentStart_ <= rootLength) raiseError(ErrorNumber::badFileName, where_);  // above root
     const std::size_t before = path_.find_last_of("\\/", componentStart_ - 2);
     path_.resize(before + 1);
     componentStart_ = path_.size();
@@ -89,8 +89,7 @@ class PathBuilder {
 
 char foldCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
-std::string formPath(std::string_view name, const DriveState& drives,
-                     Location where) {
+std::string formPath(std::string_view name, const DriveState& drives, Location where) {
   PathBuilder builder(where);
   char drive = drives.currentDrive;
   std::string_view rest = name;

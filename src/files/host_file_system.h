@@ -32,8 +32,8 @@ class HostFileSystem {
   // One request for `count` bytes at byte `offset`, or where a device is when there is no offset;
   // `delivered` is how many came (0 at the end of a file). A transfer at an offset leaves the
   // handle's own position alone, so that each one costs a single host call.
-  virtual int read(int handle, std::optional<std::int64_t> offset, char* buffer,
-                   std::size_t count, std::size_t& delivered) = 0;
+  virtual int read(int handle, std::optional<std::int64_t> offset, char* buffer, std::size_t count,
+                   std::size_t& delivered) = 0;
   // One request to write `bytes` at `offset` (or where a device is); `written` is how many the
   // host took.
   virtual int write(int handle, std::optional<std::int64_t> offset, std::string_view bytes,

@@ -28,7 +28,8 @@ TEST(SplitItem, AcceptsOneItem) {
 }
 
 TEST(SplitItem, RejectsMoreThanBlanksAfterTheItem) {
-  for (std::string_view line : {"a,b", "a,", ",", "  ,x", "\"a\"b", "\"a\" b", "\"a\",", "ab\"c,\""}) {
+  for (std::string_view line :
+       {"a,b", "a,", ",", "  ,x", "\"a\"b", "\"a\" b", "\"a\",", "ab\"c,\""}) {
     EXPECT_FALSE(splitItem(line).has_value()) << line;
   }
 }

@@ -24,7 +24,9 @@ std::string groupWithOnes(std::initializer_list<int> ones) {
   return group;
 }
 
-std::string fieldHex(const std::array<char, 4>& field) { return hexBytes({field.data(), field.size()}); }
+std::string fieldHex(const std::array<char, 4>& field) {
+  return hexBytes({field.data(), field.size()});
+}
 
 std::string packedHex(std::string_view letter) {
   PackedLetter packed = packLetter(letter, testPlace);
@@ -71,7 +73,8 @@ TEST(PackGroup, FieldsOfTheExamples) {
       {"", "00 00 00 00"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(fieldHex(packGroup(valueBytes(bitTextValue(c.group, testPlace)), testPlace)), c.field) << c.group;
+    EXPECT_EQ(fieldHex(packGroup(valueBytes(bitTextValue(c.group, testPlace)), testPlace)), c.field)
+        << c.group;
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include "errors/runtime_error.h"
 #include "support/faulty_host.h"
-#include "support/whole_run.h"
 #include "support/places.h"
+#include "support/whole_run.h"
 
 namespace korvane {
 namespace {

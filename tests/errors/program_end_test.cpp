@@ -14,6 +14,7 @@ namespace {
 using testing::RecordingEndConsole;
 
 TEST(ProgramEnd, EachEndPrintsItsOwnTextAndGivesStatusZero) {
+  // clang-format off
   struct Case {
     const char* what;
     std::function<void()> body;
@@ -50,6 +51,7 @@ TEST(ProgramEnd, EachEndPrintsItsOwnTextAndGivesStatusZero) {
       {"something that is no exception class", [] { throw 42; }, false,
        "\r\nUnprintable error in module KORVANE  at address 0010:0002\r\n<hook>"},
   };
+  // clang-format on
   for (auto& c : cases) {
     RecordingEndConsole console(c.onConsole);
     ProgramEnd end(console);
@@ -60,6 +62,7 @@ TEST(ProgramEnd, EachEndPrintsItsOwnTextAndGivesStatusZero) {
 }
 
 TEST(ProgramEnd, RunsHooksInOrderAndBeginsAgainAfterAFailingOne) {
+  // clang-format off
   struct Case {
     const char* what;
     std::function<void()> failure;
@@ -70,6 +73,7 @@ TEST(ProgramEnd, RunsHooksInOrderAndBeginsAgainAfterAFailingOne) {
       {"out of memory", [] { throw std::bad_alloc(); },
        "\r\nOut of memory in module KORVANE  at address 0010:0002\r\n"},
   };
+  // clang-format on
   for (auto& c : cases) {
     RecordingEndConsole console;
     ProgramEnd end(console);

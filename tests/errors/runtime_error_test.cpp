@@ -6,6 +6,7 @@ namespace korvane {
 namespace {
 
 TEST(ErrorMessage, FollowsTheTableAndItsFallbacks) {
+  // clang-format off
   struct Case {
     int number;
     std::string_view message;
@@ -16,6 +17,7 @@ TEST(ErrorMessage, FollowsTheTableAndItsFallbacks) {
       {100, "Unprintable error"},    {0, "Illegal function call"},   {256, "Illegal function call"},
       {-1, "Illegal function call"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(errorMessage(c.number), c.message) << c.number;
 }
 
@@ -26,7 +28,8 @@ TEST(RaiseError, TurnsNumbersOutsideTheRangeIntoFive) {
       FAIL() << "raiseError returned";
     } catch (const RuntimeError& error) {
       EXPECT_EQ(error.errorNumber, 5) << number;
-      EXPECT_EQ(reportLine(error).text(), "Illegal function call in module KORVANE  at address 0001:0002");
+      EXPECT_EQ(reportLine(error).text(),
+                "Illegal function call in module KORVANE  at address 0001:0002");
     }
   }
 }

@@ -15,10 +15,10 @@
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
 #include "support/faulty_host.h"
-#include "support/recording_end_console.h"
-#include "support/whole_run.h"
 #include "support/places.h"
 #include "support/read_only_mount.h"
+#include "support/recording_end_console.h"
+#include "support/whole_run.h"
 
 namespace korvane {
 namespace {
@@ -371,21 +371,11 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
     auto error = raised([&] {
       std::string buffer(4, ' ');
       switch (row.operation) {
-        case Operation::open:
-          table.openFile("font.pfn", 1, here);
-          break;
-        case Operation::size:
-          table.fileSize(1, here);
-          break;
-        case Operation::read:
-          table.readAt(1, 1, buffer, here);
-          break;
-        case Operation::write:
-          table.writeAt(1, 1, "data", here);
-          break;
-        case Operation::close:
-          table.closeFiles({1}, here);
-          break;
+        case Operation::open: table.openFile("font.pfn", 1, here); break;
+        case Operation::size: table.fileSize(1, here); break;
+        case Operation::read: table.readAt(1, 1, buffer, here); break;
+        case Operation::write: table.writeAt(1, 1, "data", here); break;
+        case Operation::close: table.closeFiles({1}, here); break;
       }
     });
     ASSERT_TRUE(error) << row.what;
@@ -489,7 +479,8 @@ TEST_F(FileTableTest, AFileOfTwoGibibytesOrMore) {
   if (failed) GTEST_SKIP() << "no sparse file here: " << failed.message();
   files.openFile("huge", 1, testPlace);
   EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 63);
-  files.writeAt(1, INT32_MAX - 3, "tail", testPlace);  // up to offset 2^31 - 2, the last one allowed
+  // Up to offset 2^31 - 2, the last one allowed.
+  files.writeAt(1, INT32_MAX - 3, "tail", testPlace);
   std::string buffer(4, '?');
   files.readAt(1, INT32_MAX - 3, buffer, testPlace);
   EXPECT_EQ(buffer, "tail");

@@ -108,7 +108,8 @@ TEST_F(ConversionRunTest, ConvertsSourcesOfEverySize) {
     fs::remove(dir / "FONT.CPF");
     auto result = run("font.pfn", "font.cpf");
     EXPECT_EQ(result.exitStatus, 0) << size;
-    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + countLine(expectedLetterCount(size))) << size;
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + countLine(expectedLetterCount(size)))
+        << size;
     EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes(bytes)) << size;
     EXPECT_EQ(readFile(dir / "font.pfn"), bytes) << size;
   }

@@ -97,9 +97,9 @@ Outcome runOnce(const Scenario& scenario, Fault fault) {
 
 // The refusals the host can give, each kind of cause once, and some it is not expected to.
 const std::vector<int> refusals = {
-    ENOENT, ENOTDIR, EACCES, EPERM,     ETXTBSY,     EBUSY,     EAGAIN, EROFS, EISDIR,
-    EMFILE, ENFILE,  ENOSPC, EDQUOT,    EFBIG,       EIO,       ENXIO,  ENODEV, ENOMEDIUM,
-    EMEDIUMTYPE, ETIMEDOUT, ENOMEM, EINVAL, ESPIPE, EOVERFLOW, EINTR, EBADF, ELOOP};
+    ENOENT,      ENOTDIR,   EACCES, EPERM,  ETXTBSY, EBUSY,     EAGAIN, EROFS,  EISDIR,
+    EMFILE,      ENFILE,    ENOSPC, EDQUOT, EFBIG,   EIO,       ENXIO,  ENODEV, ENOMEDIUM,
+    EMEDIUMTYPE, ETIMEDOUT, ENOMEM, EINVAL, ESPIPE,  EOVERFLOW, EINTR,  EBADF,  ELOOP};
 
 const std::regex oneReport(
     "\r\n[A-Za-z/ -]+ in module KORVANE  at address [0-9A-F]{4}:[0-9A-F]{4}\r\n");
@@ -135,13 +135,14 @@ TEST(FaultSweep, NoFailureOfTheHostPassesAsSuccess) {
   const std::string source = "HEADER789" + pixels(128 * 3 + 40);
   const Scenario scenarios[] = {
       // The source found by a name that differs in case, a new target.
-      {"listed source, new target", {{"Font.pfn", source}},
-       "font.pfn\r\nout.cpf\r\n"},
+      {"listed source, new target", {{"Font.pfn", source}}, "font.pfn\r\nout.cpf\r\n"},
       // Exact names in a subdirectory; the target exists and is longer than what is written.
-      {"exact names, old target", {{"SUB/FONT.PFN", source}, {"SUB/OUT.CPF", std::string(200, 'T')}},
+      {"exact names, old target",
+       {{"SUB/FONT.PFN", source}, {"SUB/OUT.CPF", std::string(200, 'T')}},
        "sub\\FONT.PFN\r\nsub/out.cpf\r\n"},
       // An old target found by a name that differs in case.
-      {"listed old target", {{"FONT.PFN", source}, {"Out.Cpf", std::string(400, 'o')}},
+      {"listed old target",
+       {{"FONT.PFN", source}, {"Out.Cpf", std::string(400, 'o')}},
        "FONT.PFN\r\nout.cpf\r\n"},
   };
   const std::string dialogs[] = {dialogOf("font.pfn", "out.cpf"),
@@ -166,8 +167,7 @@ TEST(FaultSweep, NoFailureOfTheHostPassesAsSuccess) {
       for (const Fault& fault : faults) {
         const Outcome spoiled = runOnce(scenario, fault);
         EXPECT_EQ(broken(clean, spoiled, dialogs[s]), "")
-            << scenario.what << ", call " << call << " ("
-            << testing::callName(kind) << "), "
+            << scenario.what << ", call " << call << " (" << testing::callName(kind) << "), "
             << (fault.kind == Fault::Kind::shorten ? "short transfer"
                                                    : strerrorname_np(fault.error));
       }

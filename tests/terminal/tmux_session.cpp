@@ -247,8 +247,7 @@ void TmuxSession::killPane() { tmux({"kill-pane", "-t", "main"}); }
 
 namespace {
 
-::testing::AssertionResult showsRow(TmuxSession& session, std::size_t row,
-                                    const std::string& text,
+::testing::AssertionResult showsRow(TmuxSession& session, std::size_t row, const std::string& text,
                                     std::optional<std::pair<int, int>> cursor) {
   if (session.waitFor([&] {
         auto rows = session.screen();

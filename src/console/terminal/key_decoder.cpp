@@ -15,12 +15,14 @@ constexpr int ctrl = 4;
 constexpr int meta = 8;
 
 // The keys a sequence can name before its modifiers are applied.
+// clang-format off
 enum class Base {
   up, down, right, left, home, end, insert, del, pageUp, pageDown, backTab, enter,
   function,        // F1 to F12, with its number
   shiftedFunction, // F13 to F20 of VT220 keyboards, which rxvt and others send for Shift+F3 on
   none,            // a well-formed sequence that names nothing the editor knows
 };
+// clang-format on
 
 struct Named {
   Base base = Base::none;
@@ -45,8 +47,9 @@ std::optional<Key> withModifiers(Named named, int modifiers) {
     return modifiers == 0 ? key::f1 + named.number - 1 : key::modifiedFunctionKey;
   }
   if (named.base == Base::shiftedFunction) return key::modifiedFunctionKey;
-  if (named.base == Base::backTab) return modifiers & (ctrl | alt | meta) ? std::nullopt
-                                                                           : std::optional{key::shiftTab};
+  if (named.base == Base::backTab) {
+    return modifiers & (ctrl | alt | meta) ? std::nullopt : std::optional{key::shiftTab};
+  }
   if (modifiers & (alt | meta)) return std::nullopt;
   bool withCtrl = (modifiers & ctrl) != 0;
   switch (named.base) {
@@ -66,6 +69,7 @@ std::optional<Key> withModifiers(Named named, int modifiers) {
 }
 
 // ESC [ <number> ~ and rxvt's ESC [ <number> $ ^ @.
+// clang-format off
 Named tildeKey(int number) {
   switch (number) {
     case 1: case 7: return {Base::home};
@@ -82,8 +86,10 @@ Named tildeKey(int number) {
     default: return {};
   }
 }
+// clang-format on
 
 // The final letter of ESC [ ... and of ESC O ...
+// clang-format off
 Named letterKey(char final) {
   switch (final) {
     case 'A': case 'a': return {Base::up};
@@ -100,6 +106,7 @@ Named letterKey(char final) {
     default: return {};
   }
 }
+// clang-format on
 
 // Splits "1;5" into numbers; an empty field counts as 1. False when the parameters are not
 // plain numbers (a private marker such as ? or >).
@@ -130,7 +137,8 @@ std::optional<Key> csiKey(std::string_view body, int extra) {
   char final = body.back();
   std::string_view params = body.substr(0, body.size() - 1);
   if (params == "[") {  // the Linux console's F1 to F5: ESC [ [ A .. E
-    if (final >= 'A' && final <= 'E') return withModifiers({Base::function, final - 'A' + 1}, extra);
+    if (final >= 'A' && final <= 'E')
+      return withModifiers({Base::function, final - 'A' + 1}, extra);
     return std::nullopt;
   }
   std::vector<int> numbers;
@@ -174,7 +182,8 @@ ScanResult scanBody(std::string_view text, bool csi) {
     if (csi && i == 0 && byte == '[') {  // ESC [ [ and one more byte
       if (text.size() < 2) return {};
       auto next = static_cast<unsigned char>(text[1]);
-      return next >= 0x20 && next < 0x7F ? ScanResult{Scan::complete, 2} : ScanResult{Scan::broken, 1};
+      return next >= 0x20 && next < 0x7F ? ScanResult{Scan::complete, 2}
+                                         : ScanResult{Scan::broken, 1};
     }
     bool parameter = byte >= 0x30 && byte <= 0x3F;
     bool intermediate = byte >= 0x20 && byte <= 0x2F;

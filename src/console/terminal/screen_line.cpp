@@ -48,7 +48,8 @@ std::string ScreenLine::draw(std::string_view line, std::size_t cursor, std::siz
 
 std::string ScreenLine::write(std::string_view line, std::size_t from) {
   std::string out;
-  for (std::size_t i = from; i < line.size(); ++i) out += glyph(static_cast<unsigned char>(line[i]));
+  for (std::size_t i = from; i < line.size(); ++i)
+    out += glyph(static_cast<unsigned char>(line[i]));
   if (from < line.size()) {
     cursor_ = line.size();
     pendingWrap_ = cell(cursor_) % columns_ == 0;
@@ -92,7 +93,8 @@ std::string ScreenLine::moveBetween(std::size_t from, std::size_t to) {
   std::size_t toColumn = to % columns_;
   if (toColumn > fromColumn) out += escape::cursorForward(toColumn - fromColumn);
   if (toColumn < fromColumn) {
-    out += toColumn == 0 ? std::string(escape::carriageReturn) : escape::cursorBack(fromColumn - toColumn);
+    out += toColumn == 0 ? std::string(escape::carriageReturn)
+                         : escape::cursorBack(fromColumn - toColumn);
   }
   return out;
 }

@@ -25,6 +25,7 @@ struct Case {
 };
 
 TEST(KeyDecoder, NamesTheKeysOfEveryTerminal) {
+  // clang-format off
   const Case cases[] = {
       // single bytes
       {"a", {'a'}}, {"\x7f", {key::backspace}}, {"\x08", {key::backspace}},
@@ -79,6 +80,7 @@ TEST(KeyDecoder, NamesTheKeysOfEveryTerminal) {
       // a byte that cannot be in a sequence ends it, and counts itself
       {"\x1b[1\x03", {key::ctrlC}}, {"\x1b[\xe9", {0xE9}}, {"\x1bO;\r", {key::enter}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     for (std::size_t at = 0; at <= c.bytes.size(); ++at) {
       EXPECT_EQ(decodeSplit(c.bytes, at), c.keys)
@@ -88,6 +90,7 @@ TEST(KeyDecoder, NamesTheKeysOfEveryTerminal) {
 }
 
 TEST(KeyDecoder, KeepsAnUnfinishedSequenceUntilItsEndOrTheTimeout) {
+  // clang-format off
   struct TimeoutCase {
     std::string_view bytes;
     Keys beforeTimeout;
@@ -101,9 +104,11 @@ TEST(KeyDecoder, KeepsAnUnfinishedSequenceUntilItsEndOrTheTimeout) {
       {"\x1b[1;5", {}, {}},
       {"\x1b[[", {}, {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     KeyDecoder decoder;
-    EXPECT_EQ(decoder.feed(c.bytes), c.beforeTimeout) << testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(decoder.feed(c.bytes), c.beforeTimeout)
+        << testing::PrintToString(std::string(c.bytes));
     EXPECT_TRUE(decoder.pending());
     EXPECT_EQ(decoder.timeout(), c.atTimeout) << testing::PrintToString(std::string(c.bytes));
     EXPECT_FALSE(decoder.pending());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/terminal/escape_sequences.h"
 #include "console/line_editor.h"
+#include "console/terminal/escape_sequences.h"
 
 namespace korvane {
 namespace {
@@ -24,6 +24,7 @@ TEST(ScreenLine, WritesWhatChangedAndPutsTheCursorBack) {
     std::size_t cursor;
     std::string bytes;
   };
+  // clang-format off
   struct Case {
     const char* name;
     std::size_t columns;
@@ -47,6 +48,7 @@ TEST(ScreenLine, WritesWhatChangedAndPutsTheCursorBack) {
       {"bytes without a picture of one cell take one reverse-video cell", 80,
        {{"a\x01\xe9", 3, "a\x1b[7mA\x1b[m\x1b[7m?\x1b[m"}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ScreenLine screen(3);
     for (const auto& step : c.steps) {
@@ -109,7 +111,8 @@ class Terminal {
     std::vector<std::string> rows;
     for (const auto& row : cells_) {
       std::string text;
-      for (const auto& cell : row) text += cell.reverse ? std::string{'[', cell.c, ']'} : std::string{cell.c};
+      for (const auto& cell : row)
+        text += cell.reverse ? std::string{'[', cell.c, ']'} : std::string{cell.c};
       rows.push_back(text);
     }
     return rows;
@@ -181,9 +184,25 @@ std::vector<std::string> expectedText(std::string_view prompt, std::string_view 
 }
 
 TEST(ScreenLine, KeepsTheScreenShowingTheLineWhateverTheEdits) {
-  const Key keys[] = {'a', 'b', 'x', ' ', '\x01', 0xE9, key::left, key::left, key::right, key::home,
-                      key::end, key::del, key::backspace, key::insert, key::tab, key::ctrlEnd,
-                      key::ctrlLeft, key::ctrlRight, key::escape};
+  const Key keys[] = {'a',
+                      'b',
+                      'x',
+                      ' ',
+                      '\x01',
+                      0xE9,
+                      key::left,
+                      key::left,
+                      key::right,
+                      key::home,
+                      key::end,
+                      key::del,
+                      key::backspace,
+                      key::insert,
+                      key::tab,
+                      key::ctrlEnd,
+                      key::ctrlLeft,
+                      key::ctrlRight,
+                      key::escape};
   std::mt19937 random(4);
   for (std::size_t columns : {1u, 3u, 5u, 12u, 13u, 80u}) {
     for (std::string prompt : {"", "ab", "Old file  : "}) {
