@@ -152,24 +152,29 @@ std::int32_t FileTable::fileSize(std::int16_t number, Location where) {
   return static_cast<std::int32_t>(size);
 }
 
-// Where the host is to transfer: a file at the offset; a device takes no notice of positions,
-// so it transfers where it is and keeps its extent instead.
-std::optional<std::int64_t> FileTable::place(BinaryFile& file, std::int64_t offset,
-                                             std::size_t length, Location where) {
-  if (!file.isDevice) return offset;
+// The checks a read or write begins with, in their order: the position, the number, then an
+// empty transfer, which does nothing at all. Then where the host is to transfer: a file at the
+// offset; a device takes no notice of positions, so it transfers where it is and keeps its
+// extent instead.
+std::optional<FileTable::Transfer> FileTable::beginTransfer(std::int16_t number,
+                                                            std::int32_t position,
+                                                            std::size_t length, Location where) {
+  if (position < 1) raiseError(badRecordNumber, where);
+  BinaryFile& file = openRecord(number, where);
+  if (length == 0) return std::nullopt;
+  const std::int64_t offset = std::int64_t{position} - 1;
+  if (!file.isDevice) return Transfer{file, offset, offset};
   const std::int64_t end = offset + static_cast<std::int64_t>(length);
   if (end >= offsetLimit) raiseError(badRecordNumber, where);
   file.extent = std::max(file.extent, static_cast<std::int32_t>(end));
-  return std::nullopt;
+  return Transfer{file, offset, std::nullopt};
 }
 
 void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& buffer,
                        Location where) {
-  if (position < 1) raiseError(badRecordNumber, where);
-  BinaryFile& file = openRecord(number, where);
-  if (buffer.empty()) return;
-  const std::int64_t offset = std::int64_t{position} - 1;
-  const std::optional<std::int64_t> at = place(file, offset, buffer.size(), where);
+  const std::optional<Transfer> transfer = beginTransfer(number, position, buffer.size(), where);
+  if (!transfer) return;
+  auto [file, offset, at] = *transfer;
 
   std::size_t delivered = 0;
   int error = 0;
@@ -195,11 +200,9 @@ void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& 
 
 void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_view bytes,
                         Location where) {
-  if (position < 1) raiseError(badRecordNumber, where);
-  BinaryFile& file = openRecord(number, where);
-  if (bytes.empty()) return;
-  const std::int64_t offset = std::int64_t{position} - 1;
-  const std::optional<std::int64_t> at = place(file, offset, bytes.size(), where);
+  const std::optional<Transfer> transfer = beginTransfer(number, position, bytes.size(), where);
+  if (!transfer) return;
+  auto [file, offset, at] = *transfer;
 
   std::size_t written = 0;
   if (int error = host_.write(file.handle, at, bytes, written); error != 0) {

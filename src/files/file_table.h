@@ -60,8 +60,13 @@ class FileTable {
   BinaryFile& openRecord(std::int16_t number, Location where);
   int openOnHost(const std::string& path, BinaryFile& record, Location where);
   void enterDevice(BinaryFile& record, Location where);
-  std::optional<std::int64_t> place(BinaryFile& file, std::int64_t offset, std::size_t length,
-                                    Location where);
+  struct Transfer {
+    BinaryFile& file;
+    std::int64_t offset;
+    std::optional<std::int64_t> at;  // none for a device
+  };
+  std::optional<Transfer> beginTransfer(std::int16_t number, std::int32_t position,
+                                        std::size_t length, Location where);
   void release(std::int16_t number);
 
   HostFileSystem& host_;

@@ -207,40 +207,34 @@ TEST_F(FileTableTest, ARefusedLookUpCreatesNothing) {
   EXPECT_TRUE(host.openHandles().empty());
 }
 
-TEST_F(FileTableTest, AReadOnlyFileOpensForReadingOnly) {
-  writeFile(at("font.pfn"), "read me");
-  host.failCall(HostCall::openExisting, EACCES);
-  host.failCall(HostCall::openExisting, EACCES);
-  files.openFile("font.pfn", 1, testPlace);
-  EXPECT_EQ(host.accessesAsked(),
-            (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
-  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
-  std::string buffer(4, ' ');
-  files.readAt(1, 1, buffer, testPlace);
-  EXPECT_EQ(buffer, "read");
-  files.writeAt(1, 1, "", testPlace);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 75);
-  EXPECT_NE(files.file(1), nullptr);
-  EXPECT_EQ(readFile(at("font.pfn")), "read me");
-}
-
-// A medium that takes no writes: the file opens for reading, and a write meets the medium's
-// protection rather than the handle's access.
-TEST_F(FileTableTest, AFileOnAReadOnlyMediumOpensForReading) {
-  writeFile(at("font.pfn"), "read me");
-  host.failCall(HostCall::openExisting, EROFS);
-  host.failCall(HostCall::openExisting, EROFS);
-  files.openFile("font.pfn", 1, testPlace);
-  EXPECT_EQ(host.accessesAsked(),
-            (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
-  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
-  std::string buffer(4, ' ');
-  files.readAt(1, 4, buffer, testPlace);
-  EXPECT_EQ(buffer, "d me");
-  files.writeAt(1, 1, "", testPlace);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 70);
-  EXPECT_NE(files.file(1), nullptr);
-  EXPECT_EQ(readFile(at("font.pfn")), "read me");
+// A file that may not be written, and one on a medium that takes no writes: each opens for
+// reading, reads work, and a write meets the refusal of its kind.
+TEST_F(FileTableTest, AFileThatTakesNoWritesOpensForReading) {
+  struct Case {
+    int refusal;
+    int writeNumber;
+  } cases[] = {{EACCES, 75}, {EROFS, 70}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    ScratchDir scratch;
+    FaultyHost faulty(scratch.path());
+    FileTable table(faulty);
+    writeFile(scratch / "font.pfn", "read me");
+    faulty.failCall(HostCall::openExisting, c.refusal);
+    faulty.failCall(HostCall::openExisting, c.refusal);
+    table.openFile("font.pfn", 1, testPlace);
+    EXPECT_EQ(faulty.accessesAsked(),
+              (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
+    EXPECT_EQ(table.file(1)->access, HostAccess::readOnly);
+    std::string buffer(4, ' ');
+    table.readAt(1, 4, buffer, testPlace);
+    EXPECT_EQ(buffer, "d me");
+    table.writeAt(1, 1, "", testPlace);
+    EXPECT_EQ(raisedNumber([&] { table.writeAt(1, 1, "x", testPlace); }), c.writeNumber);
+    EXPECT_NE(table.file(1), nullptr);
+    table.closeFiles({}, testPlace);
+    EXPECT_EQ(readFile(scratch / "font.pfn"), "read me");
+  }
 }
 
 TEST_F(FileTableTest, OnAReadOnlyMount) {
