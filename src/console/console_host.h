@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "console/input_read.h"
+#include "console/read_outcome.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/input_read.h"
+#include "console/read_outcome.h"
 
 namespace korvane {
 

@@ -7,6 +7,9 @@ namespace korvane {
 // The run-time error numbers that the program raises, one name each. A number is the low byte
 // of its message's key (class 0x10) and the only thing a report is made from.
 enum class ErrorNumber : std::uint8_t {
+  // A failure from outside the program's own errors (anything but memory that runs out); the
+  // message table has no row for it, so its report reads "Unprintable error".
+  unexpectedFailure = 1,
   illegalFunctionCall = 5,
   outOfMemory = 7,
   typeMismatch = 13,

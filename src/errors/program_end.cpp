@@ -46,7 +46,7 @@ bool ProgramEnd::settle(std::exception_ptr ended) {
   } catch (const std::bad_alloc&) {
     report({numberOf(ErrorNumber::outOfMemory), outsideFailureSite});
   } catch (...) {
-    report({unexpectedFailure, outsideFailureSite});
+    report({numberOf(ErrorNumber::unexpectedFailure), outsideFailureSite});
   }
   return true;
 }

@@ -45,10 +45,6 @@ inline constexpr Location endHookSite{segment::programEnd, 0x0001};
 // out, or anything else that left the body.
 inline constexpr Location outsideFailureSite{segment::programEnd, 0x0002};
 
-// A failure from outside the program's own errors, for which the message table has no row: its
-// report reads "Unprintable error".
-inline constexpr int unexpectedFailure = 1;
-
 // The three ends of the program. The program's body runs under run(); whichever way it ends
 // (endProgram, raiseError or breakProgram), run() prints what that end prints, runs the end
 // hooks, shows the end prompt where it is due, and gives the exit status, always 0. Out of memory
