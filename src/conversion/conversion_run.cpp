@@ -6,12 +6,13 @@
 #include "conversion/source_font_reader.h"
 #include "conversion/target_font_writer.h"
 #include "errors/program_end.h"
+#include "version.h"
 
 namespace korvane {
 
 void ConversionRun::run() {
   console_.writeLine("");
-  console_.writeLine("KORVANE ver.1.0");
+  console_.writeLine(std::string("KORVANE ver.") + programVersion);
   console_.writeLine("");
   std::string sourceName = console_.askItem("Old file  : ", site::askSourceName);
   std::string targetName = console_.askItem("New file  : ", site::askTargetName);

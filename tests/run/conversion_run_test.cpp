@@ -436,19 +436,23 @@ TEST(ExampleFont, ConvertsAsTheReadmeShows) {
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), convertedBytes(readFile(examples / "korvane.pfn")));
 }
 
-// The README's example of a failure: a new file name that names a directory. Its report, address
-// included, is the one that run prints.
+// The README's example of a failure: in the examples, `mkdir fonts`, then a new file name that
+// names that directory. Its report, address included, is the one that run prints.
 TEST(ExampleFont, FailsAsTheReadmeShows) {
   const std::string readme = readFile(fs::path(KORVANE_SOURCE_DIR) / "README.md");
   const std::string line = report("Path/File access error", site::openTarget);
-  const std::string shown = "New file  : fonts\n\n" + line.substr(2, line.size() - 4) + "\n";
+  const std::string shown =
+      "$ mkdir fonts && ../build/release/korvane\n\nKORVANE ver.1.0\n\n"
+      "Old file  : korvane.pfn\nNew file  : fonts\n\n" +
+      line.substr(2, line.size() - 4) + "\n";
   EXPECT_NE(readme.find(shown), std::string::npos) << shown;
 
   ScratchDir dir;
-  fs::create_directory(dir / "FONTS");
-  auto result = runKorvane("font.pfn\r\nfonts\r\n", withDir(dir.path()));
+  fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.pfn", dir / "korvane.pfn");
+  fs::create_directory(dir / "fonts");
+  auto result = runKorvane("korvane.pfn\r\nfonts\r\n", withDir(dir.path()));
   EXPECT_EQ(result.output,
-            dialog("font.pfn", "fonts") + report("Path/File access error", site::openTarget));
+            dialog("korvane.pfn", "fonts") + report("Path/File access error", site::openTarget));
 }
 
 }  // namespace

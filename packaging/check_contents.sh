@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Checks that the package holds exactly the listed files and directories, each owned by root with
+# the listed mode, and that its control fields are the ones a user of the archive expects.
+set -euo pipefail
+deb=$1 expected=$2
+
+# dpkg-deb -c prints "mode owner/group size date time ./path"; keep mode, owner and path.
+actual=$(dpkg-deb -c "$deb" | awk '{ print $1, $2, $6 }' | sort -k3)
+if ! diff -u <(sort -k3 "$expected") <(echo "$actual"); then
+  echo "the package's contents differ from $expected" >&2
+  exit 1
+fi
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == korvane ]]
+[[ $(field Section) == utils ]]
+[[ $(field Priority) == optional ]]
+[[ $(field Depends) == *libc6* ]] || { echo "no libc6 dependency: $(field Depends)" >&2; exit 1; }
+[[ $(field Description) == *$'\n'* ]] || { echo "no long description" >&2; exit 1; }
+
+# The program is stripped: no symbol table left.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+dpkg-deb -x "$deb" "$scratch"
+if file "$scratch/usr/bin/korvane" | grep -q 'not stripped'; then
+  echo "usr/bin/korvane is not stripped" >&2
+  exit 1
+fi
+# The manual page and the changelog are compressed without a name or a time stamp.
+for compressed in usr/share/man/man1/korvane.1.gz usr/share/doc/korvane/changelog.gz; do
+  if [[ $(od -An -tu4 -j4 -N4 "$scratch/$compressed" | tr -d ' ') != 0 ]]; then
+    echo "$compressed carries a time stamp" >&2
+    exit 1
+  fi
+done

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Extracts the package into a scratch directory and converts the example font with the program
+# as the package holds it: the result must be the expected font, byte for byte.
+set -euo pipefail
+deb=$1 examples=$2 scratch=$3
+
+rm -rf "$scratch"
+mkdir -p "$scratch/root" "$scratch/work"
+dpkg-deb -x "$deb" "$scratch/root"
+cp "$examples/korvane.pfn" "$scratch/work/"
+cd "$scratch/work"
+printf 'korvane.pfn\r\nkorvane.cpf\r\n' | "$scratch/root/usr/bin/korvane" > dialog.txt
+printf '\r\nKORVANE ver.1.0\r\n\r\nOld file  : korvane.pfn\r\nNew file  : korvane.cpf\r\n\r\n  7 Letters converted\r\n\r\n' > expected.txt
+cmp dialog.txt expected.txt
+cmp KORVANE.CPF "$examples/korvane-expected.cpf"
