@@ -173,8 +173,8 @@ std::optional<Key> ss3Key(std::string_view body, int extra) {
 // breaks with Alt too, so that a break is never lost. Alt with any other key, Enter, Backspace
 // and the other control keys among them, means nothing to the editor.
 std::optional<Key> altChordKey(unsigned char lead) {
-  bool letterOrDigit = (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z') ||
-                       (lead >= '0' && lead <= '9');
+  bool letterOrDigit =
+      (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z') || (lead >= '0' && lead <= '9');
   if (letterOrDigit) return key::altLetterOrDigit;
   if (lead == '\t') return key::shiftTab;
   if (lead == key::ctrlC) return key::ctrlC;
