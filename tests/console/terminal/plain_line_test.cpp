@@ -51,26 +51,6 @@ TEST(PlainLine, WritesOnlyPrintableBytesBlanksAndBackspaces) {
 // of the line that holds the cursor, with the cursor at its place, and never anything in the
 // last column; no escape sequence is ever written.
 TEST(PlainLine, KeepsTheRowShowingThePartOfTheLineThatHoldsTheCursor) {
-  const Key keys[] = {'a',
-                      'b',
-                      'x',
-                      ' ',
-                      '\x01',
-                      0xE9,
-                      key::left,
-                      key::left,
-                      key::right,
-                      key::home,
-                      key::end,
-                      key::del,
-                      key::backspace,
-                      key::backspace,
-                      key::insert,
-                      key::tab,
-                      key::ctrlEnd,
-                      key::ctrlLeft,
-                      key::ctrlRight,
-                      key::escape};
   std::mt19937 random(7);
   for (std::size_t columns : {2u, 5u, 12u, 13u, 14u, 80u}) {
     for (std::string prompt : {"", "ab", "Old file  : "}) {
@@ -85,12 +65,7 @@ TEST(PlainLine, KeepsTheRowShowingThePartOfTheLineThatHoldsTheCursor) {
       std::size_t room = std::max<std::size_t>(columns - 1 - used, 1);
       std::string before = used > 0 ? prompt.substr(prompt.size() - used) : "";
       for (int step = 0; step < 300; ++step) {
-        if (random() % 8 == 0) {
-          for (int i = 0; i < 20; ++i) editor.feed('A' + i % 26);
-        } else {
-          editor.feed(keys[random() % std::size(keys)]);
-        }
-        editor.endGroup();
+        testing::editAtRandom(editor, random, 20);
         terminal.write(view.draw(editor.line(), editor.cursor(), {columns, 24}));
         ASSERT_EQ(terminal.escapes(), 0);
         std::string cells;

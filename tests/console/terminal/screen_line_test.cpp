@@ -128,28 +128,6 @@ std::vector<std::string> layout(const std::string& prompt, std::string_view line
   return failure;
 }
 
-const Key editingKeys[] = {'a',
-                           'b',
-                           'x',
-                           ' ',
-                           '\x01',
-                           0xE9,
-                           key::left,
-                           key::left,
-                           key::left,
-                           key::right,
-                           key::home,
-                           key::end,
-                           key::del,
-                           key::backspace,
-                           key::backspace,
-                           key::insert,
-                           key::tab,
-                           key::ctrlEnd,
-                           key::ctrlLeft,
-                           key::ctrlRight,
-                           key::escape};
-
 // A random run of edits, pastes of 40 among them, on windows of every shape: after each, the
 // window shows the line as far as it is on it, with the cursor at its place; and after the end
 // of the line has been gone to, a line end leaves no empty row.
@@ -169,12 +147,7 @@ TEST(ScreenLine, KeepsTheWindowShowingTheLineWhateverTheEdits) {
         ScreenLine screen(prompt);
         LineEditor editor;
         for (int step = 0; step < 300; ++step) {
-          if (random() % 8 == 0) {
-            for (int i = 0; i < 40; ++i) editor.feed('A' + i % 26);
-          } else {
-            editor.feed(editingKeys[random() % std::size(editingKeys)]);
-          }
-          editor.endGroup();
+          testing::editAtRandom(editor, random, 40);
           std::string bytes = screen.draw(editor.line(), editor.cursor(), {columns, height});
           terminal.write(bytes);
           ASSERT_TRUE(showsLine(terminal, prompt, editor.line(), editor.cursor(), columns))

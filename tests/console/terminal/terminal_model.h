@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "console/line_editor.h"
 
 namespace korvane::testing {
 
@@ -115,5 +118,21 @@ class TerminalModel {
   bool reverse_ = false;
   int escapes_ = 0;
 };
+
+// One random edit of the line: an editing key, or now and then a paste of `paste` letters.
+inline void editAtRandom(LineEditor& editor, std::mt19937& random, int paste) {
+  // clang-format off
+  static const Key keys[] = {
+      'a', 'b', 'x', ' ', '\x01', 0xE9, key::left, key::left, key::left, key::right, key::home,
+      key::end, key::del, key::backspace, key::backspace, key::insert, key::tab, key::ctrlEnd,
+      key::ctrlLeft, key::ctrlRight, key::escape};
+  // clang-format on
+  if (random() % 8 == 0) {
+    for (int i = 0; i < paste; ++i) editor.feed('A' + i % 26);
+  } else {
+    editor.feed(keys[random() % std::size(keys)]);
+  }
+  editor.endGroup();
+}
 
 }  // namespace korvane::testing
