@@ -6,8 +6,7 @@
 
 #include "console/line_editor.h"
 #include "console/split_item.h"
-#include "console/terminal/escape_sequences.h"
-#include "console/terminal/screen_line.h"
+#include "console/terminal/line_view.h"
 #include "errors/runtime_error.h"
 
 namespace korvane {
@@ -25,15 +24,12 @@ class LineEcho {
       : host_(host),
         toOutput_(toOutput),
         toScreen_(toScreen),
-        prompt_(prompt),
-        view_(startColumn()) {}
+        view_(makeLineView(host.screenMovesCursor(), toOutput ? prompt : std::string_view())) {}
 
-  // The width is asked at every draw, so that a window resized during the edit is followed.
   void show(const LineEditor& editor) {
-    auto columns = static_cast<std::size_t>(std::max(host_.screenColumns(), 1));
-    put(view_.draw(editor.line(), editor.cursor(), columns));
+    put(view_->draw(editor.line(), editor.cursor(), screenSize()));
   }
-  void toEnd() { put(view_.toEnd()); }
+  void toEnd() { put(view_->toEnd()); }
   void nextRow() {
     if (toScreen_) host_.writeScreen(lineEnd);
   }
@@ -43,11 +39,7 @@ class LineEcho {
   // The prompt and the line once more, from the start of the row the cursor is on: the screen
   // has been another program's in between, and what it shows is not known.
   void drawAnew(const LineEditor& editor) {
-    std::string start = std::string(escape::carriageReturn).append(escape::eraseBelow);
-    if (toOutput_) host_.writeOutput(start + std::string(prompt_));
-    if (toScreen_) host_.writeScreen(start);
-    view_ = ScreenLine(startColumn());
-    show(editor);
+    put(view_->drawAnew(editor.line(), editor.cursor(), screenSize()));
   }
 
  private:
@@ -57,13 +49,16 @@ class LineEcho {
     if (toScreen_) host_.writeScreen(bytes);
   }
 
-  std::size_t startColumn() const { return toOutput_ ? prompt_.size() : 0; }
+  // Asked at every draw, so that a window resized during the edit is followed.
+  ScreenSize screenSize() {
+    return {static_cast<std::size_t>(std::max(host_.screenColumns(), 1)),
+            static_cast<std::size_t>(std::max(host_.screenRows(), 0))};
+  }
 
   ConsoleHost& host_;
   bool toOutput_;
   bool toScreen_;
-  std::string_view prompt_;
-  ScreenLine view_;
+  std::unique_ptr<LineView> view_;
 };
 
 }  // namespace
@@ -112,6 +107,9 @@ std::string Console::editLine(std::string_view prompt, Location where) {
   LineEcho echo(host_, !outputRedirected_, outputRedirected_ && !inputRedirected_, prompt);
   LineEditor editor(inputRedirected_ ? LineEditor::redirectedGroupSize
                                      : LineEditor::unlimitedGroup);
+  bool shown = !(inputRedirected_ && outputRedirected_);
+  // Where the prompt ends at a row's end, the cursor goes on to the next row at once.
+  if (shown) echo.show(editor);
   for (;;) {
     FedInput fed = inputRedirected_ ? feedRedirected(editor) : feedKeyboard(editor);
     switch (fed.outcome) {
@@ -136,7 +134,7 @@ std::string Console::editLine(std::string_view prompt, Location where) {
         continue;
     }
     for (int i = 0; i < fed.step.beeps; ++i) host_.writeOutput("\a");
-    if (!(inputRedirected_ && outputRedirected_)) echo.show(editor);
+    if (shown) echo.show(editor);
 
     switch (fed.step.outcome) {
       case EditOutcome::editing: break;

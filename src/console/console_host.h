@@ -26,8 +26,13 @@ class ConsoleHost {
   // redirected.
   virtual void writeScreen(std::string_view bytes) = 0;
 
-  // The width of the screen that shows the typing, in character cells.
+  // The size of the screen that shows the typing, in character cells and rows.
   virtual int screenColumns() = 0;
+  virtual int screenRows() = 0;
+
+  // Whether that screen takes the control sequences that move the cursor and erase; a terminal
+  // that does not is shown printable bytes, carriage returns, blanks and backspaces only.
+  virtual bool screenMovesCursor() = 0;
 };
 
 }  // namespace korvane

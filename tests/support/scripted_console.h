@@ -32,12 +32,17 @@ class ScriptedConsoleHost : public ConsoleHost {
   }
   void writeOutput(std::string_view bytes) override { output.append(bytes); }
   void writeScreen(std::string_view bytes) override { screen.append(bytes); }
-  int screenColumns() override { return 80; }
+  int screenColumns() override { return columns; }
+  int screenRows() override { return rows; }
+  bool screenMovesCursor() override { return movesCursor; }
 
   std::size_t unread() const { return input_.size(); }
 
   std::string output;
   std::string screen;
+  int columns = 80;
+  int rows = 24;
+  bool movesCursor = true;
   int reads = 0;
 
  private:

@@ -41,9 +41,19 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
 
   void SetUp() override { ASSERT_TRUE(shows(promptRow, prompt, 12)); }
 
+  // A terminal that takes no cursor moves is written no escape sequence at all.
+  void TearDown() override {
+    if (GetParam().movesCursor) return;
+    std::string output = session_.output();
+    auto other = std::find_if(output.begin(), output.end(), [](char c) {
+      return !(c >= 0x20 && c < 0x7F) && c != '\r' && c != '\n' && c != '\b' && c != '\a';
+    });
+    EXPECT_EQ(other, output.end()) << "byte " << int(*other) << " at " << other - output.begin();
+  }
+
   TmuxSession::Options options() {
     TmuxSession::Options options;
-    options.term = GetParam().term;
+    if (GetParam().term) options.term = GetParam().term;
     return options;
   }
 
@@ -58,8 +68,10 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
                           std::pair{column, cursorRow});
   }
   // The line after the prompt, over as many rows of 80 as it takes, nothing below it, and the
-  // cursor at its place.
+  // cursor at its place. Where the program may not move the cursor, the prompt's row shows a
+  // part of the line that holds the cursor, in the 67 cells before the last column.
   ::testing::AssertionResult showsLine(const std::string& line, std::size_t cursor) {
+    if (!GetParam().movesCursor) return showsPartOfLine(line, cursor);
     std::string cells = prompt + drawn(line);
     std::vector<std::string> expected;
     for (std::size_t at = 0; at <= cells.size(); at += columns) {
@@ -82,6 +94,30 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
       failure << "\nrow " << top + i << " '" << expected[i] << "'";
     }
     return failure << "\n" << session_.screenDump();
+  }
+
+  ::testing::AssertionResult showsPartOfLine(const std::string& line, std::size_t cursor) {
+    constexpr std::size_t room = columns - 1 - 12;
+    std::string cells;
+    for (char c : line) {
+      auto byte = static_cast<unsigned char>(c);
+      cells += byte >= 32 && byte < 127 ? c : '?';
+    }
+    bool done = session_.waitFor([&] {
+      auto rows = session_.screen();
+      auto [column, row] = session_.cursor();
+      if (row != promptRow || column < 12 || rows.size() <= promptRow + 1) return false;
+      auto inRoom = static_cast<std::size_t>(column - 12);
+      if (inRoom >= room || inRoom > cursor) return false;
+      std::size_t offset = cursor - inRoom;
+      bool filled = offset == 0 || cells.size() + 1 - offset >= room;
+      return filled && rows[promptRow] == trimmed(prompt + cells.substr(offset, room)) &&
+             rows[promptRow + 1].empty();
+    });
+    if (done) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "expected a part of '" << cells << "' with its " << cursor << "th cell\n"
+           << session_.screenDump();
   }
 
   // Empties the line (Ctrl+U) between cases.
@@ -168,6 +204,7 @@ TEST_P(Dialog, DrawsEveryKeyCase) {
 }
 
 TEST_P(Dialog, A255CharacterLineWrapsOverRowsAndStaysEditable) {
+  if (!GetParam().movesCursor) GTEST_SKIP() << "the line stays on one row";
   std::string line;
   for (int i = 0; i < 255; ++i) line += static_cast<char>('a' + i % 26);
   // 250 characters, then a paste of 10 that would pass the limit and is refused whole.
@@ -242,9 +279,47 @@ TEST_P(Dialog, BreakAfterTypedTextWithTheCursorInTheMiddle) {
   EXPECT_EQ(session_.modesAfter(), session_.modesBefore());
 }
 
+// ESC and a key at once is one Alt chord: with a letter or a digit it beeps, ESC Tab is the
+// Linux console's Shift+Tab and beeps too, and Alt with any other key is ignored. A marker typed
+// in insert mode after each shows that the line, the cursor and insert mode stayed as they were.
+TEST_P(Dialog, AltChordsBeepOrAreIgnored) {
+  type("abc");
+  press({"Left", "IC"});
+  ASSERT_TRUE(showsLine("abc", 2));
+  // clang-format off
+  const struct {
+    const char* what;
+    std::string bytes;
+    int beeps;
+  } chords[] = {
+      {"Alt+Enter", "\x1b\r", 0},           {"Alt+Backspace", "\x1b\x7f", 0},
+      {"Alt+Ctrl+H", "\x1b\x08", 0},        {"Alt+Esc", "\x1b\x1b", 0},
+      {"Alt+.", "\x1b.", 0},                 {"Alt+Ctrl+U", "\x1b\x15", 0},
+      {"Alt+Left (rxvt)", "\x1b\x1b[D", 0}, {"Alt+Home (xterm)", "\x1b[1;3H", 0},
+      {"Alt+e acute", "\x1b\xc3\xa9", 0},  {"Alt+a", "\x1b" "a", 1},
+      {"Alt+7", "\x1b" "7", 1},             {"Shift+Tab (Linux console)", "\x1b\t", 1},
+  };
+  // clang-format on
+  int bells = 0;
+  for (const auto& chord : chords) {
+    SCOPED_TRACE(chord.what);
+    session_.bytes(chord.bytes);
+    bells += chord.beeps;
+    EXPECT_TRUE(session_.waitFor([&] { return session_.bells() == bells; }))
+        << session_.bells() << " bells, not " << bells;
+    bells = session_.bells();
+    type("#");
+    EXPECT_TRUE(showsLine("ab#c", 3));
+    press({"BSpace"});
+    ASSERT_TRUE(showsLine("abc", 2));
+  }
+  EXPECT_EQ(session_.bells(), bells);
+}
+
 INSTANTIATE_TEST_SUITE_P(Terminals, Dialog,
-                         ::testing::Values(TerminalKind{"tmux", "tmux-256color", false},
-                                           TerminalKind{"xterm", "xterm-256color", true}),
+                         ::testing::Values(TerminalKind{"tmux", nullptr, false},
+                                           TerminalKind{"xterm", "xterm-256color", true},
+                                           TerminalKind{"dumb", "dumb", false, false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace korvane::testing {
 // typing into a tmux pane produces them), or the bytes an xterm sends for them.
 struct TerminalKind {
   const char* name;
-  const char* term;  // TERM in the pane
+  const char* term;  // TERM in the pane; none: the suite's
   bool xtermBytes;
+  bool movesCursor = true;  // whether the program may move the cursor, as TERM tells it
 };
 
 inline void PrintTo(const TerminalKind& kind, std::ostream* out) { *out << kind.name; }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -27,6 +28,11 @@ std::string shellQuote(const std::string& text) {
 }
 
 }  // namespace
+
+std::string TmuxSession::suiteTerm() {
+  const char* term = std::getenv("KORVANE_TEST_TERM");
+  return term && *term ? term : "tmux-256color";
+}
 
 TmuxSession::TmuxSession(const Options& options) : socket_((dir_ / "tmux.socket").string()) {
   std::string dir = dir_.path().string();
@@ -165,10 +171,18 @@ std::string TmuxSession::tmux(std::vector<std::string> arguments) {
   return capture(std::move(arguments), environment);
 }
 
-std::string TmuxSession::paneModes() {
+std::string TmuxSession::paneStty(const std::string& request) {
   std::string tty = tmux({"display", "-p", "-t", "main", "#{pane_tty}"});
   if (!tty.empty() && tty.back() == '\n') tty.pop_back();
-  return capture({"stty", "-F", tty, "-g"}, environmentWithout("TMUX"));
+  return capture({"stty", "-F", tty, request}, environmentWithout("TMUX"));
+}
+
+std::string TmuxSession::paneModes() { return paneStty("-g"); }
+
+std::string TmuxSession::paneSize() {
+  std::string size = paneStty("size");
+  if (!size.empty() && size.back() == '\n') size.pop_back();
+  return size;
 }
 
 char processState(int pid) {

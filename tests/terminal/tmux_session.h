@@ -23,10 +23,14 @@ namespace korvane::testing {
 // status, and any input left over for the next program, in files of the scratch directory.
 class TmuxSession {
  public:
+  // The TERM that the sessions give their panes unless told otherwise: KORVANE_TEST_TERM, so
+  // that the suite can be run under more than one, else tmux's own.
+  static std::string suiteTerm();
+
   struct Options {
     int columns = 80;
     int rows = 24;
-    std::string term = "tmux-256color";  // TERM inside the pane
+    std::string term = suiteTerm();  // TERM inside the pane
     // How the program is started, in sh; "$KORVANE" is the program, "$DIR" the scratch dir.
     std::string command = "\"$KORVANE\"";
     bool ignoreHangUp = false;  // the program starts with SIGHUP ignored, as under nohup
@@ -74,9 +78,12 @@ class TmuxSession {
   // The pane terminal's modes now (stty -g), read from outside while the program runs or is
   // stopped.
   std::string paneModes();
+  // The size the pane's terminal tells its program, as stty prints it: "rows columns".
+  std::string paneSize();
 
  private:
   std::string tmux(std::vector<std::string> arguments);
+  std::string paneStty(const std::string& request);  // stty's answer for the pane's terminal
   void killLeftOver(const std::string& pidFile);
 
   ScratchDir dir_;

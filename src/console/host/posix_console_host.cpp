@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
 namespace korvane {
 namespace {
@@ -79,11 +80,26 @@ int PosixConsoleHost::screenFd() {
   return screenFd_;
 }
 
-int PosixConsoleHost::screenColumns() {
+winsize PosixConsoleHost::screenSize() {
   winsize size{};
   int fd = isatty(STDOUT_FILENO) == 1 ? STDOUT_FILENO : STDIN_FILENO;
-  if (ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
-  return 80;
+  if (ioctl(fd, TIOCGWINSZ, &size) != 0) return winsize{};
+  return size;
+}
+
+int PosixConsoleHost::screenColumns() {
+  winsize size = screenSize();
+  return size.ws_col > 0 ? size.ws_col : 80;
+}
+
+int PosixConsoleHost::screenRows() {
+  winsize size = screenSize();
+  return size.ws_row > 0 ? size.ws_row : 24;
+}
+
+bool PosixConsoleHost::screenMovesCursor() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
 }
 
 }  // namespace korvane

@@ -11,8 +11,11 @@ namespace korvane::escape {
 // draw the same: relative cursor moves (the line is drawn relative to where the prompt left the
 // cursor, never at absolute rows, because the screen may scroll under it), erase below the cursor
 // (the rows a shorter line no longer covers), and reverse video for the stand-in of a byte that
-// has no one-cell picture. Nothing here depends on TERM.
+// has no one-cell picture. Which of these a terminal takes is not looked up by its TERM: every
+// terminal in use takes them all, and one that takes none (TERM unset, empty or "dumb") is
+// written none of them.
 inline constexpr std::string_view carriageReturn = "\r";
+inline constexpr std::string_view lineFeed = "\n";
 inline constexpr std::string_view eraseBelow = "\x1b[J";
 inline constexpr std::string_view reverseVideo = "\x1b[7m";
 inline constexpr std::string_view normalVideo = "\x1b[m";

@@ -168,6 +168,37 @@ std::optional<Key> ss3Key(std::string_view body, int extra) {
   return withModifiers(letterKey(final), modifiers | rxvtCtrl | extra);
 }
 
+// ESC and one key that is not a sequence of its own is an Alt chord. Of these the editor's
+// table knows Alt with a letter or a digit; ESC Tab is the Linux console's Shift+Tab; and Ctrl+C
+// breaks with Alt too, so that a break is never lost. Alt with any other key, Enter, Backspace
+// and the other control keys among them, means nothing to the editor.
+std::optional<Key> altChordKey(unsigned char lead) {
+  bool letterOrDigit =
+      (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z') || (lead >= '0' && lead <= '9');
+  if (letterOrDigit) return key::altLetterOrDigit;
+  if (lead == '\t') return key::shiftTab;
+  if (lead == key::ctrlC) return key::ctrlC;
+  return std::nullopt;
+}
+
+// The bytes of an Alt chord that `text` (ESC and at least one byte) starts with, or nothing
+// while a character that a UTF-8 terminal sends as several bytes is not whole yet. A byte that
+// cannot go on the character ends the chord before it.
+std::optional<std::size_t> altChordLength(std::string_view text) {
+  auto lead = static_cast<unsigned char>(text[1]);
+  std::size_t following = lead >= 0xC2 && lead <= 0xDF   ? 1
+                          : lead >= 0xE0 && lead <= 0xEF ? 2
+                          : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                         : 0;
+  std::size_t length = 2;
+  for (; length < 2 + following; ++length) {
+    if (length == text.size()) return std::nullopt;
+    auto next = static_cast<unsigned char>(text[length]);
+    if (next < 0x80 || next > 0xBF) break;
+  }
+  return length;
+}
+
 enum class Scan { incomplete, complete, broken };
 
 struct ScanResult {
@@ -220,29 +251,19 @@ void KeyDecoder::decodeSequence(std::vector<Key>& keys) {
     if (text[1] == esc) {   // ESC before a sequence is Alt with that key
       if (text.size() < 3) return;
       if (text[2] != '[' && text[2] != 'O') {
-        keys.push_back(key::escape);
-        sequence_.erase(0, 1);
-        continue;
+        restart(sequence_.substr(2), keys);  // Alt+Esc: nothing the editor knows
+        return;
       }
       extra = alt;
       start = 2;
     }
     auto lead = static_cast<unsigned char>(text[start]);
     if (lead != '[' && lead != 'O') {
-      bool letterOrDigit = (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z') ||
-                           (lead >= '0' && lead <= '9');
-      if (letterOrDigit) {
-        keys.push_back(key::altLetterOrDigit);
-        sequence_.erase(0, 2);
-      } else if (lead < 0x20) {
-        // Esc and then a control key typed fast: both count, so that Ctrl+C is never lost.
-        keys.push_back(key::escape);
-        restart(sequence_.substr(1), keys);
-        return;
-      } else {
-        sequence_.erase(0, 2);  // Alt with any other key: nothing the editor knows
-      }
-      continue;
+      std::optional<std::size_t> length = altChordLength(text);
+      if (!length) return;  // the rest of a character is still to come
+      if (std::optional<Key> chord = altChordKey(lead)) keys.push_back(*chord);
+      restart(sequence_.substr(*length), keys);
+      return;
     }
     bool csi = lead == '[';
     std::string_view body = text.substr(start + 1);
@@ -277,8 +298,6 @@ std::vector<Key> KeyDecoder::timeout() {
     keys.push_back(key::escape);
   } else if (sequence_ == "\x1bO") {
     keys.push_back(key::altLetterOrDigit);
-  } else if (sequence_ == "\x1b\x1b") {
-    keys.assign(2, key::escape);
   }
   sequence_.clear();
   return keys;

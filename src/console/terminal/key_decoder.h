@@ -16,14 +16,16 @@ namespace korvane {
 // Understood: the CSI (ESC [) and SS3 (ESC O) forms of xterm, VT220, rxvt, the Linux console,
 // screen and tmux for the arrows, Home, End, Ins, Del, PgUp, PgDn, F1 to F12 and Shift+Tab, with
 // xterm's modifier parameter (;2 Shift, ;3 Alt, ;5 Ctrl and their sums), rxvt's $ ^ @ finals and
-// lower-case arrows, and ESC before a sequence as Alt. Single bytes: 127 and 8 are Backspace,
-// NUL is Ctrl+2, 13 is Enter, every other byte is its own code.
+// lower-case arrows, ESC before a sequence as Alt, and ESC Tab (the Linux console's Shift+Tab).
+// ESC before any other key is one Alt chord with that key, a character of several UTF-8 bytes
+// included: ESC followed by a byte before the timeout is never a lone Esc. Single bytes: 127 and
+// 8 are Backspace, NUL is Ctrl+2, 13 is Enter, every other byte is its own code.
 class KeyDecoder {
  public:
   std::vector<Key> feed(std::string_view bytes);
 
   // No byte followed in time: a pending Esc is a lone Esc; ESC O alone is Alt+O; any other
-  // unfinished sequence is dropped.
+  // unfinished sequence or chord (ESC ESC is Alt+Esc) is dropped.
   std::vector<Key> timeout();
 
   bool pending() const { return !sequence_.empty(); }

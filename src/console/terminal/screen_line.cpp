@@ -6,8 +6,6 @@
 
 namespace korvane {
 
-ScreenLine::ScreenLine(std::size_t startColumn) : startColumn_(startColumn) {}
-
 std::string ScreenLine::glyph(unsigned char byte) {
   if (byte >= 0x20 && byte < 0x7F) return std::string(1, static_cast<char>(byte));
   char standIn = byte < 0x20 ? static_cast<char>('@' + byte) : '?';
@@ -17,85 +15,166 @@ std::string ScreenLine::glyph(unsigned char byte) {
   return out;
 }
 
-std::string ScreenLine::draw(std::string_view line, std::size_t cursor, std::size_t columns) {
-  columns = std::max<std::size_t>(columns, 1);
-  std::string out;
-  if (columns_ == 0) {
-    columns_ = columns;
-    pendingWrap_ = startColumn_ > 0 && startColumn_ % columns_ == 0;  // the prompt filled its row
-  } else if (columns != columns_) {
-    // The terminal has rewrapped what it shows and kept the cursor at its cell: draw it all anew.
-    columns_ = columns;
-    pendingWrap_ = false;
-    out += moveTo(0);
-    out += escape::eraseBelow;
-    shown_.clear();
+std::size_t ScreenLine::topFor(std::size_t bottom) const {
+  return size_.rows > 0 && bottom >= size_.rows ? bottom + 1 - size_.rows : 0;
+}
+
+std::size_t ScreenLine::firstReachableIndex() const {
+  std::size_t cell = top() * size_.columns;
+  return cell > prompt_.size() ? cell - prompt_.size() : 0;
+}
+
+std::string ScreenLine::cellText(std::size_t cell) const {
+  if (cell < prompt_.size()) return std::string(1, prompt_[cell]);
+  return glyph(static_cast<unsigned char>(shown_[cell - prompt_.size()]));
+}
+
+// The cursor as the prompt left it: after it, or in the last column with the wrap pending.
+void ScreenLine::begin() {
+  std::size_t end = prompt_.size();
+  pendingWrap_ = end > 0 && end % size_.columns == 0;
+  at_ = pendingWrap_ ? end - 1 : end;
+  bottom_ = rowOf(at_);
+}
+
+std::string ScreenLine::draw(std::string_view line, std::size_t cursor, ScreenSize size) {
+  size.columns = std::max<std::size_t>(size.columns, 1);
+  if (size_.columns == 0) {
+    size_ = size;
+    begin();
+  } else if (size.columns != size_.columns || size.rows != size_.rows) {
+    std::size_t up = at_ / size.columns;  // the cursor's row in the rewrapped rows
+    size_ = size;
+    return (up > 0 ? escape::cursorUp(up) : std::string()) + anew(line, cursor);
   }
 
+  std::string out;
   auto differ = std::mismatch(line.begin(), line.end(), shown_.begin(), shown_.end());
   auto same = static_cast<std::size_t>(differ.first - line.begin());
   if (same < line.size() || same < shown_.size()) {
-    out += moveTo(same);
-    // Erasing before writing, so that the erase never starts on a cell that a pending wrap
-    // leaves ambiguous.
-    if (shown_.size() > line.size()) out += escape::eraseBelow;
-    out += write(line, same);
+    bool shorter = shown_.size() > line.size();
+    std::size_t from = std::max(same, firstReachableIndex());
     shown_ = line;
+    // A line that now ends above the top row is drawn anew when the cursor is placed.
+    if (from <= line.size()) {
+      out += go(cellOf(from));
+      // Erasing before writing, so that the erase never starts on a cell that a pending wrap
+      // leaves ambiguous.
+      if (shorter) out += escape::eraseBelow;
+      out += writeFrom(cellOf(from));
+    }
   }
-  out += moveTo(cursor);
+  return out + place(cursor);
+}
+
+std::string ScreenLine::toEnd() {
+  if (size_.columns == 0) return {};  // nothing drawn: the cursor is after the prompt
+  std::size_t end = cellOf(shown_.size());
+  if (end == 0 || end % size_.columns != 0) return place(shown_.size());
+  // The line ends in the last column: its last character written again leaves the cursor
+  // where the terminal takes what comes next on to the next row, a line end included.
+  if (pendingWrap_ && at_ == end - 1) return {};
+  std::string out;
+  if (rowOf(end - 1) < top()) out += place(shown_.size());  // brings the end onto the screen
+  if (rowOf(end - 1) < top()) return out;                   // a window of one row
+  out += go(end - 1) + cellText(end - 1);
+  pendingWrap_ = true;
   return out;
 }
 
-std::string ScreenLine::write(std::string_view line, std::size_t from) {
-  std::string out;
-  for (std::size_t i = from; i < line.size(); ++i)
-    out += glyph(static_cast<unsigned char>(line[i]));
-  if (from < line.size()) {
-    cursor_ = line.size();
-    pendingWrap_ = cell(cursor_) % columns_ == 0;
-  }
-  return out;
+std::string ScreenLine::drawAnew(std::string_view line, std::size_t cursor, ScreenSize size) {
+  size.columns = std::max<std::size_t>(size.columns, 1);
+  size_ = size;
+  return anew(line, cursor);
 }
 
-std::string ScreenLine::moveTo(std::size_t index) {
-  if (index == cursor_) return {};
-  std::size_t target = cell(index);
-  if (index == shown_.size() && target % columns_ == 0) {
-    // The cell after the end starts a row the terminal may not have yet: go to the last
-    // character and write it again, which leaves the cursor where a next character wraps.
-    std::string out = moveTo(index - 1);
-    out += glyph(static_cast<unsigned char>(shown_[index - 1]));
-    cursor_ = index;
-    pendingWrap_ = true;
-    return out;
-  }
+// The prompt and the line from the start of the row the cursor is on, which becomes the
+// prompt's row.
+std::string ScreenLine::anew(std::string_view line, std::size_t cursor) {
+  shown_ = line;
+  at_ = 0;
+  pendingWrap_ = false;
+  bottom_ = 0;
+  std::string out(escape::carriageReturn);
+  out += escape::eraseBelow;
+  out += writeFrom(0);
+  return out + place(cursor);
+}
+
+std::string ScreenLine::place(std::size_t cursor) {
+  std::size_t cell = cellOf(cursor);
+  std::size_t row = rowOf(cell);
+  std::size_t first = top();
+  std::size_t end = cellOf(shown_.size());
+  std::size_t lastRow = end > 0 ? rowOf(end - 1) : 0;
   std::string out;
-  std::size_t from = cell(cursor_);
+  if (row < first || lastRow < first) {
+    std::size_t fitsFrom = topFor(std::max(lastRow, row));
+    if (row >= fitsFrom || lastRow < first) {
+      out += anchor(std::min(fitsFrom, first));
+      first = top();
+    }
+    if (row < first) cell = first * size_.columns + cell % size_.columns;
+  }
+  return out + go(cell);
+}
+
+// The line drawn anew from the top row down, with its row `row` on the top row.
+std::string ScreenLine::anchor(std::size_t row) {
+  std::size_t first = top();
+  std::string out = go(first * size_.columns);
+  out += escape::eraseBelow;
+  bottom_ -= first - row;  // the rows counted anew
+  at_ = row * size_.columns;
+  return out + writeFrom(at_);
+}
+
+// Moves the terminal's cursor to `target`, on a row on the screen or on the row just below the
+// lowest, which a line feed makes (scrolling the screen at its foot).
+std::string ScreenLine::go(std::size_t target) {
+  std::string out;
   if (pendingWrap_) {
     // Where a cursor move starts from while a wrap is pending differs between terminals; a
     // carriage return puts it at the start of the row it stands on, the same on all.
     out += escape::carriageReturn;
-    from = (from / columns_ - 1) * columns_;
+    at_ = rowOf(at_) * size_.columns;
     pendingWrap_ = false;
   }
-  out += moveBetween(from, target);
-  cursor_ = index;
+  while (rowOf(target) > bottom_) {
+    out += moveBetween(at_, bottom_ * size_.columns);
+    out += escape::lineFeed;
+    at_ = ++bottom_ * size_.columns;
+  }
+  out += moveBetween(at_, target);
+  at_ = target;
   return out;
 }
 
-std::string ScreenLine::moveBetween(std::size_t from, std::size_t to) {
+std::string ScreenLine::moveBetween(std::size_t from, std::size_t to) const {
   std::string out;
-  std::size_t fromRow = from / columns_;
-  std::size_t toRow = to / columns_;
+  std::size_t fromRow = rowOf(from);
+  std::size_t toRow = rowOf(to);
   if (toRow < fromRow) out += escape::cursorUp(fromRow - toRow);
   if (toRow > fromRow) out += escape::cursorDown(toRow - fromRow);
-  std::size_t fromColumn = from % columns_;
-  std::size_t toColumn = to % columns_;
+  std::size_t fromColumn = from % size_.columns;
+  std::size_t toColumn = to % size_.columns;
   if (toColumn > fromColumn) out += escape::cursorForward(toColumn - fromColumn);
   if (toColumn < fromColumn) {
     out += toColumn == 0 ? std::string(escape::carriageReturn)
                          : escape::cursorBack(fromColumn - toColumn);
   }
+  return out;
+}
+
+// Writes the cells from `cell`, where the cursor stands, to the end of the line.
+std::string ScreenLine::writeFrom(std::size_t cell) {
+  std::size_t end = cellOf(shown_.size());
+  if (cell >= end) return {};
+  std::string out;
+  for (std::size_t c = cell; c < end; ++c) out += cellText(c);
+  pendingWrap_ = end % size_.columns == 0;
+  at_ = pendingWrap_ ? end - 1 : end;
+  bottom_ = std::max(bottom_, rowOf(at_));
   return out;
 }
 

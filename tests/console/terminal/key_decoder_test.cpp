@@ -71,9 +71,17 @@ TEST(KeyDecoder, NamesTheKeysOfEveryTerminal) {
       {"\x1b" "a\x1bZ\x1b" "7", {key::altLetterOrDigit, key::altLetterOrDigit, key::altLetterOrDigit}},
       {"\x1b.\x1b\x7f", {}},
       {"\x1b\x1b[D\x1b\x1bOP", {key::modifiedFunctionKey}},  // rxvt Alt+Left, Alt+F1
-      {"\x1b\x1bx", {key::escape, key::altLetterOrDigit}},
-      // Esc followed at once by a control key: both count
-      {"\x1b\x03", {key::escape, key::ctrlC}}, {"\x1b\r", {key::escape, key::enter}},
+      // ESC and any other key at once: one Alt chord, which the editor ignores. Alt+Enter,
+      // Alt+Backspace (8 and 127), Alt+Esc, Alt with punctuation, a blank or a control key,
+      // Alt with a key's sequence, Alt with a character of several UTF-8 bytes.
+      {"\x1b\r", {}}, {"\x1b\x08\x1b\x7f", {}}, {"\x1b\x1b", {}}, {"\x1b.\x1b \x1b~", {}},
+      {"\x1b\x15\x1b\x0b\x1b\x1d\x1b\n", {}}, {std::string_view("\x1b\0", 2), {}},
+      {"\x1b\x1b[A\x1b[1;3H\x1bO3D", {}}, {"\x1b\xc3\xa9\x1b\xe2\x82\xac\x1b\xf0\x9f\x98\x80", {}},
+      // what follows a chord is a key of its own
+      {"\x1b\ra", {'a'}}, {"\x1b\x1bx", {'x'}}, {"\x1b\x1b\x1b[D", {key::left}},
+      {"\x1b\xc3z", {'z'}}, {"\x1b\xe9\r", {key::enter}},
+      // ESC Tab is Shift+Tab (the Linux console's), and Ctrl+C breaks with Alt too
+      {"\x1b\t", {key::shiftTab}}, {"\x1b\x03", {key::ctrlC}}, {"\x1b\x1b\x03", {key::ctrlC}},
       // unknown sequences are consumed whole
       {"\x1b[200~x", {'x'}}, {"\x1b[?1;2cx", {'x'}}, {"\x1b[Ix\x1b[Oy", {'x', 'y'}},
       {"\x1b[99~\x1b[1;5X\x1bOx\x1b[[Zq", {'q'}},
@@ -98,7 +106,8 @@ TEST(KeyDecoder, KeepsAnUnfinishedSequenceUntilItsEndOrTheTimeout) {
   } cases[] = {
       {"\x1b", {}, {key::escape}},
       {"ab\x1b", {'a', 'b'}, {key::escape}},
-      {"\x1b\x1b", {}, {key::escape, key::escape}},
+      {"\x1b\x1b", {}, {}},  // Alt+Esc
+      {"\x1b\xc3", {}, {}},  // Alt with the start of a character
       {"\x1bO", {}, {key::altLetterOrDigit}},
       {"\x1b[", {}, {}},
       {"\x1b[1;5", {}, {}},

@@ -8,6 +8,7 @@
 
 #include "console/line_editor.h"
 #include "console/terminal/escape_sequences.h"
+#include "console/terminal/terminal_model.h"
 
 namespace korvane {
 namespace {
@@ -40,8 +41,8 @@ TEST(ScreenLine, WritesWhatChangedAndPutsTheCursorBack) {
       {"a move to the first column is a carriage return", 5,
        {{"abcdefgh", 8, "abcdefgh"}, {"abcdefgh", 2, cursorUp(1) + "\r"}}},
       // The prompt takes 3 cells of the 5: the line's 2nd character ends the first row.
-      {"the end at the last column leaves the wrap pending, and a move starts from the row's start", 5,
-       {{"ab", 2, "ab"}, {"ab", 0, "\r" + cursorForward(3)}, {"ab", 2, cursorForward(1) + "b"},
+      {"the end at the last column takes the cursor on to the next row", 5,
+       {{"ab", 2, "ab\r\n"}, {"ab", 0, cursorUp(1) + cursorForward(3)}, {"ab", 2, cursorDown(1) + "\r"},
         {"abc", 3, "c"}}},
       {"a shorter line that ends at the start of a row", 5,
        {{"abcd", 4, "abcd"}, {"ab", 2, "\r" + eraseBelow}}},
@@ -50,181 +51,117 @@ TEST(ScreenLine, WritesWhatChangedAndPutsTheCursorBack) {
   };
   // clang-format on
   for (const auto& c : cases) {
-    ScreenLine screen(3);
+    ScreenLine screen("P: ");
     for (const auto& step : c.steps) {
-      EXPECT_EQ(screen.draw(step.line, step.cursor, c.columns), step.bytes)
+      EXPECT_EQ(screen.draw(step.line, step.cursor, {c.columns, 0}), step.bytes)
           << c.name << ": " << step.line << " at " << step.cursor;
     }
   }
-  ScreenLine resized(3);
-  resized.draw("abcdef", 6, 80);
-  EXPECT_EQ(resized.draw("abcdef", 6, 4), cursorUp(2) + cursorForward(2) + eraseBelow + "abcdef");
-  EXPECT_EQ(resized.draw("abcdef", 2, 4), cursorUp(1));
 }
 
-// A small terminal that does what xterm does with the bytes ScreenLine writes, to check the
-// screen that results rather than the bytes.
-class Terminal {
- public:
-  Terminal(std::size_t columns, std::size_t rows) : columns_(columns), cells_(rows, Row(columns)) {}
+// After a change of size the cursor goes up as many rows as the rewrapped line puts it below the
+// prompt's row, and the prompt and the line are drawn anew from the start of that row.
+TEST(ScreenLine, DrawsAllAnewAfterAResize) {
+  ScreenLine screen("P: ");
+  screen.draw("abcdef", 6, {80, 24});
+  EXPECT_EQ(screen.draw("abcdef", 6, {4, 24}), cursorUp(2) + "\r" + eraseBelow + "P: abcdef");
+  EXPECT_EQ(screen.draw("abcdef", 2, {4, 24}), cursorUp(1));
+  EXPECT_EQ(screen.draw("abcdef", 2, {4, 3}),
+            cursorUp(1) + "\r" + eraseBelow + "P: abcdef" + cursorUp(1));
+}
 
-  void write(std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-      char c = bytes[i];
-      if (c == '\x1b') {
-        ASSERT_LT(i + 1, bytes.size());
-        ASSERT_EQ(bytes[i + 1], '[');
-        std::size_t end = bytes.find_first_of("ABCDJm", i + 2);
-        ASSERT_NE(end, std::string_view::npos);
-        std::string number(bytes.substr(i + 2, end - i - 2));
-        control(bytes[end], number.empty() ? 0 : std::stoul(number));
-        i = end;
-      } else if (c == '\r') {
-        column_ = 0;
-        pending_ = false;
-      } else if (c >= 0x20 && c < 0x7F) {
-        if (pending_) {
-          column_ = 0;
-          ++row_;
-          pending_ = false;
-        }
-        ASSERT_LT(row_, cells_.size()) << "the line ran off the screen";
-        cells_[row_][column_] = {c, reverse_};
-        if (column_ + 1 == columns_) {
-          pending_ = true;
-        } else {
-          ++column_;
-        }
-      } else {
-        FAIL() << "unexpected byte " << int(c);
-      }
-    }
-  }
+using testing::TerminalModel;
 
-  // The cell where the next character goes.
-  std::pair<std::size_t, std::size_t> cursor() const {
-    return pending_ ? std::pair{row_ + 1, std::size_t{0}} : std::pair{row_, column_};
-  }
+const std::vector<std::string> banner{"x", "", "y"};
 
-  // Every row as text, a reverse-video cell in brackets.
-  std::vector<std::string> text() const {
-    std::vector<std::string> rows;
-    for (const auto& row : cells_) {
-      std::string text;
-      for (const auto& cell : row)
-        text += cell.reverse ? std::string{'[', cell.c, ']'} : std::string{cell.c};
-      rows.push_back(text);
-    }
-    return rows;
-  }
-
- private:
-  struct Cell {
-    char c = ' ';
-    bool reverse = false;
-  };
-  using Row = std::vector<Cell>;
-
-  void control(char final, std::size_t n) {
-    std::size_t count = std::max<std::size_t>(n, 1);
-    switch (final) {
-      case 'A': row_ -= std::min(row_, count); break;
-      case 'B': row_ = std::min(row_ + count, cells_.size() - 1); break;
-      case 'C': column_ = std::min(column_ + count, columns_ - 1); break;
-      case 'D': column_ -= std::min(column_, count); break;
-      case 'J':
-        for (std::size_t c = column_; c < columns_; ++c) cells_[row_][c] = {};
-        for (std::size_t r = row_ + 1; r < cells_.size(); ++r) cells_[r] = Row(columns_);
-        break;
-      case 'm': reverse_ = n == 7; break;
-    }
-    if (final != 'm') pending_ = false;
-  }
-
-  std::size_t columns_;
-  std::vector<Row> cells_;
-  std::size_t row_ = 0;
-  std::size_t column_ = 0;
-  bool pending_ = false;
-  bool reverse_ = false;
-};
-
-// What the screen must show: the prompt, then the line, from the top row on.
-std::vector<std::string> expectedText(std::string_view prompt, std::string_view line,
-                                      std::size_t columns, std::size_t rows) {
-  std::string cells(prompt);
+// The prompt and the line as the screen's rows show them, wrapped at the width.
+std::vector<std::string> layout(const std::string& prompt, std::string_view line,
+                                std::size_t columns) {
+  std::vector<std::string> cells;
+  for (char c : prompt) cells.emplace_back(1, c);
   for (char c : line) {
     auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F) {
-      cells += c;
+      cells.emplace_back(1, c);
     } else {
-      cells += '\x01';  // one reverse cell, written out below
+      cells.push_back(std::string{'[', byte < 0x20 ? static_cast<char>('@' + byte) : '?', ']'});
     }
   }
-  std::vector<std::string> text(rows, std::string(columns, ' '));
-  std::size_t lineAt = 0;
-  for (std::size_t i = 0; i < cells.size(); ++i) text[i / columns][i % columns] = cells[i];
-  // Put the stand-ins in: a control character's letter, otherwise ?.
-  std::vector<std::string> out;
-  for (std::size_t r = 0; r < rows; ++r) {
-    std::string row;
-    for (std::size_t c = 0; c < columns; ++c) {
-      std::size_t i = r * columns + c;
-      if (i >= prompt.size() && i < cells.size() && cells[i] == '\x01') {
-        lineAt = i - prompt.size();
-        auto byte = static_cast<unsigned char>(line[lineAt]);
-        row += std::string{'[', byte < 0x20 ? static_cast<char>('@' + byte) : '?', ']'};
-      } else {
-        row += text[r][c];
-      }
-    }
-    out.push_back(row);
-  }
-  return out;
+  std::vector<std::string> rows(std::max<std::size_t>((cells.size() + columns - 1) / columns, 1));
+  for (std::size_t i = 0; i < cells.size(); ++i) rows[i / columns] += cells[i];
+  for (auto& row : rows) row.erase(row.find_last_not_of(' ') + 1);
+  return rows;
 }
 
-TEST(ScreenLine, KeepsTheScreenShowingTheLineWhateverTheEdits) {
-  const Key keys[] = {'a',
-                      'b',
-                      'x',
-                      ' ',
-                      '\x01',
-                      0xE9,
-                      key::left,
-                      key::left,
-                      key::right,
-                      key::home,
-                      key::end,
-                      key::del,
-                      key::backspace,
-                      key::insert,
-                      key::tab,
-                      key::ctrlEnd,
-                      key::ctrlLeft,
-                      key::ctrlRight,
-                      key::escape};
+// The window shows a run of the rows that the banner, the prompt and the line make, from the
+// line's row `k` on, with nothing below the line; the line's last row is among them. The cursor
+// stands where the next character goes, or, when that row has scrolled off the top, in its
+// column on the top row.
+::testing::AssertionResult showsLine(const TerminalModel& terminal, const std::string& prompt,
+                                     std::string_view line, std::size_t cursor,
+                                     std::size_t columns) {
+  std::vector<std::string> screen = terminal.text();
+  std::vector<std::string> rows = layout(prompt, line, columns);
+  const auto height = static_cast<long>(screen.size());
+  const auto last = static_cast<long>(rows.size()) - 1;
+  const auto cell = prompt.size() + cursor;
+  const auto cursorRow = static_cast<long>(cell / columns);
+  for (long k = -static_cast<long>(banner.size()); k <= last; ++k) {
+    bool same = std::max(last, cursorRow) - k < height;
+    for (long y = 0; same && y < height; ++y) {
+      long r = k + y;
+      std::string expected = r < 0       ? banner[static_cast<std::size_t>(r + 3)]
+                             : r <= last ? rows[static_cast<std::size_t>(r)]
+                                         : "";
+      same = screen[static_cast<std::size_t>(y)] == expected;
+    }
+    if (!same) continue;
+    auto row = static_cast<std::size_t>(std::max(cursorRow - k, 0l));
+    if (terminal.cursor() == std::pair{row, cell % columns} && !terminal.pending())
+      return ::testing::AssertionSuccess();
+  }
+  auto failure = ::testing::AssertionFailure()
+                 << "cursor " << terminal.cursor().first << "," << terminal.cursor().second << "\n";
+  for (const auto& row : screen) failure << "|" << row << "|\n";
+  failure << "expected, cursor " << cell / columns << "," << cell % columns << ":\n";
+  for (const auto& row : rows) failure << "|" << row << "|\n";
+  return failure;
+}
+
+// A random run of edits, pastes of 40 among them, on windows of every shape: after each, the
+// window shows the line as far as it is on it, with the cursor at its place; and after the end
+// of the line has been gone to, a line end leaves no empty row.
+TEST(ScreenLine, KeepsTheWindowShowingTheLineWhateverTheEdits) {
   std::mt19937 random(4);
   for (std::size_t columns : {1u, 3u, 5u, 12u, 13u, 80u}) {
     for (std::string prompt : {"", "ab", "Old file  : "}) {
-      const std::size_t rows = (prompt.size() + LineEditor::maxLength) / columns + 3;
-      Terminal terminal(columns, rows);
-      terminal.write(prompt);
-      ScreenLine screen(prompt.size());
-      LineEditor editor;
-      for (int step = 0; step < 400; ++step) {
-        Key key = keys[random() % std::size(keys)];
-        editor.feed(key);
-        editor.endGroup();
-        terminal.write(screen.draw(editor.line(), editor.cursor(), columns));
-        ASSERT_EQ(terminal.text(), expectedText(prompt, editor.line(), columns, rows))
-            << "width " << columns << ", prompt '" << prompt << "', step " << step;
-        std::size_t at = prompt.size() + editor.cursor();
-        ASSERT_EQ(terminal.cursor(), (std::pair{at / columns, at % columns}))
-            << "width " << columns << ", prompt '" << prompt << "', step " << step;
+      for (std::size_t height : {0u, 2u, 3u, 5u, 24u}) {
+        SCOPED_TRACE("width " + std::to_string(columns) + ", height " + std::to_string(height) +
+                     ", prompt '" + prompt + "'");
+        // No height: the window holds the whole line.
+        std::size_t rows =
+            height > 0 ? height : banner.size() + (prompt.size() + 256) / columns + 2;
+        TerminalModel terminal(columns, rows);
+        for (const auto& row : banner) terminal.write(row + "\r\n");
+        terminal.write(prompt);
+        ScreenLine screen(prompt);
+        LineEditor editor;
+        for (int step = 0; step < 300; ++step) {
+          testing::editAtRandom(editor, random, 40);
+          std::string bytes = screen.draw(editor.line(), editor.cursor(), {columns, height});
+          terminal.write(bytes);
+          ASSERT_TRUE(showsLine(terminal, prompt, editor.line(), editor.cursor(), columns))
+              << "step " << step << ": " << ::testing::PrintToString(bytes);
+        }
+        terminal.write(screen.toEnd());
+        terminal.write("\r\n");
+        auto [row, column] = terminal.cursor();
+        EXPECT_EQ(column, 0u);
+        if (rows > 1) {
+          ASSERT_GE(row, 1u);
+          EXPECT_EQ(terminal.text()[row - 1], layout(prompt, editor.line(), columns).back());
+        }
       }
-      terminal.write(screen.toEnd());
-      std::size_t end = prompt.size() + editor.line().size();
-      EXPECT_EQ(terminal.cursor(), (std::pair{end / columns, end % columns}));
     }
   }
 }
