@@ -14,62 +14,60 @@
 namespace korvane::view {
 namespace {
 
-void paint(RgbImage& image, std::size_t x, std::size_t y, std::size_t width, std::size_t height,
-           Rgb colour) {
+void paint(SheetImage& image, std::size_t x, std::size_t y, std::size_t width, std::size_t height,
+           SheetColour colour) {
   for (std::size_t row = y; row < y + height; ++row) {
-    std::uint8_t* pixel = image.pixels.data() + 3 * (row * image.width + x);
-    for (std::size_t column = 0; column < width; ++column, pixel += 3) {
-      pixel[0] = colour.red;
-      pixel[1] = colour.green;
-      pixel[2] = colour.blue;
-    }
+    std::fill_n(image.colours.begin() + static_cast<std::ptrdiff_t>(row * image.width + x), width,
+                colour);
   }
 }
 
 }  // namespace
 
-RgbImage sheetImage(const std::vector<ViewLetter>& letters, int scale) {
+SheetImage sheetImage(const std::vector<ViewLetter>& letters, int scale) {
   if (letters.empty()) fail("no letters to draw: the file holds its header only");
   const auto k = static_cast<std::size_t>(scale);
   const std::size_t columns = std::min(letters.size(), mostLettersPerRow);
   const std::size_t rows = (letters.size() + columns - 1) / columns;
   const std::size_t cellWidth = letterColumns * k;
   const std::size_t cellHeight = letterRows * k;
-  RgbImage image;
+  SheetImage image;
   image.width = columns * (cellWidth + 1) - 1;
   image.height = rows * (cellHeight + 1) - 1;
-  image.pixels.resize(3 * image.width * image.height);
-  paint(image, 0, 0, image.width, image.height, gridColour);
+  image.colours.assign(image.width * image.height, gridLine);
 
   for (std::size_t index = 0; index < letters.size(); ++index) {
     const ViewLetter& letter = letters[index];
     const std::size_t left = index % columns * (cellWidth + 1);
     const std::size_t top = index / columns * (cellHeight + 1);
     if (!letter.refusal.empty()) {
-      paint(image, left, top, cellWidth, cellHeight, refusedColour);
+      paint(image, left, top, cellWidth, cellHeight, refusedLetter);
       continue;
     }
     for (std::size_t row = 0; row < letterRows; ++row) {
       for (std::size_t column = 0; column < letterColumns; ++column) {
         paint(image, left + column * k, top + row * k, k, k,
-              pixelSet(letter.rows, row, column) ? setColour : clearColour);
+              pixelSet(letter.rows, row, column) ? setPixel : clearPixel);
       }
     }
   }
   return image;
 }
 
-void writePng(const std::string& name, const RgbImage& image) {
+void writePng(const std::string& name, const SheetImage& image) {
   std::FILE* file = std::fopen(name.c_str(), "wb");
   if (!file) fail(printableText(name) + ": " + std::strerror(errno));
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   png.width = static_cast<png_uint_32>(image.width);
   png.height = static_cast<png_uint_32>(image.height);
-  png.format = PNG_FORMAT_RGB;
-  const auto stride = static_cast<png_int_32>(3 * image.width);
-  const bool written =
-      png_image_write_to_stdio(&png, file, 0, image.pixels.data(), stride, nullptr) != 0;
+  // With a palette of four colours the image is written at two bits a pixel: a quarter of the
+  // bytes to compress of one byte a pixel, a twelfth of RGB.
+  png.format = PNG_FORMAT_RGB_COLORMAP;
+  png.colormap_entries = sheetPalette.size();
+  const auto stride = static_cast<png_int_32>(image.width);
+  const bool written = png_image_write_to_stdio(&png, file, 0, image.colours.data(), stride,
+                                                sheetPalette.data()) != 0;
   const std::string cause = written ? std::string() : std::string(png.message);
   png_image_free(&png);
   errno = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,30 +10,35 @@
 
 namespace korvane::view {
 
-// An image in 8-bit RGB, row after row from the top, three bytes a pixel.
-struct RgbImage {
-  std::size_t width = 0;
-  std::size_t height = 0;
-  std::vector<std::uint8_t> pixels;
-};
-
 struct Rgb {
   std::uint8_t red, green, blue;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+static_assert(sizeof(Rgb) == 3, "a palette is written as three bytes a colour");
 
-inline constexpr Rgb setColour{0, 0, 0};
-inline constexpr Rgb clearColour{255, 255, 255};
-inline constexpr Rgb gridColour{128, 128, 128};     // the lines between letters, empty places
-inline constexpr Rgb refusedColour{255, 176, 176};  // a letter korvane would refuse to pack
+// The image's four colours, by their place in its palette.
+enum SheetColour : std::uint8_t { setPixel, clearPixel, gridLine, refusedLetter };
+inline constexpr std::array<Rgb, 4> sheetPalette{{
+    {0, 0, 0},        // a set pixel
+    {255, 255, 255},  // a clear pixel
+    {128, 128, 128},  // the lines between letters, and the places after the last letter
+    {255, 176, 176},  // a letter korvane would refuse to pack
+}};
+
+// An image of the palette's colours, row after row from the top, one byte a pixel.
+struct SheetImage {
+  std::size_t width = 0;
+  std::size_t height = 0;
+  std::vector<std::uint8_t> colours;
+};
 
 // The sheet as an image: 16 letters to a row (fewer when there are fewer), each letter's pixel
 // `scale` x `scale`, one grid pixel between two letters. A font without letters has no image:
 // that raises a ViewFailure.
-RgbImage sheetImage(const std::vector<ViewLetter>& letters, int scale);
+SheetImage sheetImage(const std::vector<ViewLetter>& letters, int scale);
 
 // Writes the image as a PNG file named `name`, replacing what it held. A file that cannot be
 // written raises a ViewFailure naming it and the cause.
-void writePng(const std::string& name, const RgbImage& image);
+void writePng(const std::string& name, const SheetImage& image);
 
 }  // namespace korvane::view

@@ -9,6 +9,13 @@
 namespace korvane::view {
 namespace {
 
+// An image read back, in 8-bit RGB, row after row from the top, three bytes a pixel.
+struct RgbImage {
+  std::size_t width = 0;
+  std::size_t height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
 // A PNG file read back with libpng, as 8-bit RGB.
 RgbImage readPng(const std::filesystem::path& path) {
   png_image png{};
@@ -43,14 +50,14 @@ void expectSheet(const RgbImage& image, const std::vector<ViewLetter>& letters, 
       const std::size_t cellX = x % (8 * k + 1);
       const std::size_t cellY = y % (16 * k + 1);
       const std::size_t index = y / (16 * k + 1) * columns + x / (8 * k + 1);
-      Rgb expected = gridColour;
+      SheetColour expected = gridLine;
       if (cellX < 8 * k && cellY < 16 * k && index < letters.size()) {
         const ViewLetter& letter = letters[index];
-        expected = !letter.refusal.empty()                       ? refusedColour
-                   : pixelSet(letter.rows, cellY / k, cellX / k) ? setColour
-                                                                 : clearColour;
+        expected = !letter.refusal.empty()                       ? refusedLetter
+                   : pixelSet(letter.rows, cellY / k, cellX / k) ? setPixel
+                                                                 : clearPixel;
       }
-      if (!(pixelAt(image, x, y) == expected) && ++wrong < 5) {
+      if (!(pixelAt(image, x, y) == sheetPalette[expected]) && ++wrong < 5) {
         ADD_FAILURE() << "pixel " << x << "," << y << " of letter " << index;
       }
     }
