@@ -1,8 +1,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,7 @@ constexpr std::string_view programName = "korvane-view";
 
 void writeOut(std::string_view text) {
   if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-    fail("standard output: the drawing could not be written");
+    fail(std::string("standard output: ") + std::strerror(errno));
   }
 }
 
@@ -69,8 +70,6 @@ int view(const ViewOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A closed reader of the drawing is a failed write, reported, not a silent end.
-  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   try {
     const ViewOptions options = parseViewOptions(arguments);

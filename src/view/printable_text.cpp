@@ -9,7 +9,9 @@ std::string printableText(std::string_view bytes, std::string_view substitute) {
   text.reserve(bytes.size());
   for (char ch : bytes) {
     const auto byte = static_cast<unsigned char>(ch);
-    if (byte >= 0x20 && byte < 0x7F && (substitute.empty() ? ch != '\\' : true)) {
+    // Where bytes are written out as \xNN, a backslash is too, so that none is taken for one.
+    const bool plain = byte >= 0x20 && byte < 0x7F && !(substitute.empty() && ch == '\\');
+    if (plain) {
       text += ch;
     } else if (!substitute.empty()) {
       text += substitute;

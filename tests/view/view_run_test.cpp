@@ -98,6 +98,13 @@ TEST(ViewRun, AFileTheUserMayNotReadIsNamedWithTheCause) {
   EXPECT_EQ(result.exitStatus, 1);
 }
 
+TEST(ViewRun, ADrawingThatCannotBeWrittenIsAFailure) {
+  const ViewResult result =
+      runView({"korvane.pfn"}, examplePath(""), {"sh", "-c", "exec \"$0\" \"$@\" > /dev/full"});
+  EXPECT_EQ(result.errors, "korvane-view: standard output: No space left on device\n");
+  EXPECT_EQ(result.exitStatus, 1);
+}
+
 TEST(ViewRun, HeaderBytesCannotDriveTheTerminal) {
   ScratchDir dir;
   writeFile(dir / "sly.cpf", std::string("\x1b]0;x\x07\x1b[2", 9) + std::string(16, '\xFF'));
