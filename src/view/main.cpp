@@ -54,6 +54,7 @@ int view(const ViewOptions& options) {
 
   if (!options.png.empty()) {
     writePng(options.png, sheetImage(letters, options.scale));
+    writeOut(drawRefusals(font, options.letter));
   } else {
     const std::optional<std::size_t> columns = terminalColumns(STDOUT_FILENO);
     const DrawStyle style{.ascii = options.ascii, .shaded = columns && !options.ascii};

@@ -65,17 +65,6 @@ void appendCellLine(std::string& out, const ViewLetter& letter, std::size_t line
   if (style.shaded) out += plainBackground;
 }
 
-void appendRefusals(std::string& out, const ViewFont& font) {
-  bool first = true;
-  for (std::size_t index = 0; index < font.letters.size(); ++index) {
-    const std::string& refusal = font.letters[index].refusal;
-    if (refusal.empty()) continue;
-    if (first) out += "\n";
-    first = false;
-    out += numberTitle(index) + " is not packed: " + refusal + "\n";
-  }
-}
-
 }  // namespace
 
 std::string drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style) {
@@ -98,8 +87,8 @@ std::string drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle&
       out += "\n";
     }
   }
-  appendRefusals(out, font);
-  return out;
+  const std::string refusals = drawRefusals(font);
+  return refusals.empty() ? out : out + "\n" + refusals;
 }
 
 std::string drawLargeLetter(const ViewFont& font, std::size_t index, const DrawStyle& style) {
@@ -119,6 +108,16 @@ std::string drawLargeLetter(const ViewFont& font, std::size_t index, const DrawS
     }
     if (style.shaded) out += plainBackground;
     out += "\n";
+  }
+  return out;
+}
+
+std::string drawRefusals(const ViewFont& font, std::optional<std::size_t> letter) {
+  std::string out;
+  for (std::size_t index = 0; index < font.letters.size(); ++index) {
+    const std::string& refusal = font.letters[index].refusal;
+    if (refusal.empty() || (letter && index != *letter)) continue;
+    out += numberTitle(index) + " is not packed: " + refusal + "\n";
   }
   return out;
 }

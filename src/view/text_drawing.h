@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "view/view_font.h"
@@ -24,5 +25,9 @@ std::string drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle&
 // The title, then one letter with each pixel two columns wide and one row of text per pixel
 // row, each row after its byte in hexadecimal.
 std::string drawLargeLetter(const ViewFont& font, std::size_t index, const DrawStyle& style);
+
+// The letters korvane would refuse to pack, one line each with the reason, as under the sheet:
+// of the whole font, or of the one letter asked for.
+std::string drawRefusals(const ViewFont& font, std::optional<std::size_t> letter = std::nullopt);
 
 }  // namespace korvane::view

@@ -130,13 +130,17 @@ TEST(ViewRun, ALetterKorvaneRefusesIsAMarkedCellListedUnderTheSheet) {
   EXPECT_NE(result.output.find("\n" + empty + blank + std::string(8, ' ') + "\n"),
             std::string::npos);
   EXPECT_NE(result.output.find("\n" + empty + "refused  refused \n"), std::string::npos);
-  EXPECT_TRUE(result.output.ends_with(
-      "\n\n"
+  const std::string refusals =
       "letter 01 (1) is not packed: korvane stops with \"Type mismatch\": a \"%\" among its "
       "pixel characters\n"
       "letter 02 (2) is not packed: korvane stops with \"Illegal function call\": a row group "
-      "of 32 pixel characters worth 2^32 or more\n"))
-      << result.output;
+      "of 32 pixel characters worth 2^32 or more\n";
+  EXPECT_TRUE(result.output.ends_with("\n\n" + refusals)) << result.output;
+  // With the image, the list is all that is shown; of one letter, only that letter's line.
+  EXPECT_EQ(runView({"--png", "bad.png", "bad.pfn"}, dir.path()).output, refusals);
+  EXPECT_EQ(runView({"--png", "bad.png", "--letter", "2", "bad.pfn"}, dir.path()).output,
+            refusals.substr(refusals.find("letter 02")));
+  EXPECT_EQ(runView({"--png", "bad.png", "--letter", "0", "bad.pfn"}, dir.path()).output, "");
 }
 
 TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
