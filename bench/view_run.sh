@@ -4,13 +4,13 @@
 # median and the slowest wall time of each, start to end of the process.
 #
 # Usage: bench/view_run.sh [KORVANE_VIEW] [RUNS]
-#   KORVANE_VIEW  the program to measure (default build/bench/src/view/korvane-view, built by
+#   KORVANE_VIEW  the program to measure (default build/bench/korvane-view, built by
 #                 `cmake --workflow --preset bench`)
 #   RUNS          runs of each (default 200)
 # Target: each median under 10 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-view=$(realpath "${1:-build/bench/src/view/korvane-view}")
+view=$(realpath "${1:-build/bench/korvane-view}")
 runs=${2:-200}
 
 scratch=$(mktemp -d)
