@@ -1,4 +1,5 @@
-# Installs the build in BUILD_DIR under a fresh PREFIX and checks what lands there.
+# Installs the build in BUILD_DIR under a fresh PREFIX and checks what lands there: each program
+# and its manual page.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -7,30 +8,33 @@ if(failed)
 endif()
 
 include(GNUInstallDirs)
-set(program ${PREFIX}/${CMAKE_INSTALL_BINDIR}/korvane)
-set(page ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/korvane.1)
-if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})
-  message(FATAL_ERROR "missing ${program}")
-endif()
-execute_process(COMMAND test -x ${program} RESULT_VARIABLE notExecutable)
-if(notExecutable)
-  message(FATAL_ERROR "${program} is not executable")
-endif()
-if(NOT EXISTS ${page})
-  message(FATAL_ERROR "missing ${page}")
-endif()
-
-# The installed page is what man shows, and it shows it without complaint.
 find_program(MAN man)
-if(MAN)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
-                          ${MAN} --warnings -l ${page}
-                  RESULT_VARIABLE manFailed OUTPUT_VARIABLE shown ERROR_VARIABLE complaints)
-  if(manFailed OR NOT complaints STREQUAL "")
-    message(FATAL_ERROR "man -l ${page}: ${manFailed}\n${complaints}")
+foreach(name IN ITEMS korvane korvane-view)
+  set(program ${PREFIX}/${CMAKE_INSTALL_BINDIR}/${name})
+  set(page ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/${name}.1)
+  if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})
+    message(FATAL_ERROR "missing ${program}")
   endif()
-  if(NOT shown MATCHES "KORVANE")
-    message(FATAL_ERROR "man -l ${page} shows no page")
+  execute_process(COMMAND test -x ${program} RESULT_VARIABLE notExecutable)
+  if(notExecutable)
+    message(FATAL_ERROR "${program} is not executable")
   endif()
-endif()
+  if(NOT EXISTS ${page})
+    message(FATAL_ERROR "missing ${page}")
+  endif()
+
+  # The installed page is what man shows, and it shows it without complaint.
+  if(MAN)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 MANWIDTH=80
+                            ${MAN} --warnings -l ${page}
+                    RESULT_VARIABLE manFailed OUTPUT_VARIABLE shown ERROR_VARIABLE complaints)
+    if(manFailed OR NOT complaints STREQUAL "")
+      message(FATAL_ERROR "man -l ${page}: ${manFailed}\n${complaints}")
+    endif()
+    string(TOUPPER ${name} title)
+    if(NOT shown MATCHES "${title}")
+      message(FATAL_ERROR "man -l ${page} shows no page")
+    endif()
+  endif()
+endforeach()
 file(REMOVE_RECURSE ${PREFIX})

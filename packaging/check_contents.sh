@@ -15,19 +15,25 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == korvane ]]
 [[ $(field Section) == utils ]]
 [[ $(field Priority) == optional ]]
-[[ $(field Depends) == *libc6* ]] || { echo "no libc6 dependency: $(field Depends)" >&2; exit 1; }
+for dependency in libc6 libpng16-16; do
+  [[ $(field Depends) == *$dependency* ]] ||
+    { echo "no $dependency dependency: $(field Depends)" >&2; exit 1; }
+done
 [[ $(field Description) == *$'\n'* ]] || { echo "no long description" >&2; exit 1; }
 
-# The program is stripped: no symbol table left.
+# The programs are stripped: no symbol table left.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch"
-if file "$scratch/usr/bin/korvane" | grep -q 'not stripped'; then
-  echo "usr/bin/korvane is not stripped" >&2
-  exit 1
-fi
+for program in usr/bin/korvane usr/bin/korvane-view; do
+  if file "$scratch/$program" | grep -q 'not stripped'; then
+    echo "$program is not stripped" >&2
+    exit 1
+  fi
+done
 # The manual page and the changelog are compressed without a name or a time stamp.
-for compressed in usr/share/man/man1/korvane.1.gz usr/share/doc/korvane/changelog.gz; do
+for compressed in usr/share/man/man1/korvane.1.gz usr/share/man/man1/korvane-view.1.gz \
+                  usr/share/doc/korvane/changelog.gz; do
   if [[ $(od -An -tu4 -j4 -N4 "$scratch/$compressed" | tr -d ' ') != 0 ]]; then
     echo "$compressed carries a time stamp" >&2
     exit 1

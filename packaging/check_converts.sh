@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Extracts the package into a scratch directory and converts the example font with the program
-# as the package holds it: the result must be the expected font, byte for byte.
+# as the package holds it: the result must be the expected font, byte for byte, and the packaged
+# viewer draws it.
 set -euo pipefail
 deb=$1 examples=$2 scratch=$3
 
@@ -13,3 +14,5 @@ printf 'korvane.pfn\r\nkorvane.cpf\r\n' | "$scratch/root/usr/bin/korvane" > dial
 printf '\r\nKORVANE ver.1.0\r\n\r\nOld file  : korvane.pfn\r\nNew file  : korvane.cpf\r\n\r\n  7 Letters converted\r\n\r\n' > expected.txt
 cmp dialog.txt expected.txt
 cmp KORVANE.CPF "$examples/korvane-expected.cpf"
+"$scratch/root/usr/bin/korvane-view" --ascii KORVANE.CPF > sheet.txt
+grep -q '^CPF, 8 letters of 16 bytes$' sheet.txt

@@ -52,7 +52,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "how many letters it read.\n"
     "With its standard streams redirected it reads the answers byte by byte and\n"
     "writes the dialog exactly as the console would show it, so that scripts can\n"
-    "convert many fonts.")
+    "convert many fonts.\n"
+    "korvane-view draws the letters of a PFN or CPF file on the terminal, as text\n"
+    "or as a PNG image, to check a conversion at a glance.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 include(CPack)
 

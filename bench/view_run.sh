@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Whole-process benchmark of korvane-view on a 257-letter CPF font, as korvane writes one from
+# 256 letters: the sheet drawn into a file, the --ascii sheet, and the PNG written. Prints the
+# median and the slowest wall time of each, start to end of the process.
+#
+# Usage: bench/view_run.sh [KORVANE_VIEW] [RUNS]
+#   KORVANE_VIEW  the program to measure (default build/bench/korvane-view, built by
+#                 `cmake --workflow --preset bench`)
+#   RUNS          runs of each (default 200)
+# Target: each median under 10 ms.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+view=$(realpath "${1:-build/bench/korvane-view}")
+runs=${2:-200}
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+# 9 header bytes, then 257 letters of 16 bytes in a varied pattern.
+python3 -c '
+import sys
+sys.stdout.buffer.write(b"HEADER-9B" + bytes(i * 37 % 251 for i in range(257 * 16)))' >font.cpf
+"$view" font.cpf >sheet
+grep -q '^CPF, 257 letters of 16 bytes$' sheet || { echo "the sheet was not drawn"; exit 1; }
+
+took=0
+timeOnce() {
+  local start=$EPOCHREALTIME
+  "$@"
+  local end=$EPOCHREALTIME
+  took=$((${end/./} - ${start/./}))
+}
+
+measure() {
+  local what=$1
+  shift
+  local times=()
+  for ((run = 0; run < runs; ++run)); do
+    timeOnce "$@"
+    times+=("$took")
+  done
+  mapfile -t times < <(printf '%s\n' "${times[@]}" | sort -n)
+  printf '%-22s median %6.2f ms   slowest %6.2f ms\n' "$what" \
+    "$(bc -l <<<"${times[runs / 2]} / 1000")" "$(bc -l <<<"${times[runs - 1]} / 1000")"
+}
+
+sheet() { "$view" font.cpf >sheet; }
+ascii() { "$view" --ascii font.cpf >sheet; }
+png() { "$view" --png font.png font.cpf; }
+png4() { "$view" --png font.png --scale 4 font.cpf; }
+measure "sheet" sheet
+measure "--ascii sheet" ascii
+measure "--png" png
+measure "--png --scale 4" png4

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs of the built korvane-view under valgrind's memcheck, from a good sheet and image to bad
+# input: no invalid access, no use of undefined values, no leak, no file left open, and the
+# expected exit status.
+# Usage: valgrind_view_runs.sh VALGRIND KORVANE_VIEW EXAMPLES
+set -euo pipefail
+valgrind=$1
+view=$(realpath "$2")
+examples=$(realpath "$3")
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp "$examples/korvane.pfn" "$examples/korvane-expected.cpf" "$scratch"
+cd "$scratch"
+printf 'KORV' >tiny.cpf
+{ cat korvane-expected.cpf; printf 'abc'; } >odd.cpf
+
+failures=0
+run() {
+  local name=$1 expected=$2
+  shift 2
+  local status=0
+  "$valgrind" -q --error-exitcode=99 --leak-check=full --track-fds=yes \
+    --log-file="$name.log" "$view" "$@" >"$name.out" 2>"$name.err" || status=$?
+  local open
+  open=$(awk '/Open .*descriptor [0-9]+:/ { fd = $0; next }
+              fd != "" { if ($0 !~ /inherited from parent/) print fd; fd = "" }' "$name.log")
+  if ((status != expected)) || [[ -n $open ]] ||
+    grep -qE 'ERROR SUMMARY: [1-9]|Invalid|uninitialised|definitely lost' "$name.log"; then
+    echo "FAIL $name (exit $status, expected $expected)"
+    cat "$name.log" "$name.err"
+    failures=$((failures + 1))
+  else
+    echo "ok   $name"
+  fi
+}
+
+run sheet 0 korvane-expected.cpf
+run ascii-pfn 0 --ascii korvane.pfn
+run letter 0 --letter 0x3 korvane.pfn
+run png 0 --png out.png --scale 3 korvane.pfn
+run missing 1 missing.cpf
+run directory 1 .
+run short 1 tiny.cpf
+run left-over 1 odd.cpf
+run unknown-option 1 --colour korvane.pfn
+run png-into-directory 1 --png . korvane.pfn
+
+((failures == 0)) || { echo "$failures run(s) not clean under memcheck"; exit 1; }

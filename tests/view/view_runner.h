@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/whole_run.h"
+#include "view/view_font.h"
+
+namespace korvane::testing {
+
+struct ViewResult {
+  std::string output;  // every byte of standard output
+  std::string errors;  // every byte of standard error
+  int exitStatus = -1;
+};
+
+// Runs the built korvane-view with these arguments, in `workingDir`, standard input empty and
+// both output streams to files, under the command prefix (for instance to change user).
+ViewResult runView(const std::vector<std::string>& arguments,
+                   const std::filesystem::path& workingDir = std::filesystem::current_path(),
+                   const std::vector<std::string>& prefix = {});
+
+// Fonts made to measure: a header, and letters given as 16 row bytes each, the most significant
+// bit the leftmost pixel.
+inline const std::string testHeader = std::string("TESTFONT") + '\x7F';
+std::string pfnLetter(const view::LetterBitmap& rows);
+std::string pfnFont(const std::vector<view::LetterBitmap>& letters);
+std::string cpfFont(const std::vector<view::LetterBitmap>& letters);
+
+// The example font that korvane's README converts, and the CPF it makes of it.
+std::filesystem::path examplePath(const std::string& name);
+
+}  // namespace korvane::testing
