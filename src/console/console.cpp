@@ -1,6 +1,5 @@
 #include "console/console.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -27,7 +26,7 @@ class LineEcho {
         view_(makeLineView(host.screenMovesCursor(), toOutput ? prompt : std::string_view())) {}
 
   void show(const LineEditor& editor) {
-    put(view_->draw(editor.line(), editor.cursor(), screenSize()));
+    put(view_->draw(editor.line(), editor.cursor(), host_.screenSize()));
   }
   void toEnd() { put(view_->toEnd()); }
   void nextRow() {
@@ -39,7 +38,7 @@ class LineEcho {
   // The prompt and the line once more, from the start of the row the cursor is on: the screen
   // has been another program's in between, and what it shows is not known.
   void drawAnew(const LineEditor& editor) {
-    put(view_->drawAnew(editor.line(), editor.cursor(), screenSize()));
+    put(view_->drawAnew(editor.line(), editor.cursor(), host_.screenSize()));
   }
 
  private:
@@ -47,12 +46,6 @@ class LineEcho {
     if (bytes.empty()) return;
     if (toOutput_) host_.writeOutput(bytes);
     if (toScreen_) host_.writeScreen(bytes);
-  }
-
-  // Asked at every draw, so that a window resized during the edit is followed.
-  ScreenSize screenSize() {
-    return {static_cast<std::size_t>(std::max(host_.screenColumns(), 1)),
-            static_cast<std::size_t>(std::max(host_.screenRows(), 0))};
   }
 
   ConsoleHost& host_;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console/read_outcome.h"
+#include "console/terminal/screen_size.h"
 
 namespace korvane {
 
@@ -27,8 +28,7 @@ class ConsoleHost {
   virtual void writeScreen(std::string_view bytes) = 0;
 
   // The size of the screen that shows the typing, in character cells and rows.
-  virtual int screenColumns() = 0;
-  virtual int screenRows() = 0;
+  virtual ScreenSize screenSize() = 0;
 
   // Whether that screen takes the control sequences that move the cursor and erase; a terminal
   // that does not is shown printable bytes, carriage returns, blanks and backspaces only.

@@ -32,16 +32,14 @@ class ScriptedConsoleHost : public ConsoleHost {
   }
   void writeOutput(std::string_view bytes) override { output.append(bytes); }
   void writeScreen(std::string_view bytes) override { screen.append(bytes); }
-  int screenColumns() override { return columns; }
-  int screenRows() override { return rows; }
+  ScreenSize screenSize() override { return size; }
   bool screenMovesCursor() override { return movesCursor; }
 
   std::size_t unread() const { return input_.size(); }
 
   std::string output;
   std::string screen;
-  int columns = 80;
-  int rows = 24;
+  ScreenSize size;
   bool movesCursor = true;
   int reads = 0;
 

@@ -80,21 +80,14 @@ int PosixConsoleHost::screenFd() {
   return screenFd_;
 }
 
-winsize PosixConsoleHost::screenSize() {
-  winsize size{};
+ScreenSize PosixConsoleHost::screenSize() {
+  winsize told{};
   int fd = isatty(STDOUT_FILENO) == 1 ? STDOUT_FILENO : STDIN_FILENO;
-  if (ioctl(fd, TIOCGWINSZ, &size) != 0) return winsize{};
+  if (ioctl(fd, TIOCGWINSZ, &told) != 0) told = winsize{};
+  ScreenSize size;
+  if (told.ws_col > 0) size.columns = told.ws_col;
+  if (told.ws_row > 0) size.rows = told.ws_row;
   return size;
-}
-
-int PosixConsoleHost::screenColumns() {
-  winsize size = screenSize();
-  return size.ws_col > 0 ? size.ws_col : 80;
-}
-
-int PosixConsoleHost::screenRows() {
-  winsize size = screenSize();
-  return size.ws_row > 0 ? size.ws_row : 24;
 }
 
 bool PosixConsoleHost::screenMovesCursor() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/ioctl.h>
-
 #include <optional>
 #include <string_view>
 
@@ -24,17 +22,14 @@ class PosixConsoleHost : public ConsoleHost {
   ByteRead readInputByte() override;
   void writeOutput(std::string_view bytes) override;
   void writeScreen(std::string_view bytes) override;
-  // As the terminal tells them; the VT100's 80 columns and 24 rows for a size it does not tell.
-  int screenColumns() override;
-  int screenRows() override;
+  // As the terminal tells it; the VT100's 80 columns or 24 rows where it does not tell.
+  ScreenSize screenSize() override;
   // Not when TERM is unset, empty or "dumb".
   bool screenMovesCursor() override;
 
  private:
   int screenFd();
-  bool inputCanWait();
-  winsize screenSize();  // zeros where the terminal does not tell  // standard input is not a
-                         // regular file, so a read of it may wait
+  bool inputCanWait();  // standard input is not a regular file, so a read of it may wait
 
   SignalWatch& signals_;
   int screenFd_ = -2;  // -2 until first needed, -1 when there is no way to the terminal

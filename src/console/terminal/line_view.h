@@ -5,12 +5,9 @@
 #include <string>
 #include <string_view>
 
-namespace korvane {
+#include "console/terminal/screen_size.h"
 
-struct ScreenSize {
-  std::size_t columns = 80;
-  std::size_t rows = 24;  // 0: as many as the line needs
-};
+namespace korvane {
 
 // Keeps a terminal showing the line being edited after its prompt, with the cursor where the
 // next character goes. It remembers what it drew and turns each new state of the line into the
