@@ -6,8 +6,6 @@ namespace korvane {
 namespace {
 
 constexpr std::int16_t sourceNumber = 1;
-constexpr std::size_t headerLength = 9;
-constexpr std::size_t letterLength = 128;
 
 }  // namespace
 
@@ -20,7 +18,7 @@ SourceFont readSourceFont(FileTable& files, std::string_view name) {
     int i = 0;
     for (;;) {
       LetterText& letter = font.letters[static_cast<std::size_t>(i)];
-      letter.assign(letterLength, '\0');
+      letter.assign(letterTextLength, '\0');
       files.readAt(sourceNumber, static_cast<std::int32_t>(128 * i + 10), letter, site::readLetter);
       ++i;
       // The size is asked afresh at each test and divided exactly: the letter that holds the

@@ -22,24 +22,23 @@ std::string refusalOf(const RuntimeError& error) {
   return reason;
 }
 
-ViewLetter packedLetter(std::string_view letterText) {
-  ViewLetter letter;
-  try {
-    // The place a failure would be reported from means nothing here: the failure is shown.
-    const PackedLetter packed = packLetter(letterText, Location{});
-    std::transform(packed.begin(), packed.end(), letter.rows.begin(),
-                   [](char byte) { return static_cast<std::uint8_t>(byte); });
-  } catch (const RuntimeError& error) {
-    letter.refusal = refusalOf(error);
-  }
-  return letter;
-}
-
 ViewLetter storedLetter(std::string_view bytes) {
   ViewLetter letter;
   std::transform(bytes.begin(), bytes.end(), letter.rows.begin(),
                  [](char byte) { return static_cast<std::uint8_t>(byte); });
   return letter;
+}
+
+ViewLetter packedLetter(std::string_view letterText) {
+  try {
+    // The place a failure would be reported from means nothing here: the failure is shown.
+    const PackedLetter packed = packLetter(letterText, Location{});
+    return storedLetter(std::string_view(packed.data(), packed.size()));
+  } catch (const RuntimeError& error) {
+    ViewLetter letter;
+    letter.refusal = refusalOf(error);
+    return letter;
+  }
 }
 
 }  // namespace

@@ -7,17 +7,22 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/letter_packer.h"
+#include "conversion/source_font.h"
+
 namespace korvane::view {
 
 // The two layouts the viewer reads: a 9-byte header, then letters of 128 pixel characters
 // (PFN) or of 16 packed bytes (CPF).
 enum class FontKind { pfn, cpf };
 
-inline constexpr std::size_t headerLength = 9;
-inline constexpr std::size_t pfnLetterLength = 128;
-inline constexpr std::size_t cpfLetterLength = 16;
+// The lengths are the converter's own.
+inline constexpr std::size_t headerLength = korvane::headerLength;
+inline constexpr std::size_t pfnLetterLength = letterTextLength;
+inline constexpr std::size_t cpfLetterLength = std::tuple_size_v<PackedLetter>;
 inline constexpr std::size_t letterRows = 16;
 inline constexpr std::size_t letterColumns = 8;
+static_assert(cpfLetterLength == letterRows, "a packed letter holds one byte a row");
 
 // One letter as drawn: 16 rows top to bottom, the most significant bit the leftmost pixel.
 using LetterBitmap = std::array<std::uint8_t, letterRows>;
