@@ -48,6 +48,7 @@ RunResult runKorvane(const std::string& input, const RunOptions& options) {
     writeFile(inputPath, input);
   }
   std::filesystem::path outputPath = streams / "stdout";
+  std::filesystem::path errorsPath = streams / "stderr";
 
   auto closed = [&](int fd) {
     return std::find(options.closedStreams.begin(), options.closedStreams.end(), fd) !=
@@ -70,10 +71,15 @@ RunResult runKorvane(const std::string& input, const RunOptions& options) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0666);
   }
+  if (!closed(STDERR_FILENO)) {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorsPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0666);
+  }
   posix_spawn_file_actions_addchdir_np(&actions, options.workingDir.c_str());
 
   std::vector<std::string> words = options.prefix;
-  words.push_back(KORVANE_BINARY);
+  words.push_back(options.program.empty() ? KORVANE_BINARY : options.program.string());
+  words.insert(words.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -97,6 +103,7 @@ RunResult runKorvane(const std::string& input, const RunOptions& options) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   result.output = readFile(outputPath);
+  result.errors = readFile(errorsPath);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }

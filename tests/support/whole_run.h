@@ -24,11 +24,15 @@ class ScratchDir {
 
 struct RunResult {
   std::string output;     // every byte of standard output
+  std::string errors;     // every byte of standard error
   int exitStatus = -1;    // -1 when the process did not exit normally
   bool timedOut = false;  // it was still running at the limit, and was killed
 };
 
 struct RunOptions {
+  // The built program to start, korvane when none is named, and its arguments.
+  std::filesystem::path program;
+  std::vector<std::string> arguments;
   std::filesystem::path workingDir = std::filesystem::current_path();
   // Runs the program under this command prefix, for instance to change user.
   std::vector<std::string> prefix;
@@ -43,8 +47,8 @@ struct RunOptions {
   std::chrono::seconds limit{60};
 };
 
-// Runs the built program with standard input from `input` (a file) and standard output to a
-// file, and waits for it, up to the options' limit.
+// Runs the built program with standard input from `input` (a file) and standard output and
+// standard error to files, and waits for it, up to the options' limit.
 RunResult runKorvane(const std::string& input, const RunOptions& options = {});
 
 std::string readFile(const std::filesystem::path& path);

@@ -10,7 +10,7 @@ namespace korvane::testing {
 namespace {
 
 std::string golden(const std::string& name) {
-  return readFile(std::filesystem::path(KORVANE_VIEW_DATA) / name);
+  return readFile(std::filesystem::path(KORVANE_SOURCE_DIR) / "tests" / "view" / "data" / name);
 }
 
 TEST(ViewRun, TheExampleFontsDrawAsTheGoldenSheets) {
@@ -29,7 +29,7 @@ TEST(ViewRun, TheExampleFontsDrawAsTheGoldenSheets) {
   for (const auto& c : cases) {
     std::vector<std::string> arguments = c.options;
     arguments.push_back(c.font);
-    const ViewResult result = runView(arguments, examplePath(""));
+    const RunResult result = runView(arguments, examplePath(""));
     EXPECT_EQ(result.output, golden(c.sheet)) << c.sheet;
     EXPECT_EQ(result.errors, "") << c.sheet;
     EXPECT_EQ(result.exitStatus, 0) << c.sheet;
@@ -79,7 +79,7 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
        ""},
   };
   for (const auto& c : cases) {
-    const ViewResult result = runView(c.arguments, dir.path());
+    const RunResult result = runView(c.arguments, dir.path());
     EXPECT_EQ(result.errors, c.errors);
     EXPECT_EQ(result.output, c.output) << c.errors;
     EXPECT_EQ(result.exitStatus, 1) << c.errors;
@@ -91,15 +91,15 @@ TEST(ViewRun, AFileTheUserMayNotReadIsNamedWithTheCause) {
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
   writeFile(dir / "locked.cpf", readFile(examplePath("korvane-expected.cpf")));
   chmod((dir / "locked.cpf").c_str(), 0600);
-  const ViewResult result = runView(
-      {"locked.cpf"}, dir.path(), {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  const RunResult result = runView({"locked.cpf"}, dir.path(),
+                                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
   EXPECT_EQ(result.errors, "korvane-view: locked.cpf: Permission denied\n");
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(result.exitStatus, 1);
 }
 
 TEST(ViewRun, ADrawingThatCannotBeWrittenIsAFailure) {
-  const ViewResult result =
+  const RunResult result =
       runView({"korvane.pfn"}, examplePath(""), {"sh", "-c", "exec \"$0\" \"$@\" > /dev/full"});
   EXPECT_EQ(result.errors, "korvane-view: standard output: No space left on device\n");
   EXPECT_EQ(result.exitStatus, 1);
@@ -108,7 +108,7 @@ TEST(ViewRun, ADrawingThatCannotBeWrittenIsAFailure) {
 TEST(ViewRun, HeaderBytesCannotDriveTheTerminal) {
   ScratchDir dir;
   writeFile(dir / "sly.cpf", std::string("\x1b]0;x\x07\x1b[2", 9) + std::string(16, '\xFF'));
-  const ViewResult result = runView({"sly.cpf"}, dir.path());
+  const RunResult result = runView({"sly.cpf"}, dir.path());
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.output.find('\x1b'), std::string::npos);
   EXPECT_EQ(result.output.find('\x07'), std::string::npos);
@@ -123,7 +123,7 @@ TEST(ViewRun, ALetterKorvaneRefusesIsAMarkedCellListedUnderTheSheet) {
   letters[9 + 128 + 5] = '%';
   letters.replace(9 + 256 + 64, 32, std::string(32, '9'));
   writeFile(dir / "bad.pfn", letters);
-  const ViewResult result = runView({"--ascii", "bad.pfn"}, dir.path());
+  const RunResult result = runView({"--ascii", "bad.pfn"}, dir.path());
   EXPECT_EQ(result.exitStatus, 0);
   const std::string empty = std::string(8, '.') + " ";
   const std::string blank = std::string(8, ' ') + " ";
@@ -145,7 +145,7 @@ TEST(ViewRun, ALetterKorvaneRefusesIsAMarkedCellListedUnderTheSheet) {
 
 TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
   ScratchDir dir;
-  const ViewResult result =
+  const RunResult result =
       runView({"--png", (dir / "k.png").string(), "--scale=2", examplePath("korvane.pfn")});
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.output + result.errors, "");
@@ -158,10 +158,10 @@ TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
 }
 
 TEST(ViewRun, HelpAndVersionAsUsual) {
-  const ViewResult help = runView({"--help"});
+  const RunResult help = runView({"--help"});
   EXPECT_TRUE(help.output.starts_with("Usage: korvane-view [OPTION]... FILE\n")) << help.output;
   EXPECT_EQ(help.exitStatus, 0);
-  const ViewResult version = runView({"--version"});
+  const RunResult version = runView({"--version"});
   EXPECT_EQ(version.output, "korvane-view 1.0\n");
   EXPECT_EQ(version.errors, "");
   EXPECT_EQ(version.exitStatus, 0);

@@ -1,44 +1,15 @@
 #include "view_runner.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <stdexcept>
-
-extern char** environ;
-
 namespace korvane::testing {
 
-ViewResult runView(const std::vector<std::string>& arguments,
-                   const std::filesystem::path& workingDir,
-                   const std::vector<std::string>& prefix) {
-  ScratchDir streams;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (streams / "stdout").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (streams / "stderr").c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0666);
-  posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
-
-  std::vector<std::string> words = prefix;
-  words.push_back(KORVANE_VIEW_BINARY);
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  pid_t pid = 0;
-  const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failed != 0) throw std::runtime_error("cannot start korvane-view");
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return {readFile(streams / "stdout"), readFile(streams / "stderr"),
-          WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+RunResult runView(const std::vector<std::string>& arguments,
+                  const std::filesystem::path& workingDir, const std::vector<std::string>& prefix) {
+  RunOptions options;
+  options.program = KORVANE_VIEW_BINARY;
+  options.arguments = arguments;
+  options.workingDir = workingDir;
+  options.prefix = prefix;
+  return runKorvane("", options);
 }
 
 std::string pfnLetter(const view::LetterBitmap& rows) {

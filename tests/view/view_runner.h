@@ -9,17 +9,11 @@
 
 namespace korvane::testing {
 
-struct ViewResult {
-  std::string output;  // every byte of standard output
-  std::string errors;  // every byte of standard error
-  int exitStatus = -1;
-};
-
 // Runs the built korvane-view with these arguments, in `workingDir`, standard input empty and
 // both output streams to files, under the command prefix (for instance to change user).
-ViewResult runView(const std::vector<std::string>& arguments,
-                   const std::filesystem::path& workingDir = std::filesystem::current_path(),
-                   const std::vector<std::string>& prefix = {});
+RunResult runView(const std::vector<std::string>& arguments,
+                  const std::filesystem::path& workingDir = std::filesystem::current_path(),
+                  const std::vector<std::string>& prefix = {});
 
 // Fonts made to measure: a header, and letters given as 16 row bytes each, the most significant
 // bit the leftmost pixel.
