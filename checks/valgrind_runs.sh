@@ -4,6 +4,7 @@
 # exit status 0 that every end gives.
 # Usage: valgrind_runs.sh VALGRIND KORVANE
 set -euo pipefail
+source "$(dirname "$0")/memcheck_judge.sh"
 valgrind=$1
 korvane=$(realpath "$2")
 
@@ -29,14 +30,7 @@ run() {
   local status=0
   (cd "$dir" && "$valgrind" -q --error-exitcode=1 --leak-check=full --track-fds=yes \
     --log-file="$dir/valgrind.log" "$korvane" <stdin >stdout) || status=$?
-  # Descriptors that the program opened and left open: valgrind lists them with the call that
-  # opened them, the inherited ones with "<inherited from parent>".
-  local open
-  open=$(awk '/Open .*descriptor [0-9]+:/ { fd = $0; next }
-              fd != "" { if ($0 !~ /inherited from parent/) print fd; fd = "" }' \
-    "$dir/valgrind.log")
-  if ((status != 0)) || [[ -n $open ]] ||
-    grep -qE 'ERROR SUMMARY: [1-9]|Invalid|uninitialised|definitely lost' "$dir/valgrind.log"; then
+  if ((status != 0)) || [[ -n $(memcheck_faults "$dir/valgrind.log") ]]; then
     echo "FAIL $name (exit $status)"
     cat "$dir/valgrind.log"
     failures=$((failures + 1))

@@ -4,6 +4,7 @@
 # expected exit status.
 # Usage: valgrind_view_runs.sh VALGRIND KORVANE_VIEW EXAMPLES
 set -euo pipefail
+source "$(dirname "$0")/memcheck_judge.sh"
 valgrind=$1
 view=$(realpath "$2")
 examples=$(realpath "$3")
@@ -22,11 +23,7 @@ run() {
   local status=0
   "$valgrind" -q --error-exitcode=99 --leak-check=full --track-fds=yes \
     --log-file="$name.log" "$view" "$@" >"$name.out" 2>"$name.err" || status=$?
-  local open
-  open=$(awk '/Open .*descriptor [0-9]+:/ { fd = $0; next }
-              fd != "" { if ($0 !~ /inherited from parent/) print fd; fd = "" }' "$name.log")
-  if ((status != expected)) || [[ -n $open ]] ||
-    grep -qE 'ERROR SUMMARY: [1-9]|Invalid|uninitialised|definitely lost' "$name.log"; then
+  if ((status != expected)) || [[ -n $(memcheck_faults "$name.log") ]]; then
     echo "FAIL $name (exit $status, expected $expected)"
     cat "$name.log" "$name.err"
     failures=$((failures + 1))
