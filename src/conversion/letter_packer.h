@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "conversion/font_layouts.h"
 #include "errors/location.h"
 
 namespace korvane {
@@ -12,7 +13,7 @@ namespace korvane {
 using RowGroup = std::string_view;
 
 // One letter as the target file holds it: four 32-bit fields, most significant byte first.
-using PackedLetter = std::array<char, 16>;
+using PackedLetter = std::array<char, layout::cpfLetterLength>;
 
 // An operation that can fail reports `where`: the place from which packLetter was called.
 

@@ -4,15 +4,17 @@
 #include <cstddef>
 #include <string>
 
+#include "conversion/font_layouts.h"
+
 namespace korvane {
 
 // The source file's first 9 bytes, copied to the target unchanged; empty for an empty source.
 using HeaderBlock = std::string;
-inline constexpr std::size_t headerLength = 9;
+inline constexpr std::size_t headerLength = layout::headerLength;
 
 // One letter of the source: 128 pixel characters, "0" for clear and "1" for set.
 using LetterText = std::string;
-inline constexpr std::size_t letterTextLength = 128;
+inline constexpr std::size_t letterTextLength = layout::pfnLetterLength;
 
 // One place more than the most letters read, so that the place after the last letter is always
 // there, and empty.

@@ -1,6 +1,7 @@
 #include "conversion/target_font_writer.h"
 
 #include "conversion/call_sites.h"
+#include "conversion/font_layouts.h"
 #include "conversion/letter_packer.h"
 
 namespace korvane {
@@ -12,12 +13,12 @@ constexpr std::int16_t targetNumber = 1;
 
 void writeTargetFont(FileTable& files, std::string_view name, const SourceFont& font) {
   files.openFile(name, targetNumber, site::openTarget);
-  files.writeAt(targetNumber, 1, font.header, site::writeHeader);
+  files.writeAt(targetNumber, layout::headerPosition, font.header, site::writeHeader);
   // One letter more than the count: the empty place after the last letter packs to zero bytes.
   for (int i = 0; i <= font.letterCount; ++i) {
     const PackedLetter packed =
         packLetter(font.letters[static_cast<std::size_t>(i)], site::packLetter);
-    files.writeAt(targetNumber, static_cast<std::int32_t>(16 * i + 10),
+    files.writeAt(targetNumber, layout::cpfLetterPosition(i),
                   std::string_view(packed.data(), packed.size()), site::writeLetter);
   }
   files.closeFiles({targetNumber}, site::closeTarget);

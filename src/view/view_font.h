@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "conversion/font_layouts.h"
 #include "conversion/letter_packer.h"
 #include "conversion/source_font.h"
 
@@ -16,19 +17,17 @@ namespace korvane::view {
 // (PFN) or of 16 packed bytes (CPF).
 enum class FontKind { pfn, cpf };
 
-// The lengths are the converter's own.
-inline constexpr std::size_t headerLength = korvane::headerLength;
-inline constexpr std::size_t pfnLetterLength = letterTextLength;
-inline constexpr std::size_t cpfLetterLength = std::tuple_size_v<PackedLetter>;
-inline constexpr std::size_t letterRows = 16;
-inline constexpr std::size_t letterColumns = 8;
-static_assert(cpfLetterLength == letterRows, "a packed letter holds one byte a row");
+using layout::cpfLetterLength;
+using layout::headerLength;
+using layout::letterColumns;
+using layout::letterRows;
+using layout::pfnLetterLength;
 
 // One letter as drawn: 16 rows top to bottom, the most significant bit the leftmost pixel.
 using LetterBitmap = std::array<std::uint8_t, letterRows>;
 
 inline bool pixelSet(const LetterBitmap& rows, std::size_t row, std::size_t column) {
-  return (rows[row] >> (letterColumns - 1 - column) & 1) != 0;
+  return layout::cpfPixelSet(rows[row], column);
 }
 
 struct ViewLetter {
