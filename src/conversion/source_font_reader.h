@@ -11,4 +11,12 @@ namespace korvane {
 // many letters as the file's size covers, up to 256. A missing file is created and read as empty.
 SourceFont readSourceFont(FileTable& files, std::string_view name);
 
+/// Whether the letter just read is the last one: the letter that holds the file's last byte, or
+/// the 256th. `lettersRead` counts from 1.
+bool lastLetterRead(int lettersRead, double fileSize);
+
+/// A source font's content already in memory, read by the same rule as readSourceFont reads the
+/// file: the letter count from the size, a short header or last letter padded with zero bytes.
+SourceFont sourceFontOf(std::string_view content);
+
 }  // namespace korvane

@@ -81,7 +81,15 @@ TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
           << c.size << " letter " << i;
     }
     EXPECT_TRUE(font.letters[static_cast<std::size_t>(font.letterCount)].empty()) << c.size;
+
+    // The same content in memory reads as the file does.
+    const SourceFont inMemory = sourceFontOf(numbered(c.size));
+    EXPECT_EQ(inMemory.header, font.header) << c.size;
+    EXPECT_EQ(inMemory.letterCount, font.letterCount) << c.size;
+    EXPECT_EQ(inMemory.letters, font.letters) << c.size;
   }
+  EXPECT_EQ(sourceFontOf("").letterCount, 0);
+  EXPECT_TRUE(sourceFontOf("").header.empty());
 }
 
 // For every size S > 0 the count is min(256, max(1, ceil((S - 9) / 128))), and the converted
