@@ -507,7 +507,8 @@ TEST_F(FileTableTest, EveryEndClosesEveryOpenFile) {
     RecordingEndConsole console;
     ProgramEnd end(console);
     end.addEndHook([this] { files.closeFiles({}, testPlace); });
-    int status = end.run([&] {
+    // clang 14 captures no structured binding: `ending` is captured under a name of its own.
+    int status = end.run([&, &ending = ending] {
       files.openFile("one", 1, testPlace);
       files.openFile("two", 2, testPlace);
       files.openFile("\\dev\\null", 200, testPlace);
