@@ -70,3 +70,4 @@ add_test(NAME package.contents
 add_test(NAME package.converts
          COMMAND ${PROJECT_SOURCE_DIR}/packaging/check_converts.sh ${deb}
                  ${PROJECT_SOURCE_DIR}/examples ${CMAKE_CURRENT_BINARY_DIR}/package-check)
+set_tests_properties(package.lintian package.contents package.converts PROPERTIES LABELS check)
