@@ -53,7 +53,7 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
 
   TmuxSession::Options options() {
     TmuxSession::Options options;
-    if (GetParam().term) options.term = GetParam().term;
+    options.term = GetParam().term;
     return options;
   }
 
@@ -316,11 +316,12 @@ TEST_P(Dialog, AltChordsBeepOrAreIgnored) {
   EXPECT_EQ(session_.bells(), bells);
 }
 
+// Each terminal once: tmux's own, an xterm with its key bytes, and one that takes no cursor moves.
 INSTANTIATE_TEST_SUITE_P(Terminals, Dialog,
-                         ::testing::Values(TerminalKind{"tmux", nullptr, false},
-                                           TerminalKind{"xterm", "xterm-256color", true},
-                                           TerminalKind{"dumb", "dumb", false, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         ::testing::Values(TerminalKind{TmuxSession::tmuxTerm},
+                                           TerminalKind{"xterm-256color", true},
+                                           TerminalKind{"dumb", false, false}),
+                         [](const auto& test) { return testName(test.param); });
 
 }  // namespace
 }  // namespace korvane::testing

@@ -1,5 +1,6 @@
 #include "terminal/terminal_keys.h"
 
+#include <cctype>
 #include <map>
 #include <stdexcept>
 
@@ -30,6 +31,14 @@ std::string xtermKey(const std::string& name) {
   if (name.size() == 3 && name.starts_with("C-"))
     return std::string(1, static_cast<char>(name[2] & 0x1F));
   throw std::invalid_argument("no xterm bytes for " + name);
+}
+
+std::string testName(const TerminalKind& kind) {
+  std::string name = "TERM_" + kind.term;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
 }
 
 void press(TmuxSession& session, const TerminalKind& kind, const std::vector<std::string>& names) {

@@ -9,16 +9,19 @@
 
 namespace korvane::testing {
 
-// How a terminal sends its keys: tmux's own encoding (the keys sent by name, as a person
-// typing into a tmux pane produces them), or the bytes an xterm sends for them.
+// A terminal the program runs on: the TERM its pane gives it, and how it sends its keys: tmux's
+// own encoding (the keys sent by name, as a person typing into a tmux pane produces them), or the
+// bytes an xterm sends for them.
 struct TerminalKind {
-  const char* name;
-  const char* term;  // TERM in the pane; none: the suite's
-  bool xtermBytes;
+  std::string term;
+  bool xtermBytes = false;
   bool movesCursor = true;  // whether the program may move the cursor, as TERM tells it
 };
 
-inline void PrintTo(const TerminalKind& kind, std::ostream* out) { *out << kind.name; }
+inline void PrintTo(const TerminalKind& kind, std::ostream* out) { *out << "TERM=" << kind.term; }
+
+// The kind as a test parameter's name: its TERM in the letters a name may hold, "TERM_dumb".
+std::string testName(const TerminalKind& kind);
 
 // The bytes xterm sends for a tmux key name (normal cursor mode, PC-style function keys).
 std::string xtermKey(const std::string& name);

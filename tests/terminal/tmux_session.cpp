@@ -29,11 +29,6 @@ std::string shellQuote(const std::string& text) {
 
 }  // namespace
 
-std::string TmuxSession::suiteTerm() {
-  const char* term = std::getenv("KORVANE_TEST_TERM");
-  return term && *term ? term : "tmux-256color";
-}
-
 TmuxSession::TmuxSession(const Options& options) : socket_((dir_ / "tmux.socket").string()) {
   std::string dir = dir_.path().string();
   writeFile(dir_ / "tmux.conf",

@@ -23,14 +23,13 @@ namespace korvane::testing {
 // status, and any input left over for the next program, in files of the scratch directory.
 class TmuxSession {
  public:
-  // The TERM that the sessions give their panes unless told otherwise: KORVANE_TEST_TERM, so
-  // that the suite can be run under more than one, else tmux's own.
-  static std::string suiteTerm();
+  // tmux's own TERM, which a pane has unless told otherwise.
+  static constexpr const char* tmuxTerm = "tmux-256color";
 
   struct Options {
     int columns = 80;
     int rows = 24;
-    std::string term = suiteTerm();  // TERM inside the pane
+    std::string term = tmuxTerm;  // TERM inside the pane
     // How the program is started, in sh; "$KORVANE" is the program, "$DIR" the scratch dir.
     std::string command = "\"$KORVANE\"";
     bool ignoreHangUp = false;  // the program starts with SIGHUP ignored, as under nohup
