@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The includes of the sources run down the layers:
+#   errors/                  the bottom
+#   files/, console/         above errors/; neither includes the other
+#   conversion/              above those
+#   main.cpp and the tools   on top: src/main.cpp and every other folder (view/, ...), none of
+#                            which includes another
+# A header in a host/ folder is included only by a program's main.cpp and by code in host/
+# folders. Within a folder, the subfolders' includes make no loop: console/ includes
+# console/terminal/, which includes nothing of console/. Only `#include "..."` naming a file of
+# the sources is judged; a generated header is not in the tree, and the compiler finds it or not.
+#
+# An include known to stand against the layers until the change that takes it away can be let
+# through for now as FILE:INCLUDED (console/a.h:files/b.h); one that is no longer there fails,
+# so that the allowance goes with it.
+# Usage: include_layers.sh SOURCE_DIR [FILE:INCLUDED...]        (SOURCE_DIR: the src/ folder)
+set -euo pipefail
+cd "$1"
+shift
+declare -A allowed=()
+for allowance in "$@"; do allowed[$allowance]=; done
+
+folder() {  # the top folder of a source, "main" for a file directly in src/
+  case $1 in
+    */*) echo "${1%%/*}" ;;
+    *) echo main ;;
+  esac
+}
+layer() {
+  case $1 in
+    errors) echo 0 ;;
+    files | console) echo 1 ;;
+    conversion) echo 2 ;;
+    *) echo 3 ;;
+  esac
+}
+in_host() { [[ /$1 == */host/* ]]; }
+directory() { [[ $1 == */* ]] && echo "${1%/*}" || echo .; }
+
+faults=0
+fault() {
+  echo "$1"
+  faults=$((faults + 1))
+}
+
+edges=$(mktemp)
+trap 'rm -f "$edges"' EXIT
+while IFS= read -r -d '' file; do
+  while IFS= read -r included; do
+    if [[ ! -f $included && -f $(directory "$file")/$included ]]; then
+      included=$(directory "$file")/$included
+    fi
+    [[ -f $included ]] || continue
+    if [[ -v allowed[$file:$included] ]]; then
+      echo "let through for now: $file includes \"$included\""
+      unset "allowed[$file:$included]"
+      continue
+    fi
+    from=$(folder "$file") to=$(folder "$included")
+    if [[ $from != "$to" ]] && (($(layer "$to") >= $(layer "$from"))); then
+      fault "$file: includes \"$included\": $to is not below $from"
+    fi
+    if in_host "$included" && ! in_host "$(directory "$file")/" &&
+      [[ $(basename "$file") != main.cpp ]]; then
+      fault "$file: includes \"$included\": a host header outside host/ and a main.cpp"
+    fi
+    if [[ $from == "$to" && $(directory "$file") != "$(directory "$included")" ]]; then
+      echo "$(directory "$file") $(directory "$included") $file $included" >>"$edges"
+    fi
+  done < <(sed -nE 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/p' "$file")
+done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%P\0' | sort -z)
+
+# Within a top folder, its subfolders' includes make no loop (between top folders the layers
+# allow none); tsort names the folders of each loop it finds.
+if ! loop=$(cut -d' ' -f1,2 "$edges" | tsort 2>&1 >/dev/null); then
+  folders=$(sed -n 's/^tsort: \([^-].*\)$/\1/p' <<<"$loop" | grep -v 'input contains a loop' |
+    sort -u)
+  fault "folders that include each other: $(paste -sd" " <<<"$folders")"
+  while read -r from to file included; do
+    grep -qxF "$from" <<<"$folders" && grep -qxF "$to" <<<"$folders" &&
+      echo "  $file: includes \"$included\""
+  done <"$edges"
+fi
+
+for allowance in "${!allowed[@]}"; do
+  fault "let through but not there (remove the allowance): $allowance"
+done
+
+((faults == 0)) || { echo "$faults fault(s) in the includes"; exit 1; }
+echo "every include runs down the layers"

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The include check itself, on small source trees made to measure: each case is the includes of
+# one tree, FILE>INCLUDED, and whether the check lets the tree through; a tree it stops is
+# stopped for its first include.
+# Usage: include_layers_test.sh INCLUDE_LAYERS_SH
+set -euo pipefail
+check=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+cases=(
+  "pass conversion/run.cpp>errors/error.h conversion/run.cpp>files/table.h conversion/run.cpp>console/console.h"
+  "pass files/table.cpp>errors/error.h console/console.cpp>errors/error.h"
+  "pass view/font.cpp>conversion/packer.h view/font.cpp>console/keys.h pfn/sheet.cpp>files/table.h"
+  "pass main.cpp>console/host/streams.h main.cpp>files/host/posix.h main.cpp>conversion/run.h"
+  "pass view/main.cpp>files/host/posix.h"
+  "pass console/host/streams.cpp>console/console_host.h console/host/streams.cpp>console/host/raw.h"
+  "pass console/console.cpp>console/terminal/line.h console/terminal/line.cpp>console/terminal/line.h"
+  "pass files/table.cpp>table.h files/table.cpp>version.h"
+  "fail errors/error.h>files/table.h"
+  "fail errors/error.h>conversion/sites.h"
+  "fail files/table.h>console/console.h"
+  "fail console/console.cpp>files/table.h"
+  "fail conversion/run.cpp>view/font.h"
+  "fail view/font.cpp>pfn/sheet.h"
+  "fail main.cpp>view/font.h"
+  "fail conversion/run.cpp>console/host/streams.h"
+  "fail console/console.cpp>console/host/streams.h"
+  "fail files/host/posix.cpp>console/host/streams.h"
+  "fail console/console.cpp>console/terminal/line.h console/terminal/line.h>console/keys.h"
+  "fail console/a/x.h>console/b/y.h console/b/y.h>console/c/z.h console/c/z.h>console/a/w.h"
+)
+
+failures=0
+for case in "${cases[@]}"; do
+  read -r expected includes <<<"$case"
+  tree=$scratch/tree
+  rm -rf "$tree"
+  for include in $includes; do
+    file=${include%%>*} included=${include#*>}
+    mkdir -p "$tree/src/$(dirname "$file")"
+    echo "#include \"$included\"" >>"$tree/src/$file"
+    # A bare name is beside its includer; version.h, generated, is nowhere in the tree.
+    [[ $included == */* ]] || included=$(dirname "$file")/$included
+    [[ $included == */version.h ]] && continue
+    mkdir -p "$tree/src/$(dirname "$included")"
+    touch "$tree/src/$included"
+  done
+  if output=$("$check" "$tree/src" 2>&1); then verdict=pass; else verdict=fail; fi
+  # A tree that fails, fails for its first include, which the check names.
+  first=${includes%% *}
+  if [[ $verdict == fail ]] && ! grep -qF "${first%%>*}: includes \"${first#*>}\"" <<<"$output"; then
+    verdict="fail, not naming $first"
+  fi
+  if [[ $verdict == "$expected" ]]; then
+    echo "ok   $case"
+  else
+    echo "FAIL $case: the check says $verdict"
+    echo "$output" | sed 's/^/     /'
+    failures=$((failures + 1))
+  fi
+done
+
+# An allowance lets its include through, and fails once the include is gone.
+tree=$scratch/tree
+rm -rf "$tree"
+mkdir -p "$tree/src/errors" "$tree/src/files"
+echo '#include "files/table.h"' >"$tree/src/errors/error.h"
+touch "$tree/src/files/table.h"
+if ! "$check" "$tree/src" errors/error.h:files/table.h >/dev/null; then
+  echo "FAIL an allowed include is not let through"
+  failures=$((failures + 1))
+fi
+: >"$tree/src/errors/error.h"
+if "$check" "$tree/src" errors/error.h:files/table.h >/dev/null; then
+  echo "FAIL an allowance for an include that is gone passes"
+  failures=$((failures + 1))
+fi
+
+((failures == 0)) || { echo "$failures case(s) judged wrongly"; exit 1; }
