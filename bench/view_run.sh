@@ -10,12 +10,10 @@
 # Target: each median under 10 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/timing.sh
 view=$(realpath "${1:-build/bench/korvane-view}")
 runs=${2:-200}
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-cd "$scratch"
+enterScratch
 
 # 9 header bytes, then 257 letters of 16 bytes in a varied pattern.
 python3 -c '
@@ -23,14 +21,6 @@ import sys
 sys.stdout.buffer.write(b"HEADER-9B" + bytes(i * 37 % 251 for i in range(257 * 16)))' >font.cpf
 "$view" font.cpf >sheet
 grep -q '^CPF, 257 letters of 16 bytes$' sheet || { echo "the sheet was not drawn"; exit 1; }
-
-took=0
-timeOnce() {
-  local start=$EPOCHREALTIME
-  "$@"
-  local end=$EPOCHREALTIME
-  took=$((${end/./} - ${start/./}))
-}
 
 measure() {
   local what=$1
@@ -40,9 +30,8 @@ measure() {
     timeOnce "$@"
     times+=("$took")
   done
-  mapfile -t times < <(printf '%s\n' "${times[@]}" | sort -n)
-  printf '%-22s median %6.2f ms   slowest %6.2f ms\n' "$what" \
-    "$(bc -l <<<"${times[runs / 2]} / 1000")" "$(bc -l <<<"${times[runs - 1]} / 1000")"
+  printf '%-22s median %6s ms   slowest %6s ms\n' "$what" \
+    "$(milliseconds "$(median "${times[@]}")")" "$(milliseconds "$(slowest "${times[@]}")")"
 }
 
 sheet() { "$view" font.cpf >sheet; }

@@ -10,12 +10,10 @@
 # Targets: ratio at most 1.2, at most 900 system calls.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source bench/timing.sh
 korvane=$(realpath "${1:-build/bench/korvane}")
 runs=${2:-200}
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-cd "$scratch"
+enterScratch
 
 # 9 header bytes, then 256 letters of 128 pixel characters in a varied pattern.
 {
@@ -37,15 +35,6 @@ if ! grep -q '256 Letters converted' dialog; then
 fi
 [[ $(stat -c %s DST.CPF) -eq $((9 + 16 * 257)) ]] || { echo "DST.CPF has the wrong size"; exit 1; }
 
-# Times one command into `took` (microseconds), in this shell: no subshell adds to either side.
-took=0
-timeOnce() {
-  local start=$EPOCHREALTIME
-  "$@"
-  local end=$EPOCHREALTIME
-  took=$((${end/./} - ${start/./}))
-}
-
 ratios=()
 korvaneTimes=()
 cpTimes=()
@@ -59,11 +48,6 @@ for ((run = 0; run < runs; ++run)); do
   cpTimes+=("$c")
   ratios+=("$(awk -v k="$k" -v c="$c" 'BEGIN { printf "%.4f", k / c }')")
 done
-
-median() {
-  printf '%s\n' "$@" | sort -g |
-    awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 
 echo "paired runs:            $runs"
 echo "median korvane:         $(median "${korvaneTimes[@]}") us"
