@@ -5,7 +5,7 @@
 namespace korvane {
 namespace {
 
-constexpr std::int16_t sourceNumber = 1;
+constexpr FileNumber sourceNumber{1};
 
 }  // namespace
 
