@@ -6,12 +6,12 @@
 
 namespace korvane {
 
-// The program's main line: banner, the two names, the conversion, the count. It runs once and
-// never returns; it ends in endProgram, raiseError or breakProgram.
+/// The program's main line: banner, the two names, the conversion, the count.
 class ConversionRun {
  public:
   ConversionRun(Console& console, FileTable& files) : console_(console), files_(files) {}
 
+  /// Runs once and never returns: it ends in endProgram, raiseError or breakProgram.
   [[noreturn]] void run();
 
  private:

@@ -5,27 +5,38 @@
 
 namespace korvane::layout {
 
-/// The two font layouts: the same 9-byte header, then letters of 128 pixel characters (PFN) or
-/// of 16 packed bytes (CPF). File positions are 1-based, as the file table takes them.
+/// The two font layouts: the same header, then letters of pixel characters (PFN) or of packed
+/// bytes (CPF). Every length and offset of either layout is defined here and nowhere else.
 
 inline constexpr std::size_t headerLength = 9;
 inline constexpr std::size_t pfnLetterLength = 128;
 inline constexpr std::size_t cpfLetterLength = 16;
 
-/// Where the header and letter i (from 0) begin, as a 1-based file position.
-inline constexpr std::int32_t headerPosition = 1;
-constexpr std::int32_t pfnLetterPosition(int i) {
-  return static_cast<std::int32_t>(pfnLetterLength) * i + headerPosition +
-         static_cast<std::int32_t>(headerLength);
+/// Where the header and the first letter begin, as 0-based offsets into the file.
+inline constexpr std::size_t headerOffset = 0;
+inline constexpr std::size_t pfnLettersOffset = headerOffset + headerLength;
+inline constexpr std::size_t cpfLettersOffset = headerOffset + headerLength;
+
+/// Where letter i (from 0) begins, as a 0-based offset into the file.
+constexpr std::size_t pfnLetterOffset(std::size_t i) {
+  return pfnLettersOffset + pfnLetterLength * i;
 }
-constexpr std::int32_t cpfLetterPosition(int i) {
-  return static_cast<std::int32_t>(cpfLetterLength) * i + headerPosition +
-         static_cast<std::int32_t>(headerLength);
+constexpr std::size_t cpfLetterOffset(std::size_t i) {
+  return cpfLettersOffset + cpfLetterLength * i;
 }
 
-/// Where letter i begins as a 0-based offset into the file's content.
-constexpr std::size_t pfnLetterOffset(std::size_t i) { return headerLength + pfnLetterLength * i; }
-constexpr std::size_t cpfLetterOffset(std::size_t i) { return headerLength + cpfLetterLength * i; }
+/// An offset as the 1-based file position that the file table takes.
+constexpr std::int32_t positionOf(std::size_t offset) {
+  return static_cast<std::int32_t>(offset + 1);
+}
+
+inline constexpr std::int32_t headerPosition = positionOf(headerOffset);
+constexpr std::int32_t pfnLetterPosition(int i) {
+  return positionOf(pfnLetterOffset(static_cast<std::size_t>(i)));
+}
+constexpr std::int32_t cpfLetterPosition(int i) {
+  return positionOf(cpfLetterOffset(static_cast<std::size_t>(i)));
+}
 
 /// A letter drawn as 16 rows of 8 pixels: a PFN letter holds its rows one after the other, 8
 /// characters each; a CPF letter one byte a row, top row first, its most significant bit the

@@ -10,6 +10,9 @@ namespace {
 
 constexpr std::size_t groupLength = 32;
 constexpr std::size_t groupCount = 4;
+constexpr std::size_t fieldLength = 4;
+static_assert(groupLength * groupCount == layout::pfnLetterLength);
+static_assert(fieldLength * groupCount == layout::cpfLetterLength);
 
 }  // namespace
 
@@ -61,9 +64,9 @@ std::string valueBytes(double value) {
 }
 
 std::array<char, 4> packGroup(std::string_view bytes, Location where) {
-  if (bytes.size() > 4) raiseError(ErrorNumber::illegalFunctionCall, where);
-  std::array<char, 4> field{};
-  bytes.copy(field.data() + (4 - bytes.size()), bytes.size());
+  if (bytes.size() > fieldLength) raiseError(ErrorNumber::illegalFunctionCall, where);
+  std::array<char, fieldLength> field{};
+  bytes.copy(field.data() + (fieldLength - bytes.size()), bytes.size());
   return field;
 }
 
@@ -78,7 +81,8 @@ PackedLetter packLetter(std::string_view letterText, Location where) {
   PackedLetter packed{};
   for (std::size_t g = 0; g < groupCount; ++g) {
     const std::array<char, 4> field = packGroup(groupBytes[g], where);
-    std::copy(field.begin(), field.end(), packed.begin() + static_cast<std::ptrdiff_t>(4 * g));
+    std::copy(field.begin(), field.end(),
+              packed.begin() + static_cast<std::ptrdiff_t>(fieldLength * g));
   }
   return packed;
 }

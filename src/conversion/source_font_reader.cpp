@@ -5,7 +5,7 @@
 namespace korvane {
 namespace {
 
-constexpr std::int16_t sourceNumber = 1;
+constexpr FileNumber sourceNumber{1};
 
 }  // namespace
 
@@ -46,7 +46,7 @@ SourceFont sourceFontOf(std::string_view content) {
     if (offset < content.size()) content.substr(offset, length).copy(bytes.data(), length);
     return bytes;
   };
-  font.header = bytesAt(0, layout::headerLength);
+  font.header = bytesAt(layout::headerOffset, layout::headerLength);
   int i = 0;
   do {
     font.letters[static_cast<std::size_t>(i)] =

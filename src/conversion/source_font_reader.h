@@ -7,8 +7,8 @@
 
 namespace korvane {
 
-// Reads a source font under file number 1, which is closed again on return: the header and as
-// many letters as the file's size covers, up to 256. A missing file is created and read as empty.
+/// Reads a source font under file number 1, closed again on return: the header and the letters
+/// that the file's size covers, up to mostLetters. A missing file is created and read as empty.
 SourceFont readSourceFont(FileTable& files, std::string_view name);
 
 /// Whether the letter just read is the last one: the letter that holds the file's last byte, or

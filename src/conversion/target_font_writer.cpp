@@ -7,7 +7,7 @@
 namespace korvane {
 namespace {
 
-constexpr std::int16_t targetNumber = 1;
+constexpr FileNumber targetNumber{1};
 
 }  // namespace
 

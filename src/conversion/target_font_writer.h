@@ -7,9 +7,8 @@
 
 namespace korvane {
 
-// Writes a target font under file number 1, which is closed again on return: the header, then
-// the letters 0 to letterCount packed, each just before it is written. The file is not emptied
-// first: what it held beyond the written bytes stays.
+/// Writes a target font under file number 1, closed again on return: the header, then letters 0
+/// to letterCount, each packed just before it is written. The file is not emptied first.
 void writeTargetFont(FileTable& files, std::string_view name, const SourceFont& font);
 
 }  // namespace korvane

@@ -4,11 +4,11 @@
 
 namespace korvane {
 
-// The run-time error numbers that the program raises, one name each. A number is the low byte
-// of its message's key (class 0x10) and the only thing a report is made from.
+/// The run-time error numbers that the program raises, one name each; a number is the low byte
+/// of its message's key.
 enum class ErrorNumber : std::uint8_t {
-  // A failure from outside the program's own errors (anything but memory that runs out); the
-  // message table has no row for it, so its report reads "Unprintable error".
+  // A failure from outside the program's own errors (anything but memory that runs out); with
+  // no row in the message table, it reports "Unprintable error".
   unexpectedFailure = 1,
   illegalFunctionCall = 5,
   outOfMemory = 7,
@@ -35,6 +35,7 @@ enum class ErrorNumber : std::uint8_t {
   unprintableError = 255,
 };
 
+/// The number as raiseError takes it.
 constexpr int numberOf(ErrorNumber number) { return static_cast<int>(number); }
 
 }  // namespace korvane

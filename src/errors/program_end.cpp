@@ -25,7 +25,7 @@ int ProgramEnd::run(const std::function<void()>& body) {
   try {
     body();
   } catch (...) {
-    showPrompt = settle(std::current_exception());
+    showPrompt = printCause(std::current_exception());
   }
   // A hook that fails is reported like any other error, and the end begins again.
   for (int round = 0; round < mostHookRounds && !runHooks(); ++round) showPrompt = true;
@@ -34,7 +34,7 @@ int ProgramEnd::run(const std::function<void()>& body) {
   return 0;
 }
 
-bool ProgramEnd::settle(std::exception_ptr ended) {
+bool ProgramEnd::printCause(std::exception_ptr ended) {
   try {
     std::rethrow_exception(ended);
   } catch (const RuntimeError& error) {
@@ -66,7 +66,7 @@ bool ProgramEnd::runHooks() {
     for (const auto& hook : hooks_) hook();
     return true;
   } catch (...) {
-    settle(std::current_exception());
+    printCause(std::current_exception());
     return false;
   }
 }

@@ -45,7 +45,8 @@ constexpr std::pair<std::uint16_t, std::string_view> pieces[] = {
     {message::breakMark, "*Break*"},
 };
 
-int validNumber(int number) {
+// The number itself from 1 to 255; any other becomes 5.
+int numberOrIllegalCall(int number) {
   return number >= 1 && number <= 255 ? number : numberOf(ErrorNumber::illegalFunctionCall);
 }
 
@@ -62,7 +63,8 @@ std::string_view messageText(std::uint16_t key) {
 }
 
 std::string_view errorMessage(int number) {
-  auto text = messageText(static_cast<std::uint16_t>(message::errorClass + validNumber(number)));
+  auto text =
+      messageText(static_cast<std::uint16_t>(message::errorClass + numberOrIllegalCall(number)));
   return text.empty() ? messageText(message::keyOf(ErrorNumber::unprintableError)) : text;
 }
 
@@ -86,7 +88,7 @@ ReportLine reportLine(const RuntimeError& error) {
 }
 
 void raiseError(int number, Location location) {
-  throw RuntimeError{static_cast<std::uint8_t>(validNumber(number)), location};
+  throw RuntimeError{static_cast<std::uint8_t>(numberOrIllegalCall(number)), location};
 }
 
 }  // namespace korvane

@@ -11,15 +11,14 @@
 
 namespace korvane {
 
-// A numbered run-time error. It is thrown by raiseError and ends the program: only the end of the
-// program (ProgramEnd) takes it, to print the report.
+/// A numbered run-time error, thrown by raiseError; only ProgramEnd takes it, to print the report.
 struct RuntimeError {
   std::uint8_t errorNumber = numberOf(ErrorNumber::illegalFunctionCall);
   Location location;
 };
 
-// Keys of the message table: class 0x10 holds the run-time error messages (key 0x1000 + n for
-// error n), class 0x80 the pieces of the report, the break and the end prompt.
+/// Keys of the message table: class 0x10 holds error n's message under 0x1000 + n, class 0x80
+/// the pieces of the report, the break and the end prompt.
 namespace message {
 inline constexpr std::uint16_t errorClass = 0x1000;
 inline constexpr std::uint16_t redoFromStart = 0x8000;
@@ -34,26 +33,25 @@ constexpr std::uint16_t keyOf(ErrorNumber number) {
 }
 }  // namespace message
 
-// The text under a key of the message table; empty when the table has none.
+/// The text under a key of the message table; empty when the table has none.
 std::string_view messageText(std::uint16_t key);
 
-// The message of an error number: "Illegal function call" outside 1 to 255, "Unprintable error"
-// for a number without a message of its own.
+/// The message of an error number: "Illegal function call" outside 1 to 255, "Unprintable
+/// error" for a number without a message of its own.
 std::string_view errorMessage(int number);
 
-// The report line, without the line ends around it:
-// "<message> in module KORVANE  at address SSSS:OOOO". It is made in a buffer of its own, so
-// that a report needs no memory, which may be what ran out.
+/// The report line without its line ends: "<message> in module KORVANE  at address SSSS:OOOO".
 struct ReportLine {
+  // A buffer of its own: a report takes no memory, since memory may be what ran out.
   std::array<char, 96> bytes{};
   std::size_t length = 0;
 
   std::string_view text() const { return {bytes.data(), length}; }
 };
+/// The report line of an error.
 ReportLine reportLine(const RuntimeError& error);
 
-// Raises a run-time error. Never returns. Any number is taken: 0 or one outside 1 to 255 becomes
-// 5, and one without a message of its own reports "Unprintable error".
+/// Raises a run-time error; never returns. A number outside 1 to 255 becomes 5.
 [[noreturn]] void raiseError(int number, Location location);
 [[noreturn]] inline void raiseError(ErrorNumber number, Location location) {
   raiseError(numberOf(number), location);

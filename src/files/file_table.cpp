@@ -49,7 +49,8 @@ DeviceName deviceName(std::string_view name) {
   return {};
 }
 
-bool validNumber(std::int16_t number) { return number >= 1 && number <= 255; }
+// The table's place for a number in range.
+std::size_t placeOf(FileNumber number) { return static_cast<std::size_t>(number); }
 
 }  // namespace
 
@@ -59,30 +60,31 @@ FileTable::~FileTable() {
   }
 }
 
-const BinaryFile* FileTable::file(std::int16_t number) const {
-  return validNumber(number) ? files_[static_cast<std::size_t>(number)].get() : nullptr;
+const BinaryFile* FileTable::file(FileNumber number) const {
+  return inFileNumberRange(number) ? files_[placeOf(number)].get() : nullptr;
 }
 
-BinaryFile& FileTable::openRecord(std::int16_t number, Location where) {
-  if (!validNumber(number) || !files_[static_cast<std::size_t>(number)]) {
+BinaryFile& FileTable::openRecord(FileNumber number, Location where) {
+  if (!inFileNumberRange(number) || !files_[placeOf(number)]) {
     raiseError(badFileNameOrNumber, where);
   }
-  return *files_[static_cast<std::size_t>(number)];
+  return *files_[placeOf(number)];
 }
 
-void FileTable::release(std::int16_t number) {
-  std::unique_ptr<BinaryFile> record = std::move(files_[static_cast<std::size_t>(number)]);
+void FileTable::release(FileNumber number) {
+  std::unique_ptr<BinaryFile> record = std::move(files_[placeOf(number)]);
   if (record) host_.close(record->handle);
 }
 
-void FileTable::openFile(std::string_view name, std::int16_t number, Location where) {
+void FileTable::openFile(std::string_view name, FileNumber number, Location where) {
   if (name.empty()) raiseError(badFileNameOrNumber, where);
   const DeviceName device = deviceName(name);
-  std::string formed;
-  if (!device.isDevice) formed = paths_.formed(name, where);
+  // The name rules come before the number is looked at, the host after it.
+  std::string fullPath;
+  if (!device.isDevice) fullPath = paths_.fullPath(name, where);
 
-  if (!validNumber(number)) raiseError(badFileNameOrNumber, where);
-  if (files_[static_cast<std::size_t>(number)]) raiseError(fileAlreadyOpen, where);
+  if (!inFileNumberRange(number)) raiseError(badFileNameOrNumber, where);
+  if (files_[placeOf(number)]) raiseError(fileAlreadyOpen, where);
   if (device.isDevice) {
     raiseError(device.isPipe ? deviceUnavailable : badFileMode, where);
   }
@@ -95,12 +97,12 @@ void FileTable::openFile(std::string_view name, std::int16_t number, Location wh
   }
   record->number = static_cast<std::uint8_t>(number);
 
-  const std::string path = paths_.hostPath(formed, where);
+  const std::string path = paths_.hostPath(fullPath, where);
   if (int error = openOnHost(path, *record, where); error != 0) {
     raiseRefusal(error, HostOperation::open, where);
   }
   enterDevice(*record, where);
-  files_[static_cast<std::size_t>(number)] = std::move(record);
+  files_[placeOf(number)] = std::move(record);
 }
 
 // Asks the host for the file, creating it where it is missing, and falling back to write-only
@@ -139,7 +141,7 @@ void FileTable::enterDevice(BinaryFile& record, Location where) {
   }
 }
 
-std::int32_t FileTable::fileSize(std::int16_t number, Location where) {
+std::int32_t FileTable::fileSize(FileNumber number, Location where) {
   BinaryFile& file = openRecord(number, where);
   if (file.isDevice) return file.extent;
   // The host gives the size in one call; the handle's position is never moved for it.
@@ -156,7 +158,7 @@ std::int32_t FileTable::fileSize(std::int16_t number, Location where) {
 // empty transfer, which does nothing at all. Then where the host is to transfer: a file at the
 // offset; a device takes no notice of positions, so it transfers where it is and keeps its
 // extent instead.
-std::optional<FileTable::Transfer> FileTable::beginTransfer(std::int16_t number,
+std::optional<FileTable::Transfer> FileTable::beginTransfer(FileNumber number,
                                                             std::int32_t position,
                                                             std::size_t length, Location where) {
   if (position < 1) raiseError(badRecordNumber, where);
@@ -170,7 +172,7 @@ std::optional<FileTable::Transfer> FileTable::beginTransfer(std::int16_t number,
   return Transfer{file, offset, std::nullopt};
 }
 
-void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& buffer,
+void FileTable::readAt(FileNumber number, std::int32_t position, std::string& buffer,
                        Location where) {
   const std::optional<Transfer> transfer = beginTransfer(number, position, buffer.size(), where);
   if (!transfer) return;
@@ -198,7 +200,7 @@ void FileTable::readAt(std::int16_t number, std::int32_t position, std::string& 
   }
 }
 
-void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_view bytes,
+void FileTable::writeAt(FileNumber number, std::int32_t position, std::string_view bytes,
                         Location where) {
   const std::optional<Transfer> transfer = beginTransfer(number, position, bytes.size(), where);
   if (!transfer) return;
@@ -228,16 +230,16 @@ void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_
   raiseError(diskFull, where);
 }
 
-void FileTable::closeFiles(const std::vector<std::int16_t>& numbers, Location where) {
-  std::vector<std::int16_t> list = numbers;
+void FileTable::closeFiles(const std::vector<FileNumber>& numbers, Location where) {
+  std::vector<FileNumber> list = numbers;
   if (list.empty()) {
-    for (std::int16_t n = 1; n <= 255; ++n) {
-      if (files_[static_cast<std::size_t>(n)]) list.push_back(n);
+    for (const auto& record : files_) {
+      if (record) list.push_back(FileNumber{record->number});
     }
   }
-  for (std::int16_t n : list) {
-    if (!validNumber(n) || !files_[static_cast<std::size_t>(n)]) continue;
-    std::unique_ptr<BinaryFile> record = std::move(files_[static_cast<std::size_t>(n)]);
+  for (FileNumber n : list) {
+    if (!inFileNumberRange(n) || !files_[placeOf(n)]) continue;
+    std::unique_ptr<BinaryFile> record = std::move(files_[placeOf(n)]);
     // An interrupted close has released the handle all the same, and the file table held
     // nothing back that could be lost: it is no failure.
     if (int error = host_.close(record->handle);

@@ -8,26 +8,25 @@
 
 namespace korvane {
 
-// What forming a path needs to know of the drives: the current drive's letter and its current
-// directory, as the drive gives it (no drive letter, no leading separator; empty at the root).
-// Every other drive has no current directory.
+/// The drives as forming a path sees them: the current drive and its current directory (no
+/// drive letter, no leading separator; empty at the root). No other drive has one.
 struct DriveState {
   char currentDrive = 'C';
   std::optional<std::string> currentDirectory;
 };
 
-// The longest path that a name may form.
+/// The longest path that a name may form.
 inline constexpr std::size_t longestPath = 129;
 
-// Turns a typed file name into a full path: drive letter and colon, the current directory unless
-// the name starts at the root, then the name's characters folded to upper case, dot components
-// resolved and each component held to eight characters before its one dot. Raises 64 for a name
-// that breaks a rule, 68 for a drive without a current directory.
+/// A typed file name as a full path: drive and colon, the current directory unless the name
+/// starts at the root, then the name folded to upper case with its dot components resolved.
+/// Raises 64 for a name that breaks a rule, 68 for a drive without a current directory.
 std::string formPath(std::string_view name, const DriveState& drives, Location where);
 
-// Folds a to z to A to Z, leaving every other byte as it is.
+/// Folds a to z to A to Z, leaving every other byte as it is.
 char foldCase(char ch);
 
+/// Backslash and slash both part the components of a name.
 inline bool isSeparator(char ch) { return ch == '\\' || ch == '/'; }
 
 }  // namespace korvane

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-// Why the host refused a request, as the file table tells the cases apart.
+/// Why the host refused a request, as the file table tells the cases apart.
 enum class HostCondition {
   missingEntry,    // no file or directory of that name
   missingPath,     // a component of the path is not a directory
@@ -25,11 +25,10 @@ enum class HostCondition {
   otherRefusal,    // everything else
 };
 
-// Sorts a host error number (errno) into its condition; a number without a row of its own is
-// `otherRefusal`.
+/// Sorts a host error number (errno) into its condition; any other is `otherRefusal`.
 HostCondition hostCondition(int errorCode);
 
-// The step of the file table that the host refused.
+/// The step of the file table that the host refused.
 enum class HostOperation {
   lookUp,          // finding a component of a path by its exact name
   listDirectory,   // finding it by a name that differs only in case
@@ -45,8 +44,7 @@ enum class HostOperation {
   closeDevice,
 };
 
-// The run-time error that a refusal of the host gives, by what the host named as its cause and
-// the step that met it.
+/// The run-time error of a refusal, by the cause the host named and the step that met it.
 ErrorNumber refusalNumber(HostCondition condition, HostOperation operation);
 
 }  // namespace korvane

@@ -42,10 +42,10 @@ std::string joined(const std::string& directory, std::string_view name) {
   return path;
 }
 
-// The components of a formed path after its drive, as the separators part them.
-std::vector<std::string_view> components(std::string_view formedPath) {
+// The components of a full path after its drive, as the separators part them.
+std::vector<std::string_view> components(std::string_view full) {
   std::vector<std::string_view> parts;
-  std::string_view rest = formedPath.substr(2);
+  std::string_view rest = full.substr(2);
   while (!rest.empty()) {
     std::size_t end = 0;
     while (end < rest.size() && !isSeparator(rest[end])) ++end;
@@ -57,7 +57,7 @@ std::vector<std::string_view> components(std::string_view formedPath) {
 
 }  // namespace
 
-std::string HostPaths::formed(std::string_view name, Location where) const {
+std::string HostPaths::fullPath(std::string_view name, Location where) const {
   // The working directory as drive C gives it: below the root, without the leading separator.
   DriveState drives{hostDrive, std::nullopt};
   std::string cwd;
@@ -67,11 +67,11 @@ std::string HostPaths::formed(std::string_view name, Location where) const {
   return formPath(name, drives, where);
 }
 
-std::string HostPaths::hostPath(std::string_view formedPath, Location where) const {
-  if (formedPath.size() < 2 || formedPath[0] != hostDrive || formedPath[1] != ':') {
+std::string HostPaths::hostPath(std::string_view full, Location where) const {
+  if (full.size() < 2 || full[0] != hostDrive || full[1] != ':') {
     raiseError(ErrorNumber::deviceUnavailable, where);
   }
-  const std::vector<std::string_view> parts = components(formedPath);
+  const std::vector<std::string_view> parts = components(full);
   std::string path = "/";
   for (std::size_t k = 0; k < parts.size(); ++k) {
     const bool last = k + 1 == parts.size();
@@ -92,7 +92,7 @@ std::string HostPaths::hostPath(std::string_view formedPath, Location where) con
     path = std::move(candidate);
   }
   // A name that ends in a separator still names a directory to the host.
-  if (!parts.empty() && isSeparator(formedPath.back())) path += '/';
+  if (!parts.empty() && isSeparator(full.back())) path += '/';
   return path;
 }
 

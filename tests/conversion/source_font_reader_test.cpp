@@ -47,7 +47,7 @@ TEST_F(SourceFontReaderTest, AnEmptyOrMissingFileHasNoLetters) {
     EXPECT_TRUE(font.letters[0].empty()) << name;
   }
   EXPECT_EQ(readFile(dir / "MISSING.PFN"), "");
-  EXPECT_EQ(files.file(1), nullptr);
+  EXPECT_EQ(files.file(FileNumber{1}), nullptr);
 }
 
 TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
@@ -72,7 +72,7 @@ TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
   for (const auto& c : cases) {
     SourceFont font = readOfSize(c.size);
     EXPECT_EQ(font.letterCount, c.letterCount) << c.size;
-    EXPECT_EQ(files.file(1), nullptr);
+    EXPECT_EQ(files.file(FileNumber{1}), nullptr);
     const std::string bytes = numbered(c.size) + std::string(9 + 128 * 257, '\0');
     EXPECT_EQ(font.header, bytes.substr(0, 9)) << c.size;
     for (int i = 0; i < font.letterCount; ++i) {

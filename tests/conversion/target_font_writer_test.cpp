@@ -38,7 +38,7 @@ TEST_F(TargetFontWriterTest, WritesTheHeaderAndOneLetterMoreThanTheCount) {
   const SourceFont font = fontOf(
       "HEADER789", {std::string(128, '1'), std::string(127, '0') + "1", std::string(128, '0')});
   writeTargetFont(files, "font.cpf", font);
-  EXPECT_EQ(files.file(1), nullptr);
+  EXPECT_EQ(files.file(FileNumber{1}), nullptr);
   EXPECT_EQ(readFile(dir / "FONT.CPF"),
             "HEADER789" + std::string(16, '\xFF') + zeros(15) + "\x01" + zeros(16) + zeros(16));
 }

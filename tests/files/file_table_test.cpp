@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
@@ -57,9 +58,9 @@ class FileTableTest : public ::testing::Test {
 };
 
 TEST_F(FileTableTest, OpeningAMissingNameCreatesItEmpty) {
-  files.openFile("font.pfn", 1, testPlace);
-  EXPECT_EQ(files.fileSize(1, testPlace), 0);
-  files.closeFiles({1}, testPlace);
+  files.openFile("font.pfn", FileNumber{1}, testPlace);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 0);
+  files.closeFiles({FileNumber{1}}, testPlace);
   EXPECT_TRUE(std::filesystem::exists(at("FONT.PFN")));
   EXPECT_EQ(std::filesystem::file_size(at("FONT.PFN")), 0u);
   EXPECT_TRUE(host.openHandles().empty());
@@ -69,89 +70,111 @@ TEST_F(FileTableTest, OpeningAndClosingLeavesAFileAsItWas) {
   std::string bytes(100, 'x');
   bytes[50] = '\0';
   writeFile(at("font.pfn"), bytes);
-  files.openFile("font.pfn", 1, testPlace);
-  EXPECT_EQ(files.file(1)->access, HostAccess::readWrite);
-  EXPECT_FALSE(files.file(1)->isDevice);
-  EXPECT_EQ(files.fileSize(1, testPlace), 100);
-  files.closeFiles({1}, testPlace);
+  files.openFile("font.pfn", FileNumber{1}, testPlace);
+  EXPECT_EQ(files.file(FileNumber{1})->access, HostAccess::readWrite);
+  EXPECT_FALSE(files.file(FileNumber{1})->isDevice);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 100);
+  files.closeFiles({FileNumber{1}}, testPlace);
   EXPECT_EQ(readFile(at("font.pfn")), bytes);
 }
 
 TEST_F(FileTableTest, ReadsFillWithZeroBytesPastTheEnd) {
   writeFile(at("font.pfn"), "ABCDE");
-  files.openFile("font.pfn", 1, testPlace);
+  files.openFile("font.pfn", FileNumber{1}, testPlace);
   std::string header(9, '?');
-  files.readAt(1, 1, header, testPlace);
+  files.readAt(FileNumber{1}, 1, header, testPlace);
   EXPECT_EQ(header, std::string("ABCDE\0\0\0\0", 9));
   std::string letter(128, '?');
-  files.readAt(1, 10, letter, testPlace);
+  files.readAt(FileNumber{1}, 10, letter, testPlace);
   EXPECT_EQ(letter, std::string(128, '\0'));
   std::string middle(3, '?');
-  files.readAt(1, 2, middle, testPlace);
+  files.readAt(FileNumber{1}, 2, middle, testPlace);
   EXPECT_EQ(middle, "BCD");
   std::string empty;
-  files.readAt(1, 1, empty, testPlace);
+  files.readAt(FileNumber{1}, 1, empty, testPlace);
   EXPECT_TRUE(empty.empty());
 }
 
 TEST_F(FileTableTest, WritesLandAtTheirPositionAndNothingElseChanges) {
-  files.openFile("new.cpf", 1, testPlace);
-  files.writeAt(1, 1, "", testPlace);
-  EXPECT_EQ(files.fileSize(1, testPlace), 0);
-  files.writeAt(1, 10, std::string(16, 'L'), testPlace);
-  EXPECT_EQ(files.fileSize(1, testPlace), 25);  // known at once, nothing held back
-  files.closeFiles({1}, testPlace);
+  files.openFile("new.cpf", FileNumber{1}, testPlace);
+  files.writeAt(FileNumber{1}, 1, "", testPlace);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 0);
+  files.writeAt(FileNumber{1}, 10, std::string(16, 'L'), testPlace);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 25);  // known at once, nothing held back
+  files.closeFiles({FileNumber{1}}, testPlace);
   EXPECT_EQ(readFile(at("NEW.CPF")), std::string(9, '\0') + std::string(16, 'L'));
 
   writeFile(at("big"), std::string(1000, 'b'));
-  files.openFile("big", 1, testPlace);
-  files.writeAt(1, 1, "HEADERHDR", testPlace);
-  EXPECT_EQ(files.fileSize(1, testPlace), 1000);
+  files.openFile("big", FileNumber{1}, testPlace);
+  files.writeAt(FileNumber{1}, 1, "HEADERHDR", testPlace);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 1000);
   files.closeFiles({}, testPlace);
   EXPECT_EQ(readFile(at("big")), "HEADERHDR" + std::string(991, 'b'));
 }
 
 TEST_F(FileTableTest, SizeAndTransfersLeaveEachOtherAlone) {
   writeFile(at("f"), "0123456789");
-  files.openFile("f", 1, testPlace);
+  files.openFile("f", FileNumber{1}, testPlace);
   std::string two(2, '?');
-  files.readAt(1, 4, two, testPlace);
-  ASSERT_EQ(files.fileSize(1, testPlace), 10);
-  files.writeAt(1, 12, "ab", testPlace);
-  EXPECT_EQ(files.fileSize(1, testPlace), 13);
-  files.readAt(1, 4, two, testPlace);
+  files.readAt(FileNumber{1}, 4, two, testPlace);
+  ASSERT_EQ(files.fileSize(FileNumber{1}, testPlace), 10);
+  files.writeAt(FileNumber{1}, 12, "ab", testPlace);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 13);
+  files.readAt(FileNumber{1}, 4, two, testPlace);
   EXPECT_EQ(two, "34");
-  EXPECT_EQ(::lseek(files.file(1)->handle, 0, SEEK_CUR), 0);  // the handle's own position
+  EXPECT_EQ(::lseek(files.file(FileNumber{1})->handle, 0, SEEK_CUR),
+            0);  // the handle's own position
 }
 
 TEST_F(FileTableTest, PositionsBelowOneComeBeforeEverything) {
   std::string empty;
   std::string buffer(4, ' ');
   for (std::int32_t position : {0, -1, INT32_MIN}) {
-    EXPECT_EQ(raisedNumber([&] { files.readAt(1, position, empty, testPlace); }), 63);
-    EXPECT_EQ(raisedNumber([&] { files.writeAt(1, position, "", testPlace); }), 63);
-    EXPECT_EQ(raisedNumber([&] { files.readAt(7, position, buffer, testPlace); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.readAt(FileNumber{1}, position, empty, testPlace); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, position, "", testPlace); }), 63);
+    EXPECT_EQ(raisedNumber([&] { files.readAt(FileNumber{7}, position, buffer, testPlace); }), 63);
   }
 }
 
+// A file number and a position are of types apart: handed over in each other's place, or a
+// plain number in the file number's place, they do not compile.
+template <class... Arguments>
+concept readable = requires(FileTable& table, Arguments... arguments) {
+  table.readAt(arguments...);
+};
+template <class... Arguments>
+concept writable = requires(FileTable& table, Arguments... arguments) {
+  table.writeAt(arguments...);
+};
+static_assert(readable<FileNumber, std::int32_t, std::string&, Location>);
+static_assert(!readable<std::int32_t, FileNumber, std::string&, Location>);
+static_assert(!readable<std::int16_t, std::int32_t, std::string&, Location>);
+static_assert(writable<FileNumber, std::int32_t, std::string_view, Location>);
+static_assert(!writable<std::int32_t, FileNumber, std::string_view, Location>);
+static_assert(!writable<std::int16_t, std::int32_t, std::string_view, Location>);
+static_assert(!std::is_convertible_v<std::int16_t, FileNumber>);
+static_assert(!std::is_convertible_v<FileNumber, std::int32_t>);
+
 TEST_F(FileTableTest, NumbersMustBeOpenAndInRange) {
   std::string buffer(4, ' ');
-  EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "", testPlace); }), 52);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("", 1, testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(FileNumber{1}, testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(FileNumber{1}, 1, buffer, testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, 1, "x", testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, 1, "", testPlace); }), 52);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("", FileNumber{1}, testPlace); }), 52);
   for (std::int16_t number : std::initializer_list<std::int16_t>{0, 256, -1}) {
-    EXPECT_EQ(raisedNumber([&] { files.openFile("x", number, testPlace); }), 52) << number;
+    EXPECT_EQ(raisedNumber([&] { files.openFile("x", FileNumber{number}, testPlace); }), 52)
+        << number;
   }
-  files.openFile("x", 255, testPlace);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("y", 255, testPlace); }), 55);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 255, testPlace); }), 55);
+  files.openFile("x", FileNumber{255}, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("y", FileNumber{255}, testPlace); }), 55);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", FileNumber{255}, testPlace); }), 55);
   // A name that breaks a rule is refused before the number is looked at.
-  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 255, testPlace); }), 64);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", 0, testPlace); }), 64);
-  files.closeFiles({3, 0, 300, 255, 255}, testPlace);
-  EXPECT_EQ(files.file(255), nullptr);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", FileNumber{255}, testPlace); }), 64);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("a+b", FileNumber{0}, testPlace); }), 64);
+  files.closeFiles(
+      {FileNumber{3}, FileNumber{0}, FileNumber{300}, FileNumber{255}, FileNumber{255}}, testPlace);
+  EXPECT_EQ(files.file(FileNumber{255}), nullptr);
   EXPECT_FALSE(std::filesystem::exists(at("Y")));
 }
 
@@ -164,25 +187,27 @@ TEST_F(FileTableTest, DeviceNamesAreRefused) {
       {"com1:", 54}, {"COM2:9600,N,8,1", 54}, {"lpt3:", 54}, {"PIPE:", 68}, {"pipe:cmd", 68},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(raisedNumber([&] { files.openFile(c.name, 1, testPlace); }), c.number) << c.name;
-  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", 0, testPlace); }), 52);
+    EXPECT_EQ(raisedNumber([&] { files.openFile(c.name, FileNumber{1}, testPlace); }), c.number)
+        << c.name;
+  EXPECT_EQ(raisedNumber([&] { files.openFile("lpt1:", FileNumber{0}, testPlace); }), 52);
   EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
   // Without the colon it is an ordinary name.
-  files.openFile("LPT1", 1, testPlace);
+  files.openFile("LPT1", FileNumber{1}, testPlace);
   EXPECT_TRUE(std::filesystem::exists(at("LPT1")));
 }
 
 TEST_F(FileTableTest, DirectoriesAndMissingDirectories) {
   std::filesystem::create_directory(at("fonts"));
-  EXPECT_EQ(raisedNumber([&] { files.openFile("fonts", 1, testPlace); }), 75);
-  EXPECT_EQ(raisedNumber([&] { files.openFile(".", 1, testPlace); }), 75);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("nothere\\font.pfn", 1, testPlace); }), 76);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("fonts", FileNumber{1}, testPlace); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.openFile(".", FileNumber{1}, testPlace); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("nothere\\font.pfn", FileNumber{1}, testPlace); }),
+            76);
   writeFile(at("plain"), "x");
-  EXPECT_EQ(raisedNumber([&] { files.openFile("plain\\font.pfn", 1, testPlace); }), 76);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("plain\\font.pfn", FileNumber{1}, testPlace); }), 76);
   // The missing directory in front of ".." is never asked for.
-  files.openFile("nothere\\..\\fonts\\font.pfn", 1, testPlace);
+  files.openFile("nothere\\..\\fonts\\font.pfn", FileNumber{1}, testPlace);
   EXPECT_TRUE(std::filesystem::exists(at("fonts/FONT.PFN")));
-  EXPECT_EQ(files.file(2), nullptr);
+  EXPECT_EQ(files.file(FileNumber{2}), nullptr);
   files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }
@@ -196,10 +221,12 @@ TEST_F(FileTableTest, ARefusedLookUpCreatesNothing) {
   for (int error : {EACCES, EIO, EMFILE, ENOENT}) {
     for (std::string_view name : {"font.pfn", "new.cpf"}) {
       host.failCall(HostCall::listDirectory, error);
-      EXPECT_NE(raisedNumber([&] { files.openFile(name, 1, testPlace); }), 0) << error << name;
+      EXPECT_NE(raisedNumber([&] { files.openFile(name, FileNumber{1}, testPlace); }), 0)
+          << error << name;
       if (error == ENOENT) continue;  // the exact look-up's own answer
       host.failCall(HostCall::lookUp, error, depth);
-      EXPECT_NE(raisedNumber([&] { files.openFile(name, 1, testPlace); }), 0) << error << name;
+      EXPECT_NE(raisedNumber([&] { files.openFile(name, FileNumber{1}, testPlace); }), 0)
+          << error << name;
     }
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
@@ -222,16 +249,17 @@ TEST_F(FileTableTest, AFileThatTakesNoWritesOpensForReading) {
     writeFile(scratch / "font.pfn", "read me");
     faulty.failCall(HostCall::openExisting, c.refusal);
     faulty.failCall(HostCall::openExisting, c.refusal);
-    table.openFile("font.pfn", 1, testPlace);
+    table.openFile("font.pfn", FileNumber{1}, testPlace);
     EXPECT_EQ(faulty.accessesAsked(),
               (std::vector{HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}));
-    EXPECT_EQ(table.file(1)->access, HostAccess::readOnly);
+    EXPECT_EQ(table.file(FileNumber{1})->access, HostAccess::readOnly);
     std::string buffer(4, ' ');
-    table.readAt(1, 4, buffer, testPlace);
+    table.readAt(FileNumber{1}, 4, buffer, testPlace);
     EXPECT_EQ(buffer, "d me");
-    table.writeAt(1, 1, "", testPlace);
-    EXPECT_EQ(raisedNumber([&] { table.writeAt(1, 1, "x", testPlace); }), c.writeNumber);
-    EXPECT_NE(table.file(1), nullptr);
+    table.writeAt(FileNumber{1}, 1, "", testPlace);
+    EXPECT_EQ(raisedNumber([&] { table.writeAt(FileNumber{1}, 1, "x", testPlace); }),
+              c.writeNumber);
+    EXPECT_NE(table.file(FileNumber{1}), nullptr);
     table.closeFiles({}, testPlace);
     EXPECT_EQ(readFile(scratch / "font.pfn"), "read me");
   }
@@ -245,15 +273,15 @@ TEST_F(FileTableTest, OnAReadOnlyMount) {
   }
   writeFile(at("ro/font.pfn"), "read me");
   ASSERT_TRUE(medium.makeReadOnly());
-  files.openFile("ro\\font.pfn", 1, testPlace);
-  EXPECT_EQ(files.file(1)->access, HostAccess::readOnly);
-  EXPECT_EQ(files.fileSize(1, testPlace), 7);
+  files.openFile("ro\\font.pfn", FileNumber{1}, testPlace);
+  EXPECT_EQ(files.file(FileNumber{1})->access, HostAccess::readOnly);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 7);
   std::string buffer(9, ' ');
-  files.readAt(1, 1, buffer, testPlace);
+  files.readAt(FileNumber{1}, 1, buffer, testPlace);
   EXPECT_EQ(buffer, std::string("read me\0\0", 9));
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 70);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, 1, "x", testPlace); }), 70);
   files.closeFiles({}, testPlace);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("ro\\new.cpf", 1, testPlace); }), 70);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("ro\\new.cpf", FileNumber{1}, testPlace); }), 70);
   EXPECT_FALSE(std::filesystem::exists(at("ro/NEW.CPF")));
   EXPECT_EQ(readFile(at("ro/font.pfn")), "read me");
   EXPECT_TRUE(host.openHandles().empty());
@@ -262,23 +290,24 @@ TEST_F(FileTableTest, OnAReadOnlyMount) {
 TEST_F(FileTableTest, AWriteOnlyFileRefusesReading) {
   writeFile(at("font.pfn"), "");
   host.failCall(HostCall::openExisting, EACCES);
-  files.openFile("font.pfn", 1, testPlace);
-  EXPECT_EQ(files.file(1)->access, HostAccess::writeOnly);
-  files.writeAt(1, 1, "ok", testPlace);
+  files.openFile("font.pfn", FileNumber{1}, testPlace);
+  EXPECT_EQ(files.file(FileNumber{1})->access, HostAccess::writeOnly);
+  files.writeAt(FileNumber{1}, 1, "ok", testPlace);
   std::string buffer(2, ' ');
-  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 75);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(FileNumber{1}, 1, buffer, testPlace); }), 75);
   EXPECT_EQ(readFile(at("font.pfn")), "ok");
 }
 
 TEST_F(FileTableTest, AShortWriteClosesTheFileAndKeepsWhatWentIn) {
-  files.openFile("font.cpf", 1, testPlace);
-  files.writeAt(1, 1, "HEADER123", testPlace);
+  files.openFile("font.cpf", FileNumber{1}, testPlace);
+  files.writeAt(FileNumber{1}, 1, "HEADER123", testPlace);
   host.shortWrite(5);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 10, std::string(16, 'L'), testPlace); }), 61);
-  EXPECT_EQ(files.file(1), nullptr);
+  EXPECT_EQ(
+      raisedNumber([&] { files.writeAt(FileNumber{1}, 10, std::string(16, 'L'), testPlace); }), 61);
+  EXPECT_EQ(files.file(FileNumber{1}), nullptr);
   EXPECT_TRUE(host.openHandles().empty());
   EXPECT_EQ(readFile(at("FONT.CPF")), "HEADER123LLLLL");
-  files.openFile("font.cpf", 1, testPlace);  // the number is free again
+  files.openFile("font.cpf", FileNumber{1}, testPlace);  // the number is free again
 }
 
 // Each condition the host reports gives its run-time error; the report names the caller.
@@ -358,18 +387,18 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
     FaultyHost faulty(scratch.path());
     FileTable table(faulty);
     if (row.setup != Setup::missing) writeFile(scratch.path() / "font.pfn", "0123456789");
-    if (row.setup == Setup::open) table.openFile("font.pfn", 1, testPlace);
+    if (row.setup == Setup::open) table.openFile("font.pfn", FileNumber{1}, testPlace);
     for (const Fault& fault : row.faults) faulty.failCall(fault.call, fault.error, fault.after);
 
     constexpr Location here{0x0012, 0x0034};
     auto error = raised([&] {
       std::string buffer(4, ' ');
       switch (row.operation) {
-        case Operation::open: table.openFile("font.pfn", 1, here); break;
-        case Operation::size: table.fileSize(1, here); break;
-        case Operation::read: table.readAt(1, 1, buffer, here); break;
-        case Operation::write: table.writeAt(1, 1, "data", here); break;
-        case Operation::close: table.closeFiles({1}, here); break;
+        case Operation::open: table.openFile("font.pfn", FileNumber{1}, here); break;
+        case Operation::size: table.fileSize(FileNumber{1}, here); break;
+        case Operation::read: table.readAt(FileNumber{1}, 1, buffer, here); break;
+        case Operation::write: table.writeAt(FileNumber{1}, 1, "data", here); break;
+        case Operation::close: table.closeFiles({FileNumber{1}}, here); break;
       }
     });
     ASSERT_TRUE(error) << row.what;
@@ -377,20 +406,23 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
     EXPECT_EQ(reportLine(*error).text(),
               std::string(row.message) + " in module KORVANE  at address 0012:0034")
         << row.what;
-    EXPECT_EQ(table.file(1) != nullptr, row.staysOpen) << row.what;
+    EXPECT_EQ(table.file(FileNumber{1}) != nullptr, row.staysOpen) << row.what;
     EXPECT_EQ(faulty.openHandles().size(), row.staysOpen ? 1u : 0u) << row.what;
   }
 }
 
 TEST_F(FileTableTest, AFailedCloseFreesItsNumberAndLeavesTheRestOpen) {
-  files.openFile("a", 1, testPlace);
-  files.openFile("b", 2, testPlace);
-  files.openFile("c", 3, testPlace);
+  files.openFile("a", FileNumber{1}, testPlace);
+  files.openFile("b", FileNumber{2}, testPlace);
+  files.openFile("c", FileNumber{3}, testPlace);
   host.failCall(HostCall::close, EIO, 1);
-  EXPECT_EQ(raisedNumber([&] { files.closeFiles({3, 2, 1}, testPlace); }), 57);
-  EXPECT_EQ(files.file(3), nullptr);
-  EXPECT_EQ(files.file(2), nullptr);
-  EXPECT_NE(files.file(1), nullptr);
+  EXPECT_EQ(raisedNumber([&] {
+              files.closeFiles({FileNumber{3}, FileNumber{2}, FileNumber{1}}, testPlace);
+            }),
+            57);
+  EXPECT_EQ(files.file(FileNumber{3}), nullptr);
+  EXPECT_EQ(files.file(FileNumber{2}), nullptr);
+  EXPECT_NE(files.file(FileNumber{1}), nullptr);
   files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }
@@ -403,39 +435,40 @@ TEST_F(FileTableTest, AnInterruptedCloseIsNoFailure) {
     int number;  // 0: no failure
   } cases[] = {{EINTR, 0}, {EIO, 57}, {ENOSPC, 75}, {EDQUOT, 75}};
   for (const Case& c : cases) {
-    files.openFile("font.cpf", 1, testPlace);
-    files.writeAt(1, 1, "data", testPlace);
+    files.openFile("font.cpf", FileNumber{1}, testPlace);
+    files.writeAt(FileNumber{1}, 1, "data", testPlace);
     host.failCall(HostCall::close, c.error);
-    EXPECT_EQ(raisedNumber([&] { files.closeFiles({1}, testPlace); }), c.number) << c.error;
-    EXPECT_EQ(files.file(1), nullptr) << c.error;
+    EXPECT_EQ(raisedNumber([&] { files.closeFiles({FileNumber{1}}, testPlace); }), c.number)
+        << c.error;
+    EXPECT_EQ(files.file(FileNumber{1}), nullptr) << c.error;
     EXPECT_TRUE(host.openHandles().empty()) << c.error;
   }
   EXPECT_EQ(readFile(at("FONT.CPF")), "data");
 }
 
 TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
-  files.openFile("\\dev\\null", 1, testPlace);
-  ASSERT_NE(files.file(1), nullptr);
-  EXPECT_TRUE(files.file(1)->isDevice);
-  EXPECT_FALSE(files.file(1)->isConsoleOutput);
-  EXPECT_EQ(files.fileSize(1, testPlace), 0);
-  files.writeAt(1, 100, "abc", testPlace);
-  EXPECT_EQ(files.fileSize(1, testPlace), 102);
+  files.openFile("\\dev\\null", FileNumber{1}, testPlace);
+  ASSERT_NE(files.file(FileNumber{1}), nullptr);
+  EXPECT_TRUE(files.file(FileNumber{1})->isDevice);
+  EXPECT_FALSE(files.file(FileNumber{1})->isConsoleOutput);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 0);
+  files.writeAt(FileNumber{1}, 100, "abc", testPlace);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 102);
   std::string buffer(4, '?');
-  files.readAt(1, 1, buffer, testPlace);
+  files.readAt(FileNumber{1}, 1, buffer, testPlace);
   EXPECT_EQ(buffer, std::string(4, '\0'));
-  EXPECT_EQ(files.fileSize(1, testPlace), 102);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "ab", testPlace); }), 63);
-  files.writeAt(1, INT32_MAX, "a", testPlace);
-  EXPECT_EQ(files.fileSize(1, testPlace), INT32_MAX);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 102);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, INT32_MAX, "ab", testPlace); }), 63);
+  files.writeAt(FileNumber{1}, INT32_MAX, "a", testPlace);
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), INT32_MAX);
 
-  files.openFile("/DEV/FULL", 2, testPlace);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(2, 1, "x", testPlace); }), 57);
-  EXPECT_NE(files.file(2), nullptr);  // only a file that fills up is closed
+  files.openFile("/DEV/FULL", FileNumber{2}, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{2}, 1, "x", testPlace); }), 57);
+  EXPECT_NE(files.file(FileNumber{2}), nullptr);  // only a file that fills up is closed
 
   host.failCall(HostCall::setUnprocessed, EIO);
-  EXPECT_EQ(raisedNumber([&] { files.openFile("\\dev\\zero", 3, testPlace); }), 57);
-  EXPECT_EQ(files.file(3), nullptr);
+  EXPECT_EQ(raisedNumber([&] { files.openFile("\\dev\\zero", FileNumber{3}, testPlace); }), 57);
+  EXPECT_EQ(files.file(FileNumber{3}), nullptr);
   files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }
@@ -443,25 +476,25 @@ TEST_F(FileTableTest, CharacterDevicesKeepAnExtentInsteadOfPositions) {
 // A pipe is no character device, and it has neither a size nor positions.
 TEST_F(FileTableTest, APipeHasNoSizeToTake) {
   ASSERT_EQ(mkfifo(at("pipe").c_str(), 0666), 0);
-  files.openFile("pipe", 1, testPlace);
-  EXPECT_FALSE(files.file(1)->isDevice);
-  EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 63);
+  files.openFile("pipe", FileNumber{1}, testPlace);
+  EXPECT_FALSE(files.file(FileNumber{1})->isDevice);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(FileNumber{1}, testPlace); }), 63);
   std::string buffer(4, ' ');
-  EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 63);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 63);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(FileNumber{1}, 1, buffer, testPlace); }), 63);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, 1, "x", testPlace); }), 63);
   files.closeFiles({}, testPlace);
   EXPECT_TRUE(host.openHandles().empty());
 }
 
 TEST_F(FileTableTest, TheConsoleOutputMayTakeOneByteFewer) {
   host.treatDevicesAsConsole();
-  files.openFile("\\dev\\null", 1, testPlace);
-  EXPECT_TRUE(files.file(1)->isConsoleOutput);
+  files.openFile("\\dev\\null", FileNumber{1}, testPlace);
+  EXPECT_TRUE(files.file(FileNumber{1})->isConsoleOutput);
   host.shortWrite(2);
-  files.writeAt(1, 1, "abc", testPlace);
+  files.writeAt(FileNumber{1}, 1, "abc", testPlace);
   host.shortWrite(1);
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "abc", testPlace); }), 57);
-  EXPECT_NE(files.file(1), nullptr);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, 1, "abc", testPlace); }), 57);
+  EXPECT_NE(files.file(FileNumber{1}), nullptr);
 }
 
 // Files of 2^31 bytes or more open and are used below that; their size has no 32-bit position.
@@ -471,18 +504,19 @@ TEST_F(FileTableTest, AFileOfTwoGibibytesOrMore) {
   std::error_code failed;
   std::filesystem::resize_file(at("huge"), size, failed);
   if (failed) GTEST_SKIP() << "no sparse file here: " << failed.message();
-  files.openFile("huge", 1, testPlace);
-  EXPECT_EQ(raisedNumber([&] { files.fileSize(1, testPlace); }), 63);
+  files.openFile("huge", FileNumber{1}, testPlace);
+  EXPECT_EQ(raisedNumber([&] { files.fileSize(FileNumber{1}, testPlace); }), 63);
   // Up to offset 2^31 - 2, the last one allowed.
-  files.writeAt(1, INT32_MAX - 3, "tail", testPlace);
+  files.writeAt(FileNumber{1}, INT32_MAX - 3, "tail", testPlace);
   std::string buffer(4, '?');
-  files.readAt(1, INT32_MAX - 3, buffer, testPlace);
+  files.readAt(FileNumber{1}, INT32_MAX - 3, buffer, testPlace);
   EXPECT_EQ(buffer, "tail");
   // A transfer that reaches offset 2^31 is done, then refused.
   std::string across(5, '?');
-  EXPECT_EQ(raisedNumber([&] { files.readAt(1, INT32_MAX - 3, across, testPlace); }), 63);
+  EXPECT_EQ(raisedNumber([&] { files.readAt(FileNumber{1}, INT32_MAX - 3, across, testPlace); }),
+            63);
   EXPECT_EQ(across, std::string("tail\0", 5));
-  EXPECT_EQ(raisedNumber([&] { files.writeAt(1, INT32_MAX, "XY", testPlace); }), 63);
+  EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, INT32_MAX, "XY", testPlace); }), 63);
   files.closeFiles({}, testPlace);
   std::ifstream in(at("huge"), std::ios::binary);
   in.seekg((std::int64_t{1} << 31) - 5);
@@ -493,31 +527,34 @@ TEST_F(FileTableTest, AFileOfTwoGibibytesOrMore) {
 
 // Whichever way the program ends, the end hook closes every file still open.
 TEST_F(FileTableTest, EveryEndClosesEveryOpenFile) {
-  const std::vector<std::pair<std::string_view, std::function<void()>>> ends = {
+  struct End {
+    std::string_view what;
+    std::function<void()> ending;
+  };
+  const std::vector<End> ends = {
       {"normal", [] { endProgram(); }},
       {"break", [] { breakProgram(); }},
-      {"error", [this] { files.writeAt(9, 1, "x", testPlace); }},
+      {"error", [this] { files.writeAt(FileNumber{9}, 1, "x", testPlace); }},
       {"full disk",
        [this] {
          host.shortWrite(0);
-         files.writeAt(2, 1, "x", testPlace);
+         files.writeAt(FileNumber{2}, 1, "x", testPlace);
        }},
   };
-  for (const auto& [what, ending] : ends) {
+  for (const End& row : ends) {
     RecordingEndConsole console;
     ProgramEnd end(console);
     end.addEndHook([this] { files.closeFiles({}, testPlace); });
-    // clang 14 captures no structured binding: `ending` is captured under a name of its own.
-    int status = end.run([&, &ending = ending] {
-      files.openFile("one", 1, testPlace);
-      files.openFile("two", 2, testPlace);
-      files.openFile("\\dev\\null", 200, testPlace);
-      ending();
+    int status = end.run([&] {
+      files.openFile("one", FileNumber{1}, testPlace);
+      files.openFile("two", FileNumber{2}, testPlace);
+      files.openFile("\\dev\\null", FileNumber{200}, testPlace);
+      row.ending();
     });
-    EXPECT_EQ(status, 0) << what;
-    for (std::int16_t number : std::initializer_list<std::int16_t>{1, 2, 200})
-      EXPECT_EQ(files.file(number), nullptr) << what;
-    EXPECT_TRUE(host.openHandles().empty()) << what;
+    EXPECT_EQ(status, 0) << row.what;
+    for (FileNumber number : {FileNumber{1}, FileNumber{2}, FileNumber{200}})
+      EXPECT_EQ(files.file(number), nullptr) << row.what;
+    EXPECT_TRUE(host.openHandles().empty()) << row.what;
   }
 }
 
@@ -526,15 +563,15 @@ TEST_F(FileTableTest, AnEndWhoseCloseFailsReportsItAndClosesTheRest) {
   ProgramEnd end(console);
   end.addEndHook([this] { files.closeFiles({}, testPlace); });
   end.run([&] {
-    files.openFile("one", 1, testPlace);
-    files.openFile("two", 2, testPlace);
+    files.openFile("one", FileNumber{1}, testPlace);
+    files.openFile("two", FileNumber{2}, testPlace);
     host.failCall(HostCall::close, EIO);
     endProgram();
   });
   EXPECT_NE(console.output.find("\r\nDevice I/O error in module KORVANE  at address "),
             std::string::npos);
   EXPECT_TRUE(host.openHandles().empty());
-  EXPECT_EQ(files.file(2), nullptr);
+  EXPECT_EQ(files.file(FileNumber{2}), nullptr);
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ using testing::writeFile;
 
 class HostPathsTest : public ::testing::Test {
  protected:
-  // The formed path of a name typed in the scratch directory, as the host finds it, or the
+  // The host path of a name typed in the scratch directory, as the host finds it, or the
   // number of the error raised.
   std::string found(std::string_view name) {
     try {
-      return paths.hostPath(paths.formed(name, testPlace), testPlace);
+      return paths.hostPath(paths.fullPath(name, testPlace), testPlace);
     } catch (const RuntimeError& error) {
       return std::to_string(error.errorNumber);
     }
@@ -39,7 +39,7 @@ class HostPathsTest : public ::testing::Test {
 };
 
 TEST_F(HostPathsTest, DriveCIsTheRootAndItsDirectoryTheWorkingOne) {
-  EXPECT_EQ(paths.formed("x", testPlace), "C:\\" + dir.path().string().substr(1) + "\\X");
+  EXPECT_EQ(paths.fullPath("x", testPlace), "C:\\" + dir.path().string().substr(1) + "\\X");
   host.failCall(HostCall::currentDirectory, ENOENT);
   EXPECT_EQ(found("x"), "68");
   EXPECT_EQ(found("\\x"), "/X");

@@ -87,7 +87,7 @@ Outcome runOnce(const Scenario& scenario, Fault fault) {
     outcome.output = console.output;
     outcome.allClosed = host.openHandles().empty();
     for (std::int16_t number = 1; number <= 255; ++number) {
-      outcome.allClosed = outcome.allClosed && files.file(number) == nullptr;
+      outcome.allClosed = outcome.allClosed && files.file(FileNumber{number}) == nullptr;
     }
   }
   outcome.after = treeOf(dir.path());

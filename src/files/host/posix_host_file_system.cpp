@@ -82,6 +82,7 @@ int PosixHostFileSystem::size(int handle, std::int64_t& size) {
 
 int PosixHostFileSystem::read(int handle, std::optional<std::int64_t> offset, char* buffer,
                               std::size_t count, std::size_t& delivered) {
+  // At an offset, pread and pwrite leave the handle's position alone: one host call a transfer.
   ssize_t got = 0;
   do {
     got = offset ? ::pread(handle, buffer, count, static_cast<off_t>(*offset))

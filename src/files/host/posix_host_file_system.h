@@ -8,7 +8,7 @@
 
 namespace korvane {
 
-// The process's own file system, through POSIX calls.
+/// The process's own file system, through POSIX calls.
 class PosixHostFileSystem : public HostFileSystem {
  public:
   int openExisting(const std::string& path, HostAccess access, int& handle) override;
