@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "console/keys.h"
+#include "console/terminal/keys.h"
 
 namespace korvane {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/terminal/keys.h"
 
 namespace korvane {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/terminal/keys.h"
 
 namespace korvane {
 
