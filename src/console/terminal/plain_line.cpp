@@ -12,7 +12,7 @@ char PlainLine::glyph(unsigned char byte) {
 
 // The room after the prompt on its row, up to the last column but one; a row of its own for the
 // line when the prompt leaves none.
-std::string PlainLine::begin(std::size_t columns) {
+std::string PlainLine::startAfterPrompt(std::size_t columns) {
   std::string out;
   columns_ = columns;
   std::size_t used = prompt_.size() % columns;
@@ -37,12 +37,12 @@ std::string PlainLine::draw(std::string_view line, std::size_t cursor, ScreenSiz
   std::size_t columns = std::max<std::size_t>(size.columns, 1);
   std::string out;
   if (columns_ == 0) {
-    out += begin(columns);
+    out += startAfterPrompt(columns);
   } else if (columns != columns_) {
     out += escape::carriageReturn;
     out += escape::lineFeed;
     out += prompt_;
-    out += begin(columns);
+    out += startAfterPrompt(columns);
   }
   line_ = line;
 

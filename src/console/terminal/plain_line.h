@@ -29,7 +29,7 @@ class PlainLine : public LineView {
   static char glyph(unsigned char byte);
 
  private:
-  std::string begin(std::size_t columns);
+  std::string startAfterPrompt(std::size_t columns);
   std::string moveTo(std::size_t cell);
 
   std::string prompt_;

@@ -30,7 +30,7 @@ std::string ScreenLine::cellText(std::size_t cell) const {
 }
 
 // The cursor as the prompt left it: after it, or in the last column with the wrap pending.
-void ScreenLine::begin() {
+void ScreenLine::startAfterPrompt() {
   std::size_t end = prompt_.size();
   pendingWrap_ = end > 0 && end % size_.columns == 0;
   at_ = pendingWrap_ ? end - 1 : end;
@@ -41,11 +41,11 @@ std::string ScreenLine::draw(std::string_view line, std::size_t cursor, ScreenSi
   size.columns = std::max<std::size_t>(size.columns, 1);
   if (size_.columns == 0) {
     size_ = size;
-    begin();
+    startAfterPrompt();
   } else if (size.columns != size_.columns || size.rows != size_.rows) {
     std::size_t up = at_ / size.columns;  // the cursor's row in the rewrapped rows
     size_ = size;
-    return (up > 0 ? escape::cursorUp(up) : std::string()) + anew(line, cursor);
+    return (up > 0 ? escape::cursorUp(up) : std::string()) + redrawFromRowStart(line, cursor);
   }
 
   std::string out;
@@ -57,27 +57,27 @@ std::string ScreenLine::draw(std::string_view line, std::size_t cursor, ScreenSi
     shown_ = line;
     // A line that now ends above the top row is drawn anew when the cursor is placed.
     if (from <= line.size()) {
-      out += go(cellOf(from));
+      out += moveCursorToCell(cellOf(from));
       // Erasing before writing, so that the erase never starts on a cell that a pending wrap
       // leaves ambiguous.
       if (shorter) out += escape::eraseBelow;
       out += writeFrom(cellOf(from));
     }
   }
-  return out + place(cursor);
+  return out + showCursorAt(cursor);
 }
 
 std::string ScreenLine::toEnd() {
   if (size_.columns == 0) return {};  // nothing drawn: the cursor is after the prompt
   std::size_t end = cellOf(shown_.size());
-  if (end == 0 || end % size_.columns != 0) return place(shown_.size());
+  if (end == 0 || end % size_.columns != 0) return showCursorAt(shown_.size());
   // The line ends in the last column: its last character written again leaves the cursor
   // where the terminal takes what comes next on to the next row, a line end included.
   if (pendingWrap_ && at_ == end - 1) return {};
   std::string out;
-  if (rowOf(end - 1) < top()) out += place(shown_.size());  // brings the end onto the screen
-  if (rowOf(end - 1) < top()) return out;                   // a window of one row
-  out += go(end - 1) + cellText(end - 1);
+  if (rowOf(end - 1) < top()) out += showCursorAt(shown_.size());  // brings the end onto the screen
+  if (rowOf(end - 1) < top()) return out;                          // a window of one row
+  out += moveCursorToCell(end - 1) + cellText(end - 1);
   pendingWrap_ = true;
   return out;
 }
@@ -85,12 +85,12 @@ std::string ScreenLine::toEnd() {
 std::string ScreenLine::drawAnew(std::string_view line, std::size_t cursor, ScreenSize size) {
   size.columns = std::max<std::size_t>(size.columns, 1);
   size_ = size;
-  return anew(line, cursor);
+  return redrawFromRowStart(line, cursor);
 }
 
 // The prompt and the line from the start of the row the cursor is on, which becomes the
 // prompt's row.
-std::string ScreenLine::anew(std::string_view line, std::size_t cursor) {
+std::string ScreenLine::redrawFromRowStart(std::string_view line, std::size_t cursor) {
   shown_ = line;
   at_ = 0;
   pendingWrap_ = false;
@@ -98,10 +98,10 @@ std::string ScreenLine::anew(std::string_view line, std::size_t cursor) {
   std::string out(escape::carriageReturn);
   out += escape::eraseBelow;
   out += writeFrom(0);
-  return out + place(cursor);
+  return out + showCursorAt(cursor);
 }
 
-std::string ScreenLine::place(std::size_t cursor) {
+std::string ScreenLine::showCursorAt(std::size_t cursor) {
   std::size_t cell = cellOf(cursor);
   std::size_t row = rowOf(cell);
   std::size_t first = top();
@@ -111,18 +111,18 @@ std::string ScreenLine::place(std::size_t cursor) {
   if (row < first || lastRow < first) {
     std::size_t fitsFrom = topFor(std::max(lastRow, row));
     if (row >= fitsFrom || lastRow < first) {
-      out += anchor(std::min(fitsFrom, first));
+      out += redrawWithRowOnTop(std::min(fitsFrom, first));
       first = top();
     }
     if (row < first) cell = first * size_.columns + cell % size_.columns;
   }
-  return out + go(cell);
+  return out + moveCursorToCell(cell);
 }
 
 // The line drawn anew from the top row down, with its row `row` on the top row.
-std::string ScreenLine::anchor(std::size_t row) {
+std::string ScreenLine::redrawWithRowOnTop(std::size_t row) {
   std::size_t first = top();
-  std::string out = go(first * size_.columns);
+  std::string out = moveCursorToCell(first * size_.columns);
   out += escape::eraseBelow;
   bottom_ -= first - row;  // the rows counted anew
   at_ = row * size_.columns;
@@ -131,7 +131,7 @@ std::string ScreenLine::anchor(std::size_t row) {
 
 // Moves the terminal's cursor to `target`, on a row on the screen or on the row just below the
 // lowest, which a line feed makes (scrolling the screen at its foot).
-std::string ScreenLine::go(std::size_t target) {
+std::string ScreenLine::moveCursorToCell(std::size_t target) {
   std::string out;
   if (pendingWrap_) {
     // Where a cursor move starts from while a wrap is pending differs between terminals; a

@@ -49,11 +49,11 @@ class ScreenLine : public LineView {
   std::size_t firstReachableIndex() const;
   std::string cellText(std::size_t cell) const;
 
-  void begin();
-  std::string anew(std::string_view line, std::size_t cursor);
-  std::string place(std::size_t cursor);
-  std::string anchor(std::size_t row);
-  std::string go(std::size_t cell);
+  void startAfterPrompt();
+  std::string redrawFromRowStart(std::string_view line, std::size_t cursor);
+  std::string showCursorAt(std::size_t cursor);
+  std::string redrawWithRowOnTop(std::size_t row);
+  std::string moveCursorToCell(std::size_t cell);
   std::string moveBetween(std::size_t from, std::size_t to) const;  // cells of rows on screen
   std::string writeFrom(std::size_t cell);
 
