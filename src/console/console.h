@@ -28,9 +28,8 @@ class Console : public EndConsole {
   /// Writes `format` with its run of '#' replaced by `value`, right-aligned in as many positions.
   void writeFormattedLine(std::string_view format, float value);
 
-  /// Asks until an answer holds a single item, which it returns; ends the program instead at the
-  /// end of redirected input (error 62, reported at `where`), a break, a hang-up or a lost
-  /// terminal.
+  /// Asks until an answer holds a single item; ends the program instead at the end of redirected
+  /// input (error 62, reported at `where`), a break, a hang-up or a lost terminal.
   std::string askItem(std::string_view prompt, Location where);
 
   // What the end of the program uses.

@@ -19,9 +19,8 @@ struct EditStep {
 /// What an editing key does to the line; each key's is in the editor's table of keys.
 enum class KeyEdit;
 
-/// The line, cursor and insert mode of one line being read: keys in, state and steps out.
-/// Typed characters are applied in groups of up to `groupSize`; a group that would pass
-/// maxLength is refused whole.
+/// One line being read, keys in and state out; typed characters go in groups of up to
+/// `groupSize`, and a group that would pass maxLength is refused whole.
 class LineEditor {
  public:
   static constexpr std::size_t maxLength = 255;
