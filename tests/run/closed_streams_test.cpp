@@ -13,8 +13,8 @@ namespace korvane {
 namespace {
 
 using testing::readFile;
-using testing::runKorvane;
 using testing::RunOptions;
+using testing::runProgram;
 using testing::ScratchDir;
 using testing::writeFile;
 
@@ -28,7 +28,7 @@ TEST(ClosedOutput, TheConversionStillRunsToItsEndWithStatusZero) {
   RunOptions options;
   options.workingDir = dir.path();
   options.outputUnread = true;  // every write to standard output fails
-  auto result = runKorvane("in.pfn\r\nout.cpf\r\n", options);
+  auto result = runProgram("in.pfn\r\nout.cpf\r\n", options);
   EXPECT_EQ(result.exitStatus, 0);  // -1 when a signal ended it
   EXPECT_EQ(readFile(dir / "OUT.CPF"), target);
 }
@@ -60,7 +60,7 @@ TEST(ClosedStreams, AreTakenForWhatTheyAreAndTheRunEndsWithStatusZero) {
     options.workingDir = dir.path();
     options.closedStreams = c.closed;
     options.limit = std::chrono::seconds(20);
-    auto result = runKorvane("in.pfn\r\nout.cpf\r\n", options);
+    auto result = runProgram("in.pfn\r\nout.cpf\r\n", options);
     if (result.timedOut) {
       ADD_FAILURE() << "the program did not end";
       continue;

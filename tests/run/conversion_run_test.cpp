@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 using testing::expectedLetterCount;
 using testing::hexBytes;
 using testing::readFile;
-using testing::runKorvane;
 using testing::RunOptions;
+using testing::runProgram;
 using testing::ScratchDir;
 using testing::writeFile;
 
@@ -88,7 +88,7 @@ class ConversionRunTest : public ::testing::Test {
   testing::RunResult run(const std::string& source, const std::string& target,
                          RunOptions options = {}) {
     if (options.workingDir == fs::current_path()) options.workingDir = dir.path();
-    return runKorvane(answers(source, target), options);
+    return runProgram(answers(source, target), options);
   }
 
   ScratchDir dir;
@@ -430,7 +430,7 @@ TEST(ExampleFont, ConvertsAsTheReadmeShows) {
   ScratchDir dir;
   const fs::path examples = fs::path(KORVANE_SOURCE_DIR) / "examples";
   fs::copy_file(examples / "korvane.pfn", dir / "korvane.pfn");
-  auto result = runKorvane("korvane.pfn\r\nkorvane.cpf\r\n", withDir(dir.path()));
+  auto result = runProgram("korvane.pfn\r\nkorvane.cpf\r\n", withDir(dir.path()));
   EXPECT_EQ(result.output, dialog("korvane.pfn", "korvane.cpf") + countLine(7));
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), readFile(examples / "korvane-expected.cpf"));
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), convertedBytes(readFile(examples / "korvane.pfn")));
@@ -450,7 +450,7 @@ TEST(ExampleFont, FailsAsTheReadmeShows) {
   ScratchDir dir;
   fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.pfn", dir / "korvane.pfn");
   fs::create_directory(dir / "fonts");
-  auto result = runKorvane("korvane.pfn\r\nfonts\r\n", withDir(dir.path()));
+  auto result = runProgram("korvane.pfn\r\nfonts\r\n", withDir(dir.path()));
   EXPECT_EQ(result.output,
             dialog("korvane.pfn", "fonts") + report("Path/File access error", site::openTarget));
 }

@@ -11,8 +11,8 @@
 namespace korvane {
 namespace {
 
-using testing::runKorvane;
 using testing::RunOptions;
+using testing::runProgram;
 using testing::ScratchDir;
 
 const std::string banner = "\r\nKORVANE ver.1.0\r\n\r\n";
@@ -28,7 +28,7 @@ struct ScratchRun {
   explicit ScratchRun(const std::string& input) {
     RunOptions options;
     options.workingDir = dir.path();
-    auto result = runKorvane(input, options);
+    auto result = runProgram(input, options);
     output = result.output;
     exitStatus = result.exitStatus;
   }
@@ -166,7 +166,7 @@ TEST(DialogRun, LeavesUnreadInputInTheStream) {
   options.workingDir = dir.path();
   options.inputFile = dir / "input";
   options.prefix = {"sh", "-c", "\"$0\"; cat"};
-  auto result = runKorvane("", options);
+  auto result = runProgram("", options);
   EXPECT_EQ(result.output, banner + oldPrompt + "\r\n" + newPrompt + "\r\n\nrest");
 }
 
