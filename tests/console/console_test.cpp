@@ -6,10 +6,13 @@
 #include "support/places.h"
 #include "support/raised.h"
 #include "support/scripted_console.h"
+#include "support/transcript.h"
 
 namespace korvane {
 namespace {
 
+using testing::bannerText;
+using testing::oldPrompt;
 using testing::raisedEnd;
 using testing::raisedNumber;
 using testing::testPlace;
@@ -46,15 +49,15 @@ struct Dialog {
 TEST(Console, WritesLinesWithCarriageReturnLineFeed) {
   Dialog dialog("");
   dialog.console.writeLine("");
-  dialog.console.writeLine("KORVANE ver.1.0");
+  dialog.console.writeLine(bannerText());
   dialog.console.writeFormattedLine("### Letters converted", 3);
-  EXPECT_EQ(dialog.host.output, "\r\nKORVANE ver.1.0\r\n  3 Letters converted\r\n");
+  EXPECT_EQ(dialog.host.output, "\r\n" + bannerText() + "\r\n  3 Letters converted\r\n");
 }
 
 TEST(Console, EchoesARedirectedAnswerOnlyWhenItIsFinished) {
   Dialog dialog("  a.pfn \r\nb");
-  EXPECT_EQ(dialog.console.askItem("Old file  : ", testPlace), "a.pfn");
-  EXPECT_EQ(dialog.host.output, "Old file  :   a.pfn \r\n");
+  EXPECT_EQ(dialog.console.askItem(oldPrompt, testPlace), "a.pfn");
+  EXPECT_EQ(dialog.host.output, oldPrompt + "  a.pfn \r\n");
   EXPECT_EQ(dialog.host.unread(), 2u);  // nothing read ahead of the line's end
   EXPECT_TRUE(dialog.host.screen.empty());
 }
