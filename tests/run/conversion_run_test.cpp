@@ -28,6 +28,7 @@ using testing::hexBytes;
 using testing::newPrompt;
 using testing::oldPrompt;
 using testing::readFile;
+using testing::referenceTarget;
 using testing::report;
 using testing::RunOptions;
 using testing::runProgram;
@@ -38,24 +39,8 @@ std::string answers(const std::string& source, const std::string& target) {
   return source + "\r\n" + target + "\r\n";
 }
 
-// What the converter makes of a source, worked out bit by bit: the header, then each letter's
-// pixel characters eight at a time, "1" a set bit, then a letter of zero bytes.
-std::string convertedBytes(const std::string& source) {
-  if (source.empty()) return std::string(25, '\0');
-  const auto count = static_cast<std::size_t>(expectedLetterCount(source.size()));
-  const std::string padded = source + std::string(9 + 128 * 257, '\0');
-  std::string target = padded.substr(0, 9);
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t byte = 0; byte < 16; ++byte) {
-      unsigned value = 0;
-      for (std::size_t bit = 0; bit < 8; ++bit) {
-        value = value << 1 | (padded[9 + 128 * i + 8 * byte + bit] == '1' ? 1u : 0u);
-      }
-      target += static_cast<char>(value);
-    }
-  }
-  return target + std::string(16, '\0');
-}
+// What the converter makes of a source, worked out by the reference packing.
+std::string convertedBytes(const std::string& source) { return referenceTarget(source).bytes; }
 
 std::string randomPixels(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
