@@ -7,6 +7,7 @@
 #include "console/line_editor.h"
 #include "support/places.h"
 #include "support/scripted_console.h"
+#include "support/transcript.h"
 
 namespace korvane {
 namespace {
@@ -48,8 +49,8 @@ void BM_askItemRedirected(benchmark::State& state) {
     testing::ScriptedConsoleHost host(answer + "\r\n" + answer + "\r\n");
     testing::ScriptedKeyboard keyboard;
     Console console(host, keyboard);
-    benchmark::DoNotOptimize(console.askItem("Old file  : ", testing::testPlace));
-    benchmark::DoNotOptimize(console.askItem("New file  : ", testing::testPlace));
+    benchmark::DoNotOptimize(console.askItem(testing::oldPrompt, testing::testPlace));
+    benchmark::DoNotOptimize(console.askItem(testing::newPrompt, testing::testPlace));
   }
 }
 BENCHMARK(BM_askItemRedirected);

@@ -16,6 +16,7 @@
 #include "fuzz_check.h"
 #include "support/places.h"
 #include "support/scripted_console.h"
+#include "support/transcript.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void askTwice(const std::uint8_t* data, std::size_t size, bool inputRedirected,
   Console console(host, keyboard);
   try {
     for (int i = 0; i < 2; ++i) {
-      std::string item = console.askItem("Old file  : ", testing::testPlace);
+      std::string item = console.askItem(testing::oldPrompt, testing::testPlace);
       FUZZ_CHECK(item.size() <= LineEditor::maxLength);
     }
   } catch (const RuntimeError& error) {

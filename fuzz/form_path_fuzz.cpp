@@ -9,10 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "errors/runtime_error.h"
 #include "files/form_path.h"
 #include "fuzz_check.h"
 #include "support/places.h"
+#include "support/raised.h"
 
 namespace {
 
@@ -71,10 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string_view name(reinterpret_cast<const char*>(data + 1), size - 1);
 
   std::string path;
-  try {
-    path = formPath(name, drives, testing::testPlace);
-  } catch (const RuntimeError& error) {
-    FUZZ_CHECK(error.errorNumber == 64 || error.errorNumber == 68);
+  if (int raised =
+          testing::raisedNumber([&] { path = formPath(name, drives, testing::testPlace); })) {
+    FUZZ_CHECK(raised == 64 || raised == 68);
     return 0;
   }
   FUZZ_CHECK(path.size() >= 3 && path.size() <= longestPath);
@@ -93,10 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (from < path.size()) checkComponents(path, from);
 
-  try {
-    FUZZ_CHECK(formPath(path, drives, testing::testPlace) == path);
-  } catch (const RuntimeError&) {
-    FUZZ_CHECK(false);  // a formed path is refused when it is formed again
-  }
+  // A formed path is formed again unchanged, never refused.
+  std::string again;
+  FUZZ_CHECK(testing::raisedNumber([&] { again = formPath(path, drives, testing::testPlace); }) ==
+             0);
+  FUZZ_CHECK(again == path);
   return 0;
 }

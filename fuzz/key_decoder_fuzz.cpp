@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keys.h"
 #include "console/terminal/key_decoder.h"
+#include "console/terminal/keys.h"
 #include "fuzz_check.h"
 
 namespace {

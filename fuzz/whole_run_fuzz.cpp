@@ -28,18 +28,18 @@
 #include "files/file_table.h"
 #include "files/host/posix_host_file_system.h"
 #include "fuzz_check.h"
-#include "reference_packing.h"
 #include "support/places.h"
 #include "support/reference.h"
 #include "support/scripted_console.h"
+#include "support/transcript.h"
 
 namespace {
 
 using namespace korvane;
 namespace fs = std::filesystem;
 
-const std::string banner = "\r\nKORVANE ver.1.0\r\n\r\nOld file  : ";
-const std::string canonicalAnswers = banner + "SRC.PFN\r\nNew file  : DST.CPF\r\n";
+const std::string banner = testing::banner() + testing::oldPrompt;
+const std::string canonicalAnswers = testing::dialog("SRC.PFN", "DST.CPF");
 constexpr std::size_t longestSource = 9 + 128 * 260;
 
 // The process's own file system, with the scratch directory as the current one (the fuzzer's
@@ -96,59 +96,18 @@ void emptyScratch() {
   for (const auto& entry : fs::directory_iterator(scratch())) fs::remove_all(entry.path());
 }
 
-// What the run must leave: the old target with the header and the packed letters written over
-// it, up to the letter whose packing fails, and the letter count or that letter's error.
-struct ExpectedRun {
-  std::string target;
-  int letterCount = 0;
-  int error = 0;
-};
-
-ExpectedRun expectedRun(const std::string& source, std::string target) {
-  ExpectedRun expected;
-  const std::size_t size = source.size();
-  auto write = [&](std::size_t offset, std::string_view bytes) {
-    if (target.size() < offset + bytes.size()) target.resize(offset + bytes.size(), '\0');
-    target.replace(offset, bytes.size(), bytes);
-  };
-  auto padded = [&](std::size_t offset, std::size_t length) {
-    std::string bytes = offset < size ? source.substr(offset, length) : std::string();
-    bytes.resize(length, '\0');
-    return bytes;
-  };
-  if (size > 0) {
-    expected.letterCount = testing::expectedLetterCount(size);
-    write(0, padded(0, 9));
-  }
-  const auto count = static_cast<std::size_t>(expected.letterCount);
-  for (std::size_t i = 0; i <= count; ++i) {
-    fuzz::ReferencePacking packed =
-        fuzz::referencePacking(i < count ? padded(9 + 128 * i, 128) : "");
-    if (packed.error != 0) {
-      expected.error = packed.error;
-      break;
-    }
-    write(9 + 16 * i, std::string(packed.bytes.begin(), packed.bytes.end()));
-  }
-  expected.target = std::move(target);
-  return expected;
-}
-
 void checkCanonicalRun(const std::string& output, const std::string& source,
                        const std::string& oldTarget) {
   std::string rest = output.substr(canonicalAnswers.size());
-  ExpectedRun expected = expectedRun(source, oldTarget);
+  const testing::ReferenceTarget expected = testing::referenceTarget(source, oldTarget);
   if (expected.error != 0) {
-    std::string report =
-        "\r\n" + std::string(errorMessage(expected.error)) + " in module KORVANE  at address ";
+    const std::string report = testing::reportStart(errorMessage(expected.error));
     FUZZ_CHECK(rest.size() == report.size() + 11 && rest.starts_with(report) &&
                rest.ends_with("\r\n"));
   } else {
-    std::string count = std::to_string(expected.letterCount);
-    FUZZ_CHECK(rest ==
-               "\r\n" + std::string(3 - count.size(), ' ') + count + " Letters converted\r\n\r\n");
+    FUZZ_CHECK(rest == testing::countLines(expected.letterCount));
   }
-  FUZZ_CHECK(readFile(fs::path(scratch()) / "DST.CPF") == expected.target);
+  FUZZ_CHECK(readFile(fs::path(scratch()) / "DST.CPF") == expected.bytes);
 }
 
 }  // namespace

@@ -12,26 +12,24 @@
 
 namespace korvane {
 
-// The whole dialog with the user: lines written to the console or to redirected standard output,
-// and answers read through the line editor from the keyboard or, byte by byte, from redirected
-// standard input.
+/// The whole dialog with the user: lines written to the console or redirected output, answers
+/// read through the line editor from the keyboard or, byte by byte, from redirected input.
 class Console : public EndConsole {
  public:
-  // Decides once whether each standard stream is the console or redirected.
+  /// Decides once whether each standard stream is the console or redirected.
   Console(ConsoleHost& host, Keyboard& keyboard);
 
   bool inputRedirected() const { return inputRedirected_; }
   bool outputRedirected() const { return outputRedirected_; }
 
+  /// The text and a line end, in one write.
   void writeLine(std::string_view text);
 
-  // Writes `format` with its run of '#' replaced by `value`, right-aligned in as many positions.
+  /// Writes `format` with its run of '#' replaced by `value`, right-aligned in as many positions.
   void writeFormattedLine(std::string_view format, float value);
 
-  // Shows the prompt and reads answers until one holds a single item, which it returns. Raises
-  // error 62 when redirected input ends first; a break key or an interrupt ends the program with
-  // a break, a hang-up or a terminal that went away with the quiet end.
-  // `where` is the caller's place, which the report of 62 names.
+  /// Asks until an answer holds a single item; ends the program instead at the end of redirected
+  /// input (error 62, reported at `where`), a break, a hang-up or a lost terminal.
   std::string askItem(std::string_view prompt, Location where);
 
   // What the end of the program uses.
@@ -58,7 +56,7 @@ class Console : public EndConsole {
   std::deque<Key> typedAhead_;  // keys read from the keyboard after the Enter that ended a line
 };
 
-// The text of a formatted line, without its line end.
+/// The text of a formatted line, without its line end.
 std::string formatLine(std::string_view format, float value);
 
 }  // namespace korvane

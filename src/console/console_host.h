@@ -7,31 +7,29 @@
 
 namespace korvane {
 
-// The standard streams and the terminal as the console reaches them. The real one talks to the
-// process's descriptors; tests put a scripted one in its place.
+/// The standard streams and the terminal as the console reaches them; tests script one.
 class ConsoleHost {
  public:
   virtual ~ConsoleHost() = default;
 
+  /// Whether standard input (output) is the interactive terminal rather than redirected.
   virtual bool inputIsConsole() = 0;
   virtual bool outputIsConsole() = 0;
 
-  // One byte of standard input, read alone so that nothing behind it is taken from the stream,
-  // or what ended the wait for it instead.
+  /// One byte of standard input, read alone so nothing behind it leaves the stream, or what
+  /// ended the wait for it.
   virtual ByteRead readInputByte() = 0;
 
-  // Straight to standard output, nothing held back. A failed write is not reported.
+  /// Straight to standard output, nothing held back. A failed write is not reported.
   virtual void writeOutput(std::string_view bytes) = 0;
 
-  // To the terminal behind standard input, where typing is shown while standard output is
-  // redirected.
+  /// To the terminal behind standard input, which shows the typing while the output is redirected.
   virtual void writeScreen(std::string_view bytes) = 0;
 
-  // The size of the screen that shows the typing, in character cells and rows.
+  /// The size of the screen that shows the typing.
   virtual ScreenSize screenSize() = 0;
 
-  // Whether that screen takes the control sequences that move the cursor and erase; a terminal
-  // that does not is shown printable bytes, carriage returns, blanks and backspaces only.
+  /// Whether that screen takes the control sequences that move the cursor and erase.
   virtual bool screenMovesCursor() = 0;
 };
 

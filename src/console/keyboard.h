@@ -4,25 +4,24 @@
 
 namespace korvane {
 
-// The keys typed at the terminal when standard input is the console.
+/// The keys typed at the terminal when standard input is the console.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
 
-  // Waits for a key and returns it together with every key already waiting behind it (the typed
-  // characters among them form one group), or what ended the wait instead.
+  /// Waits for a key and returns it with every key already waiting behind it (one group of
+  /// typed characters), or what ended the wait instead.
   virtual KeysRead readKeys() = 0;
 
-  // After a read that said stop: gives the terminal back as it was found, stops the process, and
-  // takes the terminal again once the process is continued. The screen may have been written on
-  // in between.
+  /// After a read that said stop: the terminal given back, the process stopped, the terminal
+  /// taken again once it is continued. The screen may have been written on in between.
   virtual void stopUntilContinued() = 0;
 
-  // Drops every key typed and not yet read.
+  /// Drops every key typed and not yet read.
   virtual void discardTyped() = 0;
 
-  // The end prompt's wait: a short pause, every key typed so far dropped, then one key read
-  // without echo. A stop during the wait is made there, and the wait goes on.
+  /// The end prompt's wait: a short pause, the keys typed so far dropped, then one key read
+  /// without echo. A stop during the wait is made there, and the wait goes on.
   virtual void awaitAnyKey() = 0;
 };
 

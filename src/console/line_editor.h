@@ -4,25 +4,23 @@
 #include <limits>
 #include <string>
 
-#include "console/keys.h"
+#include "console/terminal/keys.h"
 
 namespace korvane {
 
 enum class EditOutcome { editing, finished, breakRequested };
 
-// What one key did: whether the line goes on, is finished or is broken off, and how many
-// warnings (beeps) it gave.
+/// What one key did: whether the line goes on, is finished or is broken off, and its beeps.
 struct EditStep {
   EditOutcome outcome = EditOutcome::editing;
   int beeps = 0;
 };
 
-// The line editor: keys in, line state out. It owns the line, the cursor and the insert mode of
-// one line being read, and knows nothing of screens or streams.
-//
-// Typed characters are applied in groups, and a group that would make the line longer than 255
-// characters is refused whole. A group ends when it reaches `groupSize` characters, when a key
-// that is not a typed character comes, or when the caller says so with endGroup().
+/// What an editing key does to the line; each key's is in the editor's table of keys.
+enum class KeyEdit;
+
+/// One line being read, keys in and state out; typed characters go in groups of up to
+/// `groupSize`, and a group that would pass maxLength is refused whole.
 class LineEditor {
  public:
   static constexpr std::size_t maxLength = 255;
@@ -31,19 +29,21 @@ class LineEditor {
 
   explicit LineEditor(std::size_t groupSize = unlimitedGroup) : groupSize_(groupSize) {}
 
+  /// A key that is not a typed character first ends the group waiting before it.
   EditStep feed(Key key);
+  /// Applies the typed characters waiting; the caller ends a keyboard's batch with it.
   EditStep endGroup();
 
   const std::string& line() const { return line_; }
   std::size_t cursor() const { return cursor_; }
   bool insertMode() const { return insertMode_; }
 
-  // Ordinary keys type their character; all others edit.
+  /// Whether the key types its character rather than edits.
   static bool isTypedCharacter(Key key);
 
  private:
   int applyGroup(const std::string& group);  // returns the beeps
-  int editingKey(Key key);
+  int edit(KeyEdit what);                    // returns the beeps
 
   std::size_t groupSize_;
   std::string pending_;

@@ -3,12 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/terminal/keys.h"
 
 namespace korvane {
 
-// What a read of the console's input came to. The host only tells what happened; what it means
-// for the line being read, and how the program ends on it, is the console's decision.
+/// What a read of the console's input came to; what it means for the line is the console's call.
 enum class ReadOutcome {
   data,        // a byte of redirected input, or keys from the keyboard
   endOfInput,  // redirected input has no more bytes, or the terminal has gone away
@@ -17,6 +16,7 @@ enum class ReadOutcome {
   stop,        // keys only: the process was told to stop (SIGTSTP, SIGTTIN, SIGTTOU)
 };
 
+/// One byte of redirected input, or why none came.
 struct ByteRead {
   ByteRead(ReadOutcome what, unsigned char value = 0) : outcome(what), byte(value) {}
 
@@ -24,6 +24,7 @@ struct ByteRead {
   unsigned char byte;  // with data only
 };
 
+/// A batch of keys from the keyboard, or why none came.
 struct KeysRead {
   KeysRead(ReadOutcome what, std::vector<Key> batch = {}) : outcome(what), keys(std::move(batch)) {}
 

@@ -2,17 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
-
 #include "errors/program_end.h"
-#include "errors/runtime_error.h"
 #include "support/places.h"
+#include "support/raised.h"
 #include "support/scripted_console.h"
+#include "support/transcript.h"
 
 namespace korvane {
 namespace {
 
+using testing::bannerText;
+using testing::oldPrompt;
+using testing::raisedEnd;
+using testing::raisedNumber;
 using testing::testPlace;
 
 using testing::ScriptedConsoleHost;
@@ -47,15 +49,15 @@ struct Dialog {
 TEST(Console, WritesLinesWithCarriageReturnLineFeed) {
   Dialog dialog("");
   dialog.console.writeLine("");
-  dialog.console.writeLine("KORVANE ver.1.0");
+  dialog.console.writeLine(bannerText());
   dialog.console.writeFormattedLine("### Letters converted", 3);
-  EXPECT_EQ(dialog.host.output, "\r\nKORVANE ver.1.0\r\n  3 Letters converted\r\n");
+  EXPECT_EQ(dialog.host.output, "\r\n" + bannerText() + "\r\n  3 Letters converted\r\n");
 }
 
 TEST(Console, EchoesARedirectedAnswerOnlyWhenItIsFinished) {
   Dialog dialog("  a.pfn \r\nb");
-  EXPECT_EQ(dialog.console.askItem("Old file  : ", testPlace), "a.pfn");
-  EXPECT_EQ(dialog.host.output, "Old file  :   a.pfn \r\n");
+  EXPECT_EQ(dialog.console.askItem(oldPrompt, testPlace), "a.pfn");
+  EXPECT_EQ(dialog.host.output, oldPrompt + "  a.pfn \r\n");
   EXPECT_EQ(dialog.host.unread(), 2u);  // nothing read ahead of the line's end
   EXPECT_TRUE(dialog.host.screen.empty());
 }
@@ -82,12 +84,7 @@ TEST(Console, TypesANulByteAs254) {
 TEST(Console, RaisesInputPastEndOfFileWhenInputEndsInALine) {
   for (std::string input : {"", "abc", "a.pfn\nb.cpf\n"}) {
     Dialog dialog(input);
-    try {
-      dialog.console.askItem("P: ", testPlace);
-      FAIL() << "askItem returned";
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.errorNumber, 62);
-    }
+    EXPECT_EQ(raisedNumber([&] { dialog.console.askItem("P: ", testPlace); }), 62) << input;
     EXPECT_EQ(dialog.host.output, "P: ") << input;
   }
 }
@@ -113,21 +110,11 @@ TEST(Console, ShowsKeyboardTypingOnTheTerminalWhenOutputIsRedirected) {
   EXPECT_EQ(console.askItem("Q: ", testPlace), "next");
 }
 
-// Which end a call came to; nothing when it returned.
-std::optional<EndRequest> endOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (EndRequest request) {
-    return request;
-  }
-  return std::nullopt;
-}
-
 TEST(Console, BreaksOnCtrlC) {
   Dialog dialog(
       "ab\x03"
       "cd\r");
-  EXPECT_EQ(endOf([&] { dialog.console.askItem("P: ", testPlace); }), EndRequest::breakKey);
+  EXPECT_EQ(raisedEnd([&] { dialog.console.askItem("P: ", testPlace); }), EndRequest::breakKey);
   EXPECT_EQ(dialog.host.output, "P: ");
   EXPECT_EQ(dialog.host.unread(), 3u);
 }
@@ -153,7 +140,7 @@ TEST(Console, EachWayAReadEndsHasItsEnd) {
                                                 : std::vector<std::vector<Key>>{{'a', 'b'}},
                               c.outcome);
     Console console(host, keyboard);
-    EXPECT_EQ(endOf([&] { console.askItem("P: ", testPlace); }), c.end);
+    EXPECT_EQ(raisedEnd([&] { console.askItem("P: ", testPlace); }), c.end);
   }
 }
 
@@ -176,7 +163,7 @@ TEST(Console, AHangUpLeavesEveryTerminalThatShowedTheLineOnAFreshRow) {
     ScriptedConsoleHost host("ab\x1d", c.inputIsConsole, c.outputIsConsole, ReadOutcome::hangUp);
     ScriptedKeyboard keyboard({{'a', 'b', key::left}}, ReadOutcome::hangUp);
     Console console(host, keyboard);
-    EXPECT_EQ(endOf([&] { console.askItem("P: ", testPlace); }), EndRequest::hangUp);
+    EXPECT_EQ(raisedEnd([&] { console.askItem("P: ", testPlace); }), EndRequest::hangUp);
     EXPECT_EQ(host.output, c.output);
     EXPECT_EQ(host.screen, c.screen);
   }

@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <functional>
 #include <random>
 #include <string>
 
-#include "errors/runtime_error.h"
 #include "support/places.h"
+#include "support/raised.h"
 #include "support/reference.h"
 
 namespace korvane {
 namespace {
 
 using testing::hexBytes;
+using testing::raisedError;
+using testing::raisedNumber;
 using testing::testPlace;
 
 // A group of 32 "0" with "1" at the given 1-based characters.
@@ -31,15 +32,6 @@ std::string fieldHex(const std::array<char, 4>& field) {
 std::string packedHex(std::string_view letter) {
   PackedLetter packed = packLetter(letter, testPlace);
   return hexBytes({packed.data(), packed.size()});
-}
-
-int raisedNumber(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error.errorNumber;
-  }
-  return 0;
 }
 
 TEST(DigitWeight, DigitsWeighTheirValueEveryOtherByteNothing) {
@@ -115,12 +107,9 @@ TEST(PackLetter, StopsOnAPercentOrAGroupTooLarge) {
 
 TEST(PackLetter, ReportsTheCallersPlace) {
   constexpr Location caller{0x0A3, 0x5};
-  try {
-    packLetter("%", caller);
-    FAIL();
-  } catch (const RuntimeError& error) {
-    EXPECT_EQ(error.location, caller);
-  }
+  const auto error = raisedError([&] { packLetter("%", caller); });
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->location, caller);
 }
 
 // For any text of "0" and "1", the packed letter is the text's bits taken eight at a time, the

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "errors/runtime_error.h"
 #include "support/faulty_host.h"
 #include "support/places.h"
+#include "support/raised.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -63,13 +63,7 @@ TEST_F(TargetFontWriterTest, ALetterThatFailsLeavesWhatCameBefore) {
     writeFile(dir / "FONT.CPF", std::string(100, 'x'));
     const SourceFont font =
         fontOf("HEADER789", {std::string(128, '1'), c.badLetter, std::string(128, '1')});
-    int raised = 0;
-    try {
-      writeTargetFont(files, "font.cpf", font);
-    } catch (const RuntimeError& error) {
-      raised = error.errorNumber;
-    }
-    EXPECT_EQ(raised, c.number);
+    EXPECT_EQ(testing::raisedNumber([&] { writeTargetFont(files, "font.cpf", font); }), c.number);
     files.closeFiles({}, testPlace);  // what the end does
     EXPECT_EQ(readFile(dir / "FONT.CPF"),
               "HEADER789" + std::string(16, '\xFF') + std::string(75, 'x'));

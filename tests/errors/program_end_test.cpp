@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "errors/runtime_error.h"
+#include "support/raised.h"
 #include "support/recording_end_console.h"
 
 namespace korvane {
@@ -120,13 +121,7 @@ TEST(EndRequest, EachEndFunctionThrowsItsKind) {
   } cases[] = {{endProgram, EndRequest::normal},
                {breakProgram, EndRequest::breakKey},
                {hangUpProgram, EndRequest::hangUp}};
-  for (const auto& c : cases) {
-    try {
-      c.end();
-    } catch (EndRequest kind) {
-      EXPECT_EQ(kind, c.kind);
-    }
-  }
+  for (const auto& c : cases) EXPECT_EQ(testing::raisedEnd(c.end), c.kind);
 }
 
 }  // namespace

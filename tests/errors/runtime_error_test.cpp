@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/raised.h"
+
 namespace korvane {
 namespace {
 
@@ -23,14 +25,11 @@ TEST(ErrorMessage, FollowsTheTableAndItsFallbacks) {
 
 TEST(RaiseError, TurnsNumbersOutsideTheRangeIntoFive) {
   for (int number : {0, 256, -1, 70000}) {
-    try {
-      raiseError(number, Location{1, 2});
-      FAIL() << "raiseError returned";
-    } catch (const RuntimeError& error) {
-      EXPECT_EQ(error.errorNumber, 5) << number;
-      EXPECT_EQ(reportLine(error).text(),
-                "Illegal function call in module KORVANE  at address 0001:0002");
-    }
+    const auto error = testing::raisedError([&] { raiseError(number, Location{1, 2}); });
+    ASSERT_TRUE(error) << "raiseError returned";
+    EXPECT_EQ(error->errorNumber, 5) << number;
+    EXPECT_EQ(reportLine(*error).text(),
+              "Illegal function call in module KORVANE  at address 0001:0002");
   }
 }
 

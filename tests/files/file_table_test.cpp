@@ -17,6 +17,7 @@
 #include "errors/runtime_error.h"
 #include "support/faulty_host.h"
 #include "support/places.h"
+#include "support/raised.h"
 #include "support/read_only_mount.h"
 #include "support/recording_end_console.h"
 #include "support/whole_run.h"
@@ -28,25 +29,13 @@ using testing::testPlace;
 
 using testing::FaultyHost;
 using testing::HostCall;
+using testing::raisedError;
+using testing::raisedNumber;
 using testing::readFile;
 using testing::ReadOnlyMount;
 using testing::RecordingEndConsole;
 using testing::ScratchDir;
 using testing::writeFile;
-
-std::optional<RuntimeError> raised(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const RuntimeError& error) {
-    return error;
-  }
-  return std::nullopt;
-}
-
-int raisedNumber(const std::function<void()>& action) {
-  auto error = raised(action);
-  return error ? error->errorNumber : 0;
-}
 
 class FileTableTest : public ::testing::Test {
  protected:
@@ -391,7 +380,7 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
     for (const Fault& fault : row.faults) faulty.failCall(fault.call, fault.error, fault.after);
 
     constexpr Location here{0x0012, 0x0034};
-    auto error = raised([&] {
+    auto error = raisedError([&] {
       std::string buffer(4, ' ');
       switch (row.operation) {
         case Operation::open: table.openFile("font.pfn", FileNumber{1}, here); break;

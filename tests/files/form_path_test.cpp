@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "errors/runtime_error.h"
 #include "support/places.h"
+#include "support/raised.h"
 
 namespace korvane {
 namespace {
@@ -14,11 +14,9 @@ const DriveState fonts{'C', "FONTS"};
 
 // The formed path, or the number of the error raised, as text.
 std::string formed(std::string_view name, const DriveState& drives = fonts) {
-  try {
-    return formPath(name, drives, testPlace);
-  } catch (const RuntimeError& error) {
-    return std::to_string(error.errorNumber);
-  }
+  std::string path;
+  const int raised = testing::raisedNumber([&] { path = formPath(name, drives, testPlace); });
+  return raised != 0 ? std::to_string(raised) : path;
 }
 
 TEST(FormPath, FormsTheNamesOfTheTable) {

@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "errors/runtime_error.h"
 #include "support/faulty_host.h"
 #include "support/places.h"
+#include "support/raised.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -25,11 +25,10 @@ class HostPathsTest : public ::testing::Test {
   // The host path of a name typed in the scratch directory, as the host finds it, or the
   // number of the error raised.
   std::string found(std::string_view name) {
-    try {
-      return paths.hostPath(paths.fullPath(name, testPlace), testPlace);
-    } catch (const RuntimeError& error) {
-      return std::to_string(error.errorNumber);
-    }
+    std::string path;
+    const int raised = testing::raisedNumber(
+        [&] { path = paths.hostPath(paths.fullPath(name, testPlace), testPlace); });
+    return raised != 0 ? std::to_string(raised) : path;
   }
   std::string inDir(const std::string& rest) const { return dir.path().string() + "/" + rest; }
 

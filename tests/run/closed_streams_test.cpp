@@ -6,19 +6,18 @@
 #include <vector>
 
 #include "conversion/call_sites.h"
-#include "errors/runtime_error.h"
+#include "support/transcript.h"
 #include "support/whole_run.h"
 
 namespace korvane {
 namespace {
 
 using testing::readFile;
-using testing::runKorvane;
 using testing::RunOptions;
+using testing::runProgram;
 using testing::ScratchDir;
 using testing::writeFile;
 
-const std::string banner = "\r\nKORVANE ver.1.0\r\n\r\n";
 const std::string source = "HEADER123" + std::string(128, '1');
 const std::string target = "HEADER123" + std::string(16, '\xFF') + std::string(16, '\0');
 
@@ -28,7 +27,7 @@ TEST(ClosedOutput, TheConversionStillRunsToItsEndWithStatusZero) {
   RunOptions options;
   options.workingDir = dir.path();
   options.outputUnread = true;  // every write to standard output fails
-  auto result = runKorvane("in.pfn\r\nout.cpf\r\n", options);
+  auto result = runProgram("in.pfn\r\nout.cpf\r\n", options);
   EXPECT_EQ(result.exitStatus, 0);  // -1 when a signal ended it
   EXPECT_EQ(readFile(dir / "OUT.CPF"), target);
 }
@@ -37,13 +36,9 @@ TEST(ClosedOutput, TheConversionStillRunsToItsEndWithStatusZero) {
 // closed input is an input that has ended, a closed output one that takes everything, and
 // neither changes the run or its files.
 TEST(ClosedStreams, AreTakenForWhatTheyAreAndTheRunEndsWithStatusZero) {
-  const std::string endOfInput =
-      banner + "Old file  : " + "\r\n" +
-      std::string(
-          reportLine({numberOf(ErrorNumber::inputPastEndOfFile), site::askSourceName}).text()) +
-      "\r\n";
-  const std::string converted = banner + "Old file  : in.pfn\r\nNew file  : out.cpf\r\n" +
-                                "\r\n  1 Letters converted\r\n\r\n";
+  const std::string endOfInput = testing::banner() + testing::oldPrompt +
+                                 testing::report("Input past end of file", site::askSourceName);
+  const std::string converted = testing::dialog("in.pfn", "out.cpf") + testing::countLines(1);
   struct Case {
     std::vector<int> closed;
     std::string output;
@@ -60,7 +55,7 @@ TEST(ClosedStreams, AreTakenForWhatTheyAreAndTheRunEndsWithStatusZero) {
     options.workingDir = dir.path();
     options.closedStreams = c.closed;
     options.limit = std::chrono::seconds(20);
-    auto result = runKorvane("in.pfn\r\nout.cpf\r\n", options);
+    auto result = runProgram("in.pfn\r\nout.cpf\r\n", options);
     if (result.timedOut) {
       ADD_FAILURE() << "the program did not end";
       continue;

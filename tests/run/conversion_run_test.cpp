@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,17 +13,25 @@
 #include "conversion/call_sites.h"
 #include "support/read_only_mount.h"
 #include "support/reference.h"
+#include "support/transcript.h"
 #include "support/whole_run.h"
 
 namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::bannerText;
+using testing::countLines;
+using testing::dialog;
 using testing::expectedLetterCount;
 using testing::hexBytes;
+using testing::newPrompt;
+using testing::oldPrompt;
 using testing::readFile;
-using testing::runKorvane;
+using testing::referenceTarget;
+using testing::report;
 using testing::RunOptions;
+using testing::runProgram;
 using testing::ScratchDir;
 using testing::writeFile;
 
@@ -32,42 +39,8 @@ std::string answers(const std::string& source, const std::string& target) {
   return source + "\r\n" + target + "\r\n";
 }
 
-std::string dialog(const std::string& source, const std::string& target) {
-  return "\r\nKORVANE ver.1.0\r\n\r\nOld file  : " + source + "\r\nNew file  : " + target + "\r\n";
-}
-
-std::string countLine(int count) {
-  char line[40];
-  std::snprintf(line, sizeof line, "\r\n%3d Letters converted\r\n\r\n", count);
-  return line;
-}
-
-// The report of an error raised from a call site of the conversion.
-std::string report(std::string_view message, Location site) {
-  char address[10];
-  std::snprintf(address, sizeof address, "%04X:%04X", unsigned{site.segment},
-                unsigned{site.offset});
-  return "\r\n" + std::string(message) + " in module KORVANE  at address " + address + "\r\n";
-}
-
-// What the converter makes of a source, worked out bit by bit: the header, then each letter's
-// pixel characters eight at a time, "1" a set bit, then a letter of zero bytes.
-std::string convertedBytes(const std::string& source) {
-  if (source.empty()) return std::string(25, '\0');
-  const auto count = static_cast<std::size_t>(expectedLetterCount(source.size()));
-  const std::string padded = source + std::string(9 + 128 * 257, '\0');
-  std::string target = padded.substr(0, 9);
-  for (std::size_t i = 0; i < count; ++i) {
-    for (std::size_t byte = 0; byte < 16; ++byte) {
-      unsigned value = 0;
-      for (std::size_t bit = 0; bit < 8; ++bit) {
-        value = value << 1 | (padded[9 + 128 * i + 8 * byte + bit] == '1' ? 1u : 0u);
-      }
-      target += static_cast<char>(value);
-    }
-  }
-  return target + std::string(16, '\0');
-}
+// What the converter makes of a source, worked out by the reference packing.
+std::string convertedBytes(const std::string& source) { return referenceTarget(source).bytes; }
 
 std::string randomPixels(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);
@@ -88,7 +61,7 @@ class ConversionRunTest : public ::testing::Test {
   testing::RunResult run(const std::string& source, const std::string& target,
                          RunOptions options = {}) {
     if (options.workingDir == fs::current_path()) options.workingDir = dir.path();
-    return runKorvane(answers(source, target), options);
+    return runProgram(answers(source, target), options);
   }
 
   ScratchDir dir;
@@ -108,7 +81,7 @@ TEST_F(ConversionRunTest, ConvertsSourcesOfEverySize) {
     fs::remove(dir / "FONT.CPF");
     auto result = run("font.pfn", "font.cpf");
     EXPECT_EQ(result.exitStatus, 0) << size;
-    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + countLine(expectedLetterCount(size)))
+    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + countLines(expectedLetterCount(size)))
         << size;
     EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes(bytes)) << size;
     EXPECT_EQ(readFile(dir / "font.pfn"), bytes) << size;
@@ -128,7 +101,7 @@ TEST_F(ConversionRunTest, PacksTheExampleGroups) {
                               std::string(32 * 3 + 128, '1');
   writeFile(dir / "examples.pfn", "123456789" + letters);
   auto result = run("examples.pfn", "examples.cpf");
-  EXPECT_EQ(result.output, dialog("examples.pfn", "examples.cpf") + countLine(4));
+  EXPECT_EQ(result.output, dialog("examples.pfn", "examples.cpf") + countLines(4));
   // clang-format off
   EXPECT_EQ(hexBytes(readFile(dir / "EXAMPLES.CPF"), ""),
             "313233343536373839"
@@ -165,7 +138,7 @@ TEST_F(ConversionRunTest, KeepsWhatAnExistingTargetHoldsBeyondTheWrittenBytes) {
   const std::string old = randomPixels(500, 8);
   writeFile(dir / "font.cpf", old);
   auto result = run("FONT.PFN", "Font.Cpf");
-  EXPECT_EQ(result.output, dialog("FONT.PFN", "Font.Cpf") + countLine(2));
+  EXPECT_EQ(result.output, dialog("FONT.PFN", "Font.Cpf") + countLines(2));
   EXPECT_EQ(readFile(dir / "font.cpf"), convertedBytes(source) + old.substr(9 + 16 * 3));
   EXPECT_FALSE(fs::exists(dir / "FONT.CPF"));
 }
@@ -174,14 +147,14 @@ TEST_F(ConversionRunTest, ASourceConvertedIntoItself) {
   const std::string source = "HEADER789" + randomPixels(128 * 3 + 5, 9);
   writeFile(dir / "font.pfn", source);
   auto result = run("font.pfn", "font.pfn");
-  EXPECT_EQ(result.output, dialog("font.pfn", "font.pfn") + countLine(4));
+  EXPECT_EQ(result.output, dialog("font.pfn", "font.pfn") + countLines(4));
   const std::string converted = convertedBytes(source);
   EXPECT_EQ(readFile(dir / "font.pfn"), converted + source.substr(converted.size()));
 }
 
 TEST_F(ConversionRunTest, AMissingSourceIsCreatedAndConvertedAsEmpty) {
   auto result = run("nofont.pfn", "font.cpf");
-  EXPECT_EQ(result.output, dialog("nofont.pfn", "font.cpf") + countLine(0));
+  EXPECT_EQ(result.output, dialog("nofont.pfn", "font.cpf") + countLines(0));
   EXPECT_EQ(readFile(dir / "NOFONT.PFN"), "");
   EXPECT_TRUE(fs::exists(dir / "NOFONT.PFN"));
   EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(25, '\0'));
@@ -224,7 +197,7 @@ TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
     auto before = std::distance(fs::recursive_directory_iterator(dir.path()), {});
     auto result = run("font.pfn", c.target);
     if (c.failure.empty()) {
-      EXPECT_EQ(result.output, dialog("font.pfn", c.target) + countLine(1)) << c.target;
+      EXPECT_EQ(result.output, dialog("font.pfn", c.target) + countLines(1)) << c.target;
       EXPECT_EQ(readFile(dir / c.created), converted) << c.target;
       fs::remove(dir / c.created);
     } else {
@@ -237,7 +210,7 @@ TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
 
   // From a directory below: ".." climbs into the working directory's parent.
   auto result = run("..\\font.pfn", "..\\up.cpf", withDir(dir.path() / "sub"));
-  EXPECT_EQ(result.output, dialog("..\\font.pfn", "..\\up.cpf") + countLine(1));
+  EXPECT_EQ(result.output, dialog("..\\font.pfn", "..\\up.cpf") + countLines(1));
   EXPECT_EQ(readFile(dir / "UP.CPF"), converted);
   // A bad source name stops the run before anything is read.
   result = run("font+.pfn", "z.cpf");
@@ -265,7 +238,7 @@ TEST_F(ConversionRunTest, DirectoriesAndMissingDirectories) {
 TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
   writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128 * 4, 12));
   auto result = run("font.pfn", "\\dev\\null");
-  EXPECT_EQ(result.output, dialog("font.pfn", "\\dev\\null") + countLine(4));
+  EXPECT_EQ(result.output, dialog("font.pfn", "\\dev\\null") + countLines(4));
   result = run("font.pfn", "/dev/full");
   EXPECT_EQ(result.output,
             dialog("font.pfn", "/dev/full") + report("Device I/O error", site::writeHeader));
@@ -326,7 +299,7 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(100, 'x'));
 
   result = run("font.pfn", "new.cpf", nobody);
-  EXPECT_EQ(result.output, dialog("font.pfn", "new.cpf") + countLine(2));
+  EXPECT_EQ(result.output, dialog("font.pfn", "new.cpf") + countLines(2));
   EXPECT_EQ(readFile(dir / "NEW.CPF"), convertedBytes(source));
   struct stat status {};
   ASSERT_EQ(stat((dir / "NEW.CPF").c_str(), &status), 0);
@@ -364,7 +337,7 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   EXPECT_EQ(result.output,
             dialog("a.pfn", "out.cpf") + report("Path/File access error", site::openTarget));
   result = run("a.pfn", "b.cpf", nobody);
-  EXPECT_EQ(result.output, dialog("a.pfn", "b.cpf") + countLine(7));
+  EXPECT_EQ(result.output, dialog("a.pfn", "b.cpf") + countLines(7));
 
   const std::string converted = convertedBytes(source);
   EXPECT_EQ(readFile(locked / "B.CPF"), converted + old.substr(converted.size()));
@@ -387,7 +360,7 @@ TEST_F(ConversionRunTest, AFontOnAReadOnlyMedium) {
   ASSERT_TRUE(medium.makeReadOnly());
 
   auto result = run("ro\\font.pfn", "font.cpf");
-  EXPECT_EQ(result.output, dialog("ro\\font.pfn", "font.cpf") + countLine(7));
+  EXPECT_EQ(result.output, dialog("ro\\font.pfn", "font.cpf") + countLines(7));
   EXPECT_EQ(readFile(dir / "FONT.CPF"), convertedBytes(source));
   result = run("font.cpf", "ro\\old.cpf");
   EXPECT_EQ(result.output,
@@ -430,8 +403,8 @@ TEST(ExampleFont, ConvertsAsTheReadmeShows) {
   ScratchDir dir;
   const fs::path examples = fs::path(KORVANE_SOURCE_DIR) / "examples";
   fs::copy_file(examples / "korvane.pfn", dir / "korvane.pfn");
-  auto result = runKorvane("korvane.pfn\r\nkorvane.cpf\r\n", withDir(dir.path()));
-  EXPECT_EQ(result.output, dialog("korvane.pfn", "korvane.cpf") + countLine(7));
+  auto result = runProgram("korvane.pfn\r\nkorvane.cpf\r\n", withDir(dir.path()));
+  EXPECT_EQ(result.output, dialog("korvane.pfn", "korvane.cpf") + countLines(7));
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), readFile(examples / "korvane-expected.cpf"));
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), convertedBytes(readFile(examples / "korvane.pfn")));
 }
@@ -441,16 +414,15 @@ TEST(ExampleFont, ConvertsAsTheReadmeShows) {
 TEST(ExampleFont, FailsAsTheReadmeShows) {
   const std::string readme = readFile(fs::path(KORVANE_SOURCE_DIR) / "README.md");
   const std::string line = report("Path/File access error", site::openTarget);
-  const std::string shown =
-      "$ mkdir fonts && ../build/release/korvane\n\nKORVANE ver.1.0\n\n"
-      "Old file  : korvane.pfn\nNew file  : fonts\n\n" +
-      line.substr(2, line.size() - 4) + "\n";
+  const std::string shown = "$ mkdir fonts && ../build/release/korvane\n\n" + bannerText() +
+                            "\n\n" + oldPrompt + "korvane.pfn\n" + newPrompt + "fonts\n\n" +
+                            line.substr(2, line.size() - 4) + "\n";
   EXPECT_NE(readme.find(shown), std::string::npos) << shown;
 
   ScratchDir dir;
   fs::copy_file(fs::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.pfn", dir / "korvane.pfn");
   fs::create_directory(dir / "fonts");
-  auto result = runKorvane("korvane.pfn\r\nfonts\r\n", withDir(dir.path()));
+  auto result = runProgram("korvane.pfn\r\nfonts\r\n", withDir(dir.path()));
   EXPECT_EQ(result.output,
             dialog("korvane.pfn", "fonts") + report("Path/File access error", site::openTarget));
 }

@@ -6,29 +6,27 @@
 #include <optional>
 
 #include "support/key_cases.h"
+#include "support/transcript.h"
 #include "support/whole_run.h"
 
 namespace korvane {
 namespace {
 
-using testing::runKorvane;
+using testing::banner;
+using testing::dialog;
+using testing::newPrompt;
+using testing::oldPrompt;
+using testing::reportStart;
 using testing::RunOptions;
+using testing::runProgram;
 using testing::ScratchDir;
-
-const std::string banner = "\r\nKORVANE ver.1.0\r\n\r\n";
-const std::string oldPrompt = "Old file  : ";
-const std::string newPrompt = "New file  : ";
-
-std::string report(const std::string& message) {
-  return "\r\n" + message + " in module KORVANE  at address ";
-}
 
 // Runs in an empty scratch directory, so that a run that got as far as the files would show.
 struct ScratchRun {
   explicit ScratchRun(const std::string& input) {
     RunOptions options;
     options.workingDir = dir.path();
-    auto result = runKorvane(input, options);
+    auto result = runProgram(input, options);
     output = result.output;
     exitStatus = result.exitStatus;
   }
@@ -44,11 +42,11 @@ TEST(DialogRun, EmptyAnswersEndTheRunWithoutTouchingAFile) {
     std::string input;
     std::string output;
   } cases[] = {
-      {"\r\r\n", banner + oldPrompt + "\r\n" + newPrompt + "\r\n"},
-      {"a.pfn\r\n\r\n", banner + oldPrompt + "a.pfn\r\n" + newPrompt + "\r\n"},
-      {"\r\nb.cpf\r\n", banner + oldPrompt + "\r\n" + newPrompt + "b.cpf\r\n"},
-      {"   \r\"\"\r", banner + oldPrompt + "   \r\n" + newPrompt + "\"\"\r\n"},
-      {"\"\r  \r", banner + oldPrompt + "\"\r\n" + newPrompt + "  \r\n"},
+      {"\r\r\n", dialog("", "")},
+      {"a.pfn\r\n\r\n", dialog("a.pfn", "")},
+      {"\r\nb.cpf\r\n", dialog("", "b.cpf")},
+      {"   \r\"\"\r", dialog("   ", "\"\"")},
+      {"\"\r  \r", dialog("\"", "  ")},
   };
   for (const auto& c : cases) {
     ScratchRun run(c.input);
@@ -66,7 +64,7 @@ TEST(DialogRun, RejectedAnswersAreAskedAgain) {
   for (const auto& c : cases) {
     ScratchRun run(c.answer + "\r\n\r\r");
     EXPECT_EQ(run.output,
-              banner + oldPrompt + c.answer + redo + oldPrompt + "\r\n" + newPrompt + "\r\n")
+              banner() + oldPrompt + c.answer + redo + oldPrompt + "\r\n" + newPrompt + "\r\n")
         << c.answer;
     EXPECT_EQ(run.exitStatus, 0);
   }
@@ -104,7 +102,7 @@ TEST(DialogRun, KeyCasesAsInputBytes) {
     if (input.size() < c.keys.size()) continue;
     SCOPED_TRACE(c.what);
     std::string expected =
-        banner + oldPrompt + std::string(static_cast<std::size_t>(c.beeps), '\a');
+        banner() + oldPrompt + std::string(static_cast<std::size_t>(c.beeps), '\a');
     if (c.outcome == EditOutcome::breakRequested) {
       expected += "*Break*";
     } else {
@@ -123,7 +121,7 @@ TEST(DialogRun, KeyCasesAsInputBytes) {
 TEST(DialogRun, NulIsTypedAs254) {
   ScratchRun run(std::string("a\0b\r\r", 5));
   EXPECT_EQ(run.output,
-            banner + oldPrompt + "a" + std::string(1, '\xFE') + "b\r\n" + newPrompt + "\r\n");
+            banner() + oldPrompt + "a" + std::string(1, '\xFE') + "b\r\n" + newPrompt + "\r\n");
 }
 
 TEST(DialogRun, InputThatEndsInALineReportsInputPastEnd) {
@@ -132,14 +130,14 @@ TEST(DialogRun, InputThatEndsInALineReportsInputPastEnd) {
     std::string input;
     std::string before;  // the output before the report
   } cases[] = {
-      {"empty input", "", banner + oldPrompt},
-      {"names separated by a line feed alone", "a.pfn\nb.cpf\n", banner + oldPrompt},
-      {"no second answer", "a.pfn\r\n", banner + oldPrompt + "a.pfn\r\n" + newPrompt},
-      {"a last line without CR", "a.pfn\r\nb.cpf", banner + oldPrompt + "a.pfn\r\n" + newPrompt},
+      {"empty input", "", banner() + oldPrompt},
+      {"names separated by a line feed alone", "a.pfn\nb.cpf\n", banner() + oldPrompt},
+      {"no second answer", "a.pfn\r\n", banner() + oldPrompt + "a.pfn\r\n" + newPrompt},
+      {"a last line without CR", "a.pfn\r\nb.cpf", banner() + oldPrompt + "a.pfn\r\n" + newPrompt},
   };
   for (const auto& c : cases) {
     ScratchRun run(c.input);
-    std::string expected = c.before + report("Input past end of file");
+    std::string expected = c.before + reportStart("Input past end of file");
     ASSERT_EQ(run.output.substr(0, expected.size()), expected) << c.what;
     std::string address = run.output.substr(expected.size());
     EXPECT_EQ(address.size(), 11u) << c.what;  // SSSS:OOOO and the line end
@@ -152,7 +150,7 @@ TEST(DialogRun, InputThatEndsInALineReportsInputPastEnd) {
 
 TEST(DialogRun, CtrlCAtTheSecondPromptBreaksWithoutTheTypedText) {
   ScratchRun run("a.pfn\r\nxy\x07\x03z\r");
-  EXPECT_EQ(run.output, banner + oldPrompt + "a.pfn\r\n" + newPrompt + "\a*Break*");
+  EXPECT_EQ(run.output, banner() + oldPrompt + "a.pfn\r\n" + newPrompt + "\a*Break*");
   EXPECT_EQ(run.exitStatus, 0);
   EXPECT_TRUE(run.touchedNoFile());
 }
@@ -166,8 +164,8 @@ TEST(DialogRun, LeavesUnreadInputInTheStream) {
   options.workingDir = dir.path();
   options.inputFile = dir / "input";
   options.prefix = {"sh", "-c", "\"$0\"; cat"};
-  auto result = runKorvane("", options);
-  EXPECT_EQ(result.output, banner + oldPrompt + "\r\n" + newPrompt + "\r\n\nrest");
+  auto result = runProgram("", options);
+  EXPECT_EQ(result.output, dialog("", "") + "\nrest");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "files/file_table.h"
 #include "support/faulty_host.h"
 #include "support/scripted_console.h"
+#include "support/transcript.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -119,12 +120,6 @@ std::string broken(const Outcome& clean, const Outcome& spoiled, const std::stri
   return {};
 }
 
-const std::string banner = "\r\nKORVANE ver.1.0\r\n\r\n";
-
-std::string dialogOf(const std::string& source, const std::string& target) {
-  return banner + "Old file  : " + source + "\r\nNew file  : " + target + "\r\n";
-}
-
 std::string pixels(std::size_t count) {
   std::string text(count, '0');
   for (std::size_t i = 0; i < count; i += 3) text[i] = '1';
@@ -145,14 +140,14 @@ TEST(FaultSweep, NoFailureOfTheHostPassesAsSuccess) {
        {{"FONT.PFN", source}, {"Out.Cpf", std::string(400, 'o')}},
        "FONT.PFN\r\nout.cpf\r\n"},
   };
-  const std::string dialogs[] = {dialogOf("font.pfn", "out.cpf"),
-                                 dialogOf("sub\\FONT.PFN", "sub/out.cpf"),
-                                 dialogOf("FONT.PFN", "out.cpf")};
+  const std::string dialogs[] = {testing::dialog("font.pfn", "out.cpf"),
+                                 testing::dialog("sub\\FONT.PFN", "sub/out.cpf"),
+                                 testing::dialog("FONT.PFN", "out.cpf")};
 
   for (std::size_t s = 0; s < std::size(scenarios); ++s) {
     const Scenario& scenario = scenarios[s];
     const Outcome clean = runOnce(scenario, {});
-    ASSERT_EQ(clean.output, dialogs[s] + "\r\n  4 Letters converted\r\n\r\n") << scenario.what;
+    ASSERT_EQ(clean.output, dialogs[s] + testing::countLines(4)) << scenario.what;
     ASSERT_TRUE(clean.allClosed) << scenario.what;
     ASSERT_GT(clean.calls.size(), 20u) << scenario.what;
 

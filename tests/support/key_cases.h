@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
 #include "console/line_editor.h"
+#include "console/terminal/keys.h"
 
 namespace korvane::testing {
 

@@ -40,7 +40,7 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-RunResult runKorvane(const std::string& input, const RunOptions& options) {
+RunResult runProgram(const std::string& input, const RunOptions& options) {
   ScratchDir streams;
   std::filesystem::path inputPath = options.inputFile;
   if (inputPath.empty()) {

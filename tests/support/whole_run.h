@@ -47,9 +47,10 @@ struct RunOptions {
   std::chrono::seconds limit{60};
 };
 
-// Runs the built program with standard input from `input` (a file) and standard output and
-// standard error to files, and waits for it, up to the options' limit.
-RunResult runKorvane(const std::string& input, const RunOptions& options = {});
+// Runs a built program, korvane or the one the options name, with standard input from `input`
+// (a file) and standard output and standard error to files, and waits for it, up to the options'
+// limit.
+RunResult runProgram(const std::string& input, const RunOptions& options = {});
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "support/key_cases.h"
+#include "support/transcript.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {
 namespace {
 
-const std::string prompt = "Old file  : ";
 constexpr int promptRow = 3;
 constexpr std::size_t columns = 80;
 
@@ -39,7 +39,7 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
  protected:
   Dialog() : session_(options()) {}
 
-  void SetUp() override { ASSERT_TRUE(shows(promptRow, prompt, 12)); }
+  void SetUp() override { ASSERT_TRUE(shows(promptRow, oldPrompt, 12)); }
 
   // A terminal that takes no cursor moves is written no escape sequence at all.
   void TearDown() override {
@@ -72,12 +72,12 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
   // part of the line that holds the cursor, in the 67 cells before the last column.
   ::testing::AssertionResult showsLine(const std::string& line, std::size_t cursor) {
     if (!GetParam().movesCursor) return showsPartOfLine(line, cursor);
-    std::string cells = prompt + drawn(line);
+    std::string cells = oldPrompt + drawn(line);
     std::vector<std::string> expected;
     for (std::size_t at = 0; at <= cells.size(); at += columns) {
       expected.push_back(trimmed(cells.substr(at, columns)));
     }
-    std::size_t cell = prompt.size() + cursor;
+    std::size_t cell = oldPrompt.size() + cursor;
     std::pair<int, int> at{static_cast<int>(cell % columns),
                            promptRow + static_cast<int>(cell / columns)};
     const std::size_t top = promptRow;
@@ -111,7 +111,7 @@ class Dialog : public ::testing::TestWithParam<TerminalKind> {
       if (inRoom >= room || inRoom > cursor) return false;
       std::size_t offset = cursor - inRoom;
       bool filled = offset == 0 || cells.size() + 1 - offset >= room;
-      return filled && rows[promptRow] == trimmed(prompt + cells.substr(offset, room)) &&
+      return filled && rows[promptRow] == trimmed(oldPrompt + cells.substr(offset, room)) &&
              rows[promptRow + 1].empty();
     });
     if (done) return ::testing::AssertionSuccess();
@@ -155,9 +155,9 @@ TEST_P(Dialog, ShowsTheBannerAndTheFirstPrompt) {
   auto rows = session_.screen();
   ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(rows[0], "");
-  EXPECT_EQ(rows[1], "KORVANE ver.1.0");
+  EXPECT_EQ(rows[1], bannerText());
   EXPECT_EQ(rows[2], "");
-  EXPECT_EQ(rows[3], "Old file  :");
+  EXPECT_EQ(rows[3], oldPromptRow);
   EXPECT_EQ(session_.cursor(), (std::pair{12, 3}));
 }
 
@@ -216,14 +216,14 @@ TEST_P(Dialog, A255CharacterLineWrapsOverRowsAndStaysEditable) {
   // 12 + 255 cells over rows of 80: 68, 80, 80 and 27.
   ASSERT_TRUE(shows(promptRow + 3, line.substr(228), 27));
   auto rows = session_.screen();
-  EXPECT_EQ(rows[promptRow], prompt + line.substr(0, 68));
+  EXPECT_EQ(rows[promptRow], oldPrompt + line.substr(0, 68));
   EXPECT_EQ(rows[promptRow + 1], line.substr(68, 80));
   EXPECT_EQ(rows[promptRow + 2], line.substr(148, 80));
 
   type("!");  // a 256th character
   EXPECT_TRUE(session_.waitFor([&] { return session_.bells() == 2; }));
   press({"Home"});
-  EXPECT_TRUE(shows(promptRow, prompt + line.substr(0, 68), 12));
+  EXPECT_TRUE(shows(promptRow, oldPrompt + line.substr(0, 68), 12));
   // Delete the 2nd character: everything after it moves back one cell, over the row ends.
   press({"Right", "DC"});
   std::string shorter = line.substr(0, 1) + line.substr(2);
@@ -243,13 +243,13 @@ TEST_P(Dialog, A255CharacterLineWrapsOverRowsAndStaysEditable) {
 TEST_P(Dialog, RejectedAnswerIsFollowedByAnEmptyLineRedoFromStartAndThePrompt) {
   type("a,b");
   press({"Enter"});
-  ASSERT_TRUE(shows(promptRow + 3, prompt, 12));
+  ASSERT_TRUE(shows(promptRow + 3, oldPrompt, 12));
   auto rows = session_.screen();
-  EXPECT_EQ(rows[promptRow], prompt + "a,b");
+  EXPECT_EQ(rows[promptRow], oldPrompt + "a,b");
   EXPECT_EQ(rows[promptRow + 1], "");
   EXPECT_EQ(rows[promptRow + 2], "Redo from start");
   type("x");
-  EXPECT_TRUE(shows(promptRow + 3, prompt + "x", 13));
+  EXPECT_TRUE(shows(promptRow + 3, oldPrompt + "x", 13));
 }
 
 // Presses a key until the end prompt takes one: a key pressed during its pause is discarded.
@@ -266,7 +266,7 @@ TEST_P(Dialog, BreakAfterTypedTextWithTheCursorInTheMiddle) {
   ASSERT_TRUE(showsLine("abcdef", 3));
   press({"C-c"});
   ASSERT_TRUE(shows(promptRow + 1, "Hit any key to return to system", 31));
-  EXPECT_EQ(session_.screen()[promptRow], prompt + "abcdef*Break*");
+  EXPECT_EQ(session_.screen()[promptRow], oldPrompt + "abcdef*Break*");
   EXPECT_FALSE(session_.finished());
 
   pressAnyKeyUntilTheEnd(session_, GetParam());
@@ -344,7 +344,7 @@ TEST(Resize, TheLineFollowsANewWidth) {
   };
   std::string line;
   for (int i = 0; i < 100; ++i) line += static_cast<char>('a' + i % 26);
-  ASSERT_TRUE(shows(3, "Old file  :", {12, 3}));
+  ASSERT_TRUE(shows(3, oldPromptRow, {12, 3}));
   session.type(line);
   ASSERT_TRUE(shows(4, line.substr(68), {32, 4}));
 
@@ -354,7 +354,7 @@ TEST(Resize, TheLineFollowsANewWidth) {
   ASSERT_TRUE(session.waitFor([&] {
     auto rows = session.screen();
     auto found = std::find_if(rows.begin(), rows.end(),
-                              [](const std::string& row) { return row.starts_with("Old file"); });
+                              [](const std::string& row) { return row.starts_with(oldPromptRow); });
     if (found == rows.end()) return false;
     top = static_cast<std::size_t>(found - rows.begin());
     return session.cursor() == std::pair{12, static_cast<int>(top) + 2};
@@ -364,14 +364,14 @@ TEST(Resize, TheLineFollowsANewWidth) {
   EXPECT_TRUE(shows(top + 2, line.substr(88) + "Z", {13, row + 2}));
   session.keys({"Home"});
   session.type("Q");
-  EXPECT_TRUE(shows(top, "Old file  : Q" + line.substr(1, 37), {13, row}));
+  EXPECT_TRUE(shows(top, oldPrompt + "Q" + line.substr(1, 37), {13, row}));
   EXPECT_EQ(session.screen()[top + 1], line.substr(38, 50));
 
   session.resize(30, 24);
   session.keys({"C-End"});  // from the 2nd character on: one character is left
   ASSERT_TRUE(session.waitFor([&] {
     auto rows = session.screen();
-    auto found = std::find(rows.begin(), rows.end(), "Old file  : Q");
+    auto found = std::find(rows.begin(), rows.end(), oldPrompt + "Q");
     if (found == rows.end()) return false;
     top = static_cast<std::size_t>(found - rows.begin());
     return session.cursor() == std::pair{13, static_cast<int>(top)};

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/transcript.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {
@@ -21,9 +22,9 @@ void expectLeftAsFound(TmuxSession& session) {
 
 TEST(Ends, NormalEndOnEmptyAnswers) {
   TmuxSession session;
-  ASSERT_TRUE(shows(session, 3, "Old file  :"));
+  ASSERT_TRUE(shows(session, 3, oldPromptRow));
   session.keys({"Enter"});
-  ASSERT_TRUE(shows(session, 4, "New file  :"));
+  ASSERT_TRUE(shows(session, 4, newPromptRow));
   session.keys({"Enter"});
   expectLeftAsFound(session);
   auto rows = session.screen();
@@ -37,14 +38,14 @@ TEST(Ends, EndSignalsAtAPromptEndQuietlyOnAFreshRow) {
   for (int signal : {SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(signal));
     TmuxSession session;
-    ASSERT_TRUE(shows(session, 3, "Old file  :"));
+    ASSERT_TRUE(shows(session, 3, oldPromptRow));
     session.type("abc");
     session.keys({"Left", "Left"});
-    ASSERT_TRUE(shows(session, 3, "Old file  : abc"));
+    ASSERT_TRUE(shows(session, 3, oldPrompt + "abc"));
     kill(session.programPid(), signal);
     expectLeftAsFound(session);
     auto rows = session.screen();
-    EXPECT_EQ(rows[3], "Old file  : abc");
+    EXPECT_EQ(rows[3], oldPrompt + "abc");
     EXPECT_EQ(rows[4], "");  // no break, no report, no end prompt
     EXPECT_EQ(session.cursor(), (std::pair{0, 4}));
   }
@@ -55,7 +56,7 @@ TEST(Ends, TerminalThatGoesAwayEndsTheProgram) {
   TmuxSession::Options options;
   options.ignoreHangUp = true;
   TmuxSession session(options);
-  ASSERT_TRUE(shows(session, 3, "Old file  :"));
+  ASSERT_TRUE(shows(session, 3, oldPromptRow));
   int pid = session.programPid();
   session.killPane();
   EXPECT_TRUE(session.waitFor([&] { return kill(pid, 0) != 0; }, std::chrono::seconds(30)))
@@ -67,17 +68,16 @@ TEST(Ends, TerminalThatGoesAwayEndsTheProgram) {
 TEST(Ends, ErrorEndPromptWaitsForOneKeyAndLeavesNothingBehind) {
   TmuxSession session;
   std::filesystem::create_directory(session.dir() / "fonts");
-  ASSERT_TRUE(shows(session, 3, "Old file  :"));
+  ASSERT_TRUE(shows(session, 3, oldPromptRow));
   session.type("old.pfn");
   session.keys({"Enter"});
   session.type("fonts");
   session.keys({"Enter"});
   ASSERT_TRUE(shows(session, 8, "Hit any key to return to system"));
   auto rows = session.screen();
-  EXPECT_EQ(rows[4], "New file  : fonts");
+  EXPECT_EQ(rows[4], newPrompt + "fonts");
   EXPECT_EQ(rows[5], "");
-  EXPECT_TRUE(rows[6].starts_with("Path/File access error in module KORVANE  at address "))
-      << rows[6];
+  EXPECT_TRUE(rows[6].starts_with(reportText("Path/File access error"))) << rows[6];
   EXPECT_EQ(rows[7], "");
   EXPECT_EQ(session.cursor(), (std::pair{31, 8}));
   EXPECT_FALSE(session.finished());  // it waits

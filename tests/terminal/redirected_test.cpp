@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/transcript.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {
@@ -26,8 +27,7 @@ TEST(Redirected, OutputToAFileShowsTheTypingOnTheTerminal) {
     ASSERT_TRUE(shows(session, 0, "a my", {0, 1}));
     session.keys({"Enter"});
     ASSERT_TRUE(session.waitFinished());
-    EXPECT_EQ(readFile(session.dir() / "out"),
-              "\r\nKORVANE ver.1.0\r\n\r\nOld file  : a my\r\nNew file  : \r\n");
+    EXPECT_EQ(readFile(session.dir() / "out"), dialog("a my", ""));
     EXPECT_EQ(session.screen()[1], "");
     EXPECT_EQ(session.cursor(), (std::pair{0, 2}));
     EXPECT_EQ(session.exitStatus(), "0\n");
@@ -46,7 +46,7 @@ TEST(Redirected, ABreakWithOutputToAFileLeavesTheTerminalOnAFreshRow) {
   ASSERT_TRUE(session.waitFinished()) << session.screenDump();
   EXPECT_EQ(session.screen()[0], "hello");
   EXPECT_EQ(session.cursor(), (std::pair{0, 1}));
-  EXPECT_EQ(readFile(session.dir() / "out"), "\r\nKORVANE ver.1.0\r\n\r\nOld file  : *Break*");
+  EXPECT_EQ(readFile(session.dir() / "out"), banner() + oldPrompt + "*Break*");
   EXPECT_EQ(session.exitStatus(), "0\n");
   EXPECT_EQ(session.modesAfter(), session.modesBefore());
 }
@@ -56,22 +56,22 @@ TEST(Redirected, InputFromAPipeIsShownWhileReadAndTheInterruptKeyBreaks) {
   options.command = "\"$KORVANE\" < \"$DIR/in\"";
   options.inputPipe = true;
   TmuxSession session(options);
-  ASSERT_TRUE(shows(session, 3, "Old file  :", {12, 3}));
+  ASSERT_TRUE(shows(session, 3, oldPromptRow, {12, 3}));
   session.feed("a,b\r\n");
-  ASSERT_TRUE(shows(session, 6, "Old file  :", {12, 6}));
+  ASSERT_TRUE(shows(session, 6, oldPromptRow, {12, 6}));
   auto rows = session.screen();
-  EXPECT_EQ(rows[3], "Old file  : a,b");
+  EXPECT_EQ(rows[3], oldPrompt + "a,b");
   EXPECT_EQ(rows[4], "");
   EXPECT_EQ(rows[5], "Redo from start");
 
   session.feed("xyz\b");
-  ASSERT_TRUE(shows(session, 6, "Old file  : xy", {14, 6}));
+  ASSERT_TRUE(shows(session, 6, oldPrompt + "xy", {14, 6}));
   // The terminal is left as it is, so its interrupt key sends SIGINT: a break at the prompt.
   session.keys({"C-c"});
   ASSERT_TRUE(session.waitFinished()) << session.screenDump();
   rows = session.screen();
   // The terminal itself may echo the key as ^C before the program writes.
-  EXPECT_TRUE(rows[6] == "Old file  : xy*Break*" || rows[6] == "Old file  : xy^C*Break*")
+  EXPECT_TRUE(rows[6] == oldPrompt + "xy*Break*" || rows[6] == oldPrompt + "xy^C*Break*")
       << rows[6];
   EXPECT_EQ(rows[7], "");  // no end prompt: the input is not the console
   EXPECT_EQ(session.exitStatus(), "0\n");
@@ -89,7 +89,7 @@ TEST(Redirected, AnEndSignalLeavesTheTerminalThatShowedTheTypingOnAFreshRow) {
     std::string shown;
   } cases[] = {
       {"\"$KORVANE\" > \"$DIR/out\"", SIGTERM, false, 0, "xy"},
-      {"\"$KORVANE\" < \"$DIR/in\"", SIGQUIT, true, 3, "Old file  : xy"},
+      {"\"$KORVANE\" < \"$DIR/in\"", SIGQUIT, true, 3, oldPrompt + "xy"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
@@ -99,7 +99,7 @@ TEST(Redirected, AnEndSignalLeavesTheTerminalThatShowedTheTypingOnAFreshRow) {
     TmuxSession session(options);
     const int row = static_cast<int>(c.row);
     if (c.inputFromPipe) {
-      ASSERT_TRUE(shows(session, 3, "Old file  :", {12, 3}));
+      ASSERT_TRUE(shows(session, 3, oldPromptRow, {12, 3}));
       session.feed("xyz\b");  // the Backspace ends the group, which is then shown
     } else {
       // Typed once the program holds the terminal, so that the terminal itself echoes nothing.
@@ -114,7 +114,7 @@ TEST(Redirected, AnEndSignalLeavesTheTerminalThatShowedTheTypingOnAFreshRow) {
     EXPECT_EQ(session.exitStatus(), "0\n");
     EXPECT_EQ(session.modesAfter(), session.modesBefore());
     if (!c.inputFromPipe) {
-      EXPECT_EQ(readFile(session.dir() / "out"), "\r\nKORVANE ver.1.0\r\n\r\nOld file  : ");
+      EXPECT_EQ(readFile(session.dir() / "out"), banner() + oldPrompt);
     }
   }
 }

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/transcript.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {
 namespace {
-
-const std::string prompt = "Old file  : ";
-const std::vector<std::string> banner{"", "KORVANE ver.1.0", ""};
 
 std::string letters(std::size_t count) {
   std::string line;
@@ -32,7 +30,7 @@ struct Window {
 bool showsLineNow(TmuxSession& session, Window window, const std::string& line,
                   std::size_t cursor) {
   const auto columns = static_cast<std::size_t>(window.columns);
-  std::string cells = prompt + line;
+  std::string cells = oldPrompt + line;
   std::vector<std::string> rows;
   for (std::size_t at = 0; at < std::max<std::size_t>(cells.size(), 1); at += columns) {
     std::string row = cells.substr(at, columns);
@@ -43,14 +41,15 @@ bool showsLineNow(TmuxSession& session, Window window, const std::string& line,
   if (screen.size() != static_cast<std::size_t>(window.rows)) return false;
   const auto height = static_cast<long>(screen.size());
   const auto last = static_cast<long>(rows.size()) - 1;
-  const std::size_t cell = prompt.size() + cursor;
+  const std::size_t cell = oldPrompt.size() + cursor;
   const auto cursorRow = static_cast<long>(cell / columns);
   const auto [column, row] = session.cursor();
-  for (long k = -static_cast<long>(banner.size()); k <= last; ++k) {
+  const std::vector<std::string> above = bannerRows();
+  for (long k = -static_cast<long>(above.size()); k <= last; ++k) {
     bool same = std::max(last, cursorRow) - k < height;
     for (long y = 0; same && y < height; ++y) {
       long r = k + y;
-      std::string expected = r < 0       ? banner[static_cast<std::size_t>(r) + banner.size()]
+      std::string expected = r < 0       ? above[static_cast<std::size_t>(r) + above.size()]
                              : r <= last ? rows[static_cast<std::size_t>(r)]
                                          : "";
       same = screen[static_cast<std::size_t>(y)] == expected;
@@ -105,11 +104,11 @@ TEST(SmallWindows, ALineTallerThanTheWindowStaysRightOnEveryRowThatIsShown) {
 
     // Left along the top row of the window and on across its start.
     const auto columns = static_cast<std::size_t>(window.columns);
-    std::size_t lastRow = (prompt.size() + line.size() - 1) / columns;
+    std::size_t lastRow = (oldPrompt.size() + line.size() - 1) / columns;
     std::size_t topRow = lastRow >= static_cast<std::size_t>(window.rows)
                              ? lastRow + 1 - static_cast<std::size_t>(window.rows)
                              : 0;
-    std::size_t topStart = std::max(topRow * columns, prompt.size()) - prompt.size();
+    std::size_t topStart = std::max(topRow * columns, oldPrompt.size()) - oldPrompt.size();
     session.keys({"End"});
     ASSERT_TRUE(showsLine(session, window, line, 255));
     std::size_t cursor = 255;
@@ -166,9 +165,9 @@ TEST(SmallWindows, AfterAResizeTheNextDrawLeavesNoStaleText) {
   ASSERT_TRUE(showsLine(session, tall, line, 255));
   auto rows = session.screen();
   auto start = std::find_if(rows.begin(), rows.end(),
-                            [](const std::string& row) { return row.starts_with(prompt); });
+                            [](const std::string& row) { return row.starts_with(oldPrompt); });
   ASSERT_NE(start, rows.end()) << session.screenDump();
-  EXPECT_EQ(*start, prompt + line.substr(0, 68));
+  EXPECT_EQ(*start, oldPrompt + line.substr(0, 68));
   session.keys({"Home"});
   session.type("?");
   line[0] = '?';
@@ -185,21 +184,21 @@ TEST(SmallWindows, TheCursorAfterALineThatFillsItsRowIsAtTheStartOfTheNext) {
   TmuxSession session;
   std::string line = letters(68);
   session.type(line);
-  ASSERT_TRUE(shows(session, 3, prompt + line, {0, 4}));
+  ASSERT_TRUE(shows(session, 3, oldPrompt + line, {0, 4}));
   session.type("x");
   ASSERT_TRUE(shows(session, 4, "x", {1, 4}));
   session.keys({"BSpace"});
   ASSERT_TRUE(shows(session, 4, "", {0, 4}));
   session.keys({"Left"});
-  ASSERT_TRUE(shows(session, 3, prompt + line, {79, 3}));
+  ASSERT_TRUE(shows(session, 3, oldPrompt + line, {79, 3}));
   session.keys({"End"});
-  ASSERT_TRUE(shows(session, 3, prompt + line, {0, 4}));
+  ASSERT_TRUE(shows(session, 3, oldPrompt + line, {0, 4}));
   session.keys({"Enter"});
-  ASSERT_TRUE(shows(session, 4, "New file  :", {12, 4}));
+  ASSERT_TRUE(shows(session, 4, newPromptRow, {12, 4}));
 
   // The break report follows the text on the next row.
   session.type(letters(68));
-  ASSERT_TRUE(shows(session, 4, "New file  : " + letters(68), {0, 5}));
+  ASSERT_TRUE(shows(session, 4, newPrompt + letters(68), {0, 5}));
   session.keys({"C-c"});
   ASSERT_TRUE(shows(session, 5, "*Break*"));
   EXPECT_EQ(session.screen()[6], "Hit any key to return to system");
@@ -208,8 +207,8 @@ TEST(SmallWindows, TheCursorAfterALineThatFillsItsRowIsAtTheStartOfTheNext) {
 // A prompt that fills the row: the cursor goes on to the next row at once.
 TEST(SmallWindows, APromptThatFillsItsRowLeavesTheCursorOnTheNext) {
   TmuxSession session(sized(Window{12, 10}));
-  // The banner's 15 characters take two rows of 12.
-  ASSERT_TRUE(shows(session, 4, "Old file  :", {0, 5}));
+  // The banner's text takes two rows of 12.
+  ASSERT_TRUE(shows(session, 4, oldPromptRow, {0, 5}));
   session.type("ab");
   ASSERT_TRUE(shows(session, 5, "ab", {2, 5}));
 }
@@ -222,13 +221,13 @@ TEST(SmallWindows, WithoutATermNoEscapeSequenceIsWritten) {
     TmuxSession::Options options;
     options.command = "env " + setting + " \"$KORVANE\"";
     TmuxSession session(options);
-    ASSERT_TRUE(shows(session, 3, "Old file  :", {12, 3}));
+    ASSERT_TRUE(shows(session, 3, oldPromptRow, {12, 3}));
     session.type("abcd");
     session.keys({"Left", "Left", "BSpace", "Home", "IC"});
     session.type("\x01");
-    ASSERT_TRUE(shows(session, 3, "Old file  : ?acd", {13, 3}));
+    ASSERT_TRUE(shows(session, 3, oldPrompt + "?acd", {13, 3}));
     session.keys({"Enter"});
-    ASSERT_TRUE(shows(session, 4, "New file  :", {12, 4}));
+    ASSERT_TRUE(shows(session, 4, newPromptRow, {12, 4}));
     session.keys({"Enter"});
     ASSERT_TRUE(session.waitFinished());
     EXPECT_EQ(session.output().find('\x1b'), std::string::npos)

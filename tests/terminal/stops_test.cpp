@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/transcript.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {
@@ -36,22 +37,22 @@ TEST(Stops, AtAPromptTheLineIsDrawnAnewOnAFreshRowAndEditingGoesOn) {
   for (int signal : {SIGTSTP, SIGTTIN, SIGTTOU}) {
     SCOPED_TRACE(strsignal(signal));
     TmuxSession session(usualStopSignals());
-    ASSERT_TRUE(shows(session, 3, "Old file  :", {12, 3}));
+    ASSERT_TRUE(shows(session, 3, oldPromptRow, {12, 3}));
     session.type("abc");
     session.keys({"Left"});
-    ASSERT_TRUE(shows(session, 3, "Old file  : abc", {14, 3}));
+    ASSERT_TRUE(shows(session, 3, oldPrompt + "abc", {14, 3}));
     const std::string raw = session.paneModes();
     ASSERT_NE(raw, session.modesBefore());
 
     stopAndContinue(session, signal, raw);
     // Whatever the shell writes while the program is stopped begins on a row of its own; the
     // prompt and the line come again below, the cursor where it was in the line.
-    ASSERT_TRUE(shows(session, 4, "Old file  : abc", {14, 4}));
-    EXPECT_EQ(session.screen()[3], "Old file  : abc");
+    ASSERT_TRUE(shows(session, 4, oldPrompt + "abc", {14, 4}));
+    EXPECT_EQ(session.screen()[3], oldPrompt + "abc");
     session.type("d");  // overwrites the c
-    ASSERT_TRUE(shows(session, 4, "Old file  : abd", {15, 4}));
+    ASSERT_TRUE(shows(session, 4, oldPrompt + "abd", {15, 4}));
     session.keys({"Enter"});
-    ASSERT_TRUE(shows(session, 5, "New file  :", {12, 5}));
+    ASSERT_TRUE(shows(session, 5, newPromptRow, {12, 5}));
     session.keys({"Enter"});
     ASSERT_TRUE(session.waitFinished()) << session.screenDump();
     EXPECT_EQ(session.exitStatus(), "0\n");
@@ -64,7 +65,7 @@ TEST(Stops, AtAPromptTheLineIsDrawnAnewOnAFreshRowAndEditingGoesOn) {
 TEST(Stops, AtTheEndPromptTheWaitGoesOnAfterTheStop) {
   TmuxSession session(usualStopSignals());
   std::filesystem::create_directory(session.dir() / "fonts");
-  ASSERT_TRUE(shows(session, 3, "Old file  :", {12, 3}));
+  ASSERT_TRUE(shows(session, 3, oldPromptRow, {12, 3}));
   const std::string raw = session.paneModes();
   session.type("old.pfn");
   session.keys({"Enter"});

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/terminal/keys.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {

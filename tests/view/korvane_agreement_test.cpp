@@ -19,7 +19,7 @@ std::string convertWithKorvane(const std::string& pfn) {
   writeFile(dir / "in.pfn", pfn);
   RunOptions options;
   options.workingDir = dir.path();
-  const RunResult run = runKorvane("in.pfn\r\nout.cpf\r\n", options);
+  const RunResult run = runProgram("in.pfn\r\nout.cpf\r\n", options);
   EXPECT_EQ(run.exitStatus, 0);
   return readFile(dir / "OUT.CPF");  // korvane folds names to upper case
 }

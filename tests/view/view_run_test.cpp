@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "version.h"
 #include "view/png_sheet.h"
 #include "view/view_font.h"
 #include "view_runner.h"
@@ -162,7 +163,7 @@ TEST(ViewRun, HelpAndVersionAsUsual) {
   EXPECT_TRUE(help.output.starts_with("Usage: korvane-view [OPTION]... FILE\n")) << help.output;
   EXPECT_EQ(help.exitStatus, 0);
   const RunResult version = runView({"--version"});
-  EXPECT_EQ(version.output, "korvane-view 1.0\n");
+  EXPECT_EQ(version.output, "korvane-view " + std::string(programVersion) + "\n");
   EXPECT_EQ(version.errors, "");
   EXPECT_EQ(version.exitStatus, 0);
 }

@@ -9,7 +9,7 @@ RunResult runView(const std::vector<std::string>& arguments,
   options.arguments = arguments;
   options.workingDir = workingDir;
   options.prefix = prefix;
-  return runKorvane("", options);
+  return runProgram("", options);
 }
 
 std::string pfnLetter(const view::LetterBitmap& rows) {

@@ -8,8 +8,8 @@
 
 namespace korvane {
 
-// The process's own standard streams. Waiting for redirected input ends on SIGINT (an
-// interrupt), and on SIGTERM, SIGQUIT or SIGHUP (a hang-up); the read says which.
+/// The process's own standard streams. Waiting for redirected input ends on SIGINT (an
+/// interrupt), and on SIGTERM, SIGQUIT or SIGHUP (a hang-up); the read says which.
 class PosixConsoleHost : public ConsoleHost {
  public:
   explicit PosixConsoleHost(SignalWatch& signals) : signals_(signals) {}
@@ -22,9 +22,9 @@ class PosixConsoleHost : public ConsoleHost {
   ByteRead readInputByte() override;
   void writeOutput(std::string_view bytes) override;
   void writeScreen(std::string_view bytes) override;
-  // As the terminal tells it; the VT100's 80 columns or 24 rows where it does not tell.
+  /// As the terminal tells it; the VT100's 80 columns or 24 rows where it does not tell.
   ScreenSize screenSize() override;
-  // Not when TERM is unset, empty or "dumb".
+  /// Not when TERM is unset, empty or "dumb": such a terminal is written no control sequence.
   bool screenMovesCursor() override;
 
  private:

@@ -33,6 +33,10 @@ bool setModes(int fd, const termios& modes) {
 
 }  // namespace
 
+// No line buffering, no echo (the editor draws the line itself), no signal keys (Ctrl+C and
+// Ctrl+Break are keys the editor reads), no flow control (Ctrl+S and Ctrl+Q are typed
+// characters), no translation of Enter, and no literal-next or discard keys (Ctrl+V and Ctrl+O
+// arrive as bytes). Output processing stays as found: every line end written is already 13, 10.
 termios RawTerminal::rawModes(const termios& found) {
   termios raw = found;
   raw.c_lflag &= ~tcflag_t(ICANON | ECHO | ECHOE | ECHOK | ECHONL | ISIG | IEXTEN);

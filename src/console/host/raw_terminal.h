@@ -4,16 +4,8 @@
 
 namespace korvane {
 
-// Holds the terminal on standard input in raw mode for the run, so that every key reaches the
-// line editor as it is typed: no line buffering, no echo (the editor draws the line itself), no
-// signal keys (Ctrl+C and Ctrl+Break are keys the editor reads), no flow control (Ctrl+S and
-// Ctrl+Q are typed characters), no translation of Enter, and no literal-next or discard keys
-// (Ctrl+V and Ctrl+O arrive as bytes). Output processing is left as it was found: every line end
-// the program writes is already 13, 10.
-//
-// restore() sets the modes back exactly as they were found; it is safe to call more than once,
-// and the destructor calls it too. takeAgain() puts raw mode back after a restore, for a program
-// that was stopped and goes on.
+/// Holds the terminal on standard input in raw mode for the run, so that every key reaches the
+/// line editor as it is typed; the modes found are set back at the end.
 class RawTerminal {
  public:
   // Does nothing when `fd` is not a terminal.
@@ -23,10 +15,13 @@ class RawTerminal {
   RawTerminal& operator=(const RawTerminal&) = delete;
 
   bool active() const { return active_; }
+  /// Sets the modes back exactly as they were found; safe to call more than once.
   void restore();
-  void takeAgain();  // nothing when raw mode was never taken
+  /// Raw mode again after a restore, for a program that was stopped and goes on; nothing when
+  /// raw mode was never taken.
+  void takeAgain();
 
-  // The raw form of the modes `found`.
+  /// The raw form of the modes `found`.
   static termios rawModes(const termios& found);
 
  private:

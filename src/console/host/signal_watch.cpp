@@ -11,7 +11,9 @@
 namespace korvane {
 namespace {
 
-// Reached from the signal handlers, so it cannot live in the watch object.
+// Reached from the signal handlers, so it cannot live in the watch object. A handler only sets
+// a flag and writes a byte to the pipe, so that a wait that has begun wakes up and one that
+// begins after the signal returns at once.
 volatile std::sig_atomic_t hangUpFlag = 0;
 volatile std::sig_atomic_t interruptFlag = 0;
 volatile std::sig_atomic_t stopFlag = 0;

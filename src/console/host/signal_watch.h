@@ -5,18 +5,8 @@
 
 namespace korvane {
 
-// The signals the program takes as events while it waits for input, and the waiting itself.
-//
-// SIGTERM, SIGQUIT and SIGHUP end the run (the end hooks run and the terminal is set back);
-// SIGINT is Ctrl+Break while a prompt waits and means nothing elsewhere. SIGTSTP, SIGTTIN and
-// SIGTTOU, watched only while the program holds the terminal in raw mode, ask the program to
-// stop, which it does where it waits for keys: with the terminal's modes set back first. The
-// handlers only set a flag and write a byte to a pipe of their own, so that a wait that has
-// begun wakes up, and one that begins after the signal returns at once. A signal that the
-// program was started with ignored (nohup, a background job) stays ignored.
-//
-// One watch lives for the whole run; the handlers reach only the flags and the pipe's writing
-// end, which are state of its source file.
+/// The signals the program takes as events while it waits for input, and the waiting itself;
+/// one watch lives for the whole run. A signal ignored at the start (nohup) stays ignored.
 class SignalWatch {
  public:
   SignalWatch();
@@ -24,27 +14,26 @@ class SignalWatch {
   SignalWatch(const SignalWatch&) = delete;
   SignalWatch& operator=(const SignalWatch&) = delete;
 
-  // Starts watching the stop signals.
+  /// Starts watching SIGTSTP, SIGTTIN and SIGTTOU, for the time the terminal is held raw.
   void watchStops();
 
-  // The process was told to end, or its terminal hung up. It stays so.
+  /// SIGTERM, SIGQUIT or SIGHUP came: the run ends. It stays so.
   bool hangUp() const;
 
-  // Whether SIGINT came since the last call, which clears it.
+  /// Whether SIGINT (Ctrl+Break at a prompt) came since the last call, which clears it.
   bool takeInterrupt();
 
-  // Whether a stop signal came since the last call, which clears it.
+  /// Whether a stop signal came since the last call, which clears it.
   bool takeStop();
 
-  // Stops the process (SIGSTOP, which nothing can catch or discard); returns once it is
-  // continued.
+  /// Stops the process (SIGSTOP, which nothing can catch or discard); returns once it is
+  /// continued.
   void stopProcess();
 
   enum class Wake { ready, timedOut, signalled };
 
-  // Waits until `fd` has something to read (or fails), a signal comes, or `timeoutMs` passes
-  // (-1: no limit). A negative fd waits for a signal or the time only. An interrupt or a stop is
-  // not taken by the wait: it stays for takeInterrupt() or takeStop().
+  /// Waits until `fd` (none when negative) has something to read or fails, a signal comes, or
+  /// `timeoutMs` passes (-1: no limit). It takes no signal: they stay for the take calls.
   Wake wait(int fd, int timeoutMs);
 
  private:

@@ -6,18 +6,14 @@
 
 namespace korvane::escape {
 
-// Every control sequence the program writes to a terminal, in one place. The set is kept to what
-// a VT100 already understood, so that xterm and its kin, the Linux console, screen and tmux all
-// draw the same: relative cursor moves (the line is drawn relative to where the prompt left the
-// cursor, never at absolute rows, because the screen may scroll under it), erase below the cursor
-// (the rows a shorter line no longer covers), and reverse video for the stand-in of a byte that
-// has no one-cell picture. Which of these a terminal takes is not looked up by its TERM: every
-// terminal in use takes them all, and one that takes none (TERM unset, empty or "dumb") is
-// written none of them.
+/// Every control sequence the line is drawn with, in one place.
+// Only what a VT100 already understood, so that xterm and its kin, the Linux console, screen and
+// tmux all draw alike, and no TERM lookup is needed: every terminal in use takes them all. The
+// moves are relative because the screen may scroll under the line.
 inline constexpr std::string_view carriageReturn = "\r";
 inline constexpr std::string_view lineFeed = "\n";
-inline constexpr std::string_view eraseBelow = "\x1b[J";
-inline constexpr std::string_view reverseVideo = "\x1b[7m";
+inline constexpr std::string_view eraseBelow = "\x1b[J";     // the rows a shorter line left
+inline constexpr std::string_view reverseVideo = "\x1b[7m";  // a stand-in for a byte's picture
 inline constexpr std::string_view normalVideo = "\x1b[m";
 
 inline std::string cursorMove(std::size_t count, char direction) {

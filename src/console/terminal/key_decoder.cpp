@@ -2,6 +2,13 @@
 
 #include <optional>
 
+// The CSI (ESC [) and SS3 (ESC O) forms of xterm, VT220, rxvt, the Linux console, screen and tmux
+// for the arrows, Home, End, Ins, Del, PgUp, PgDn, F1 to F12 and Shift+Tab, with xterm's modifier
+// parameter (;2 Shift, ;3 Alt, ;5 Ctrl and their sums), rxvt's $ ^ @ finals and lower-case
+// arrows, ESC before a sequence as Alt, and ESC Tab (the Linux console's Shift+Tab). ESC before
+// any other key is one Alt chord with that key, a character of several UTF-8 bytes included: ESC
+// followed by a byte before the timeout is never a lone Esc. Single bytes: 127 and 8 are
+// Backspace, NUL is Ctrl+2, 13 is Enter, every other byte is its own code.
 namespace korvane {
 namespace {
 
@@ -292,6 +299,7 @@ void KeyDecoder::restart(std::string rest, std::vector<Key>& keys) {
   keys.insert(keys.end(), more.begin(), more.end());
 }
 
+// ESC ESC and any other unfinished sequence or chord name nothing the editor knows.
 std::vector<Key> KeyDecoder::timeout() {
   std::vector<Key> keys;
   if (sequence_ == "\x1b") {

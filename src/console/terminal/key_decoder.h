@@ -4,30 +4,22 @@
 #include <string_view>
 #include <vector>
 
-#include "console/keys.h"
+#include "console/terminal/keys.h"
 
 namespace korvane {
 
-// Turns the bytes a terminal sends for its keys into Keys. It knows no clock: the caller says
-// when no more bytes came in time (timeout()), which is what tells a lone Esc from the start of
-// a sequence. An unfinished sequence is kept for the next bytes; a sequence that names no key of
-// the editor is consumed whole and gives nothing.
-//
-// Understood: the CSI (ESC [) and SS3 (ESC O) forms of xterm, VT220, rxvt, the Linux console,
-// screen and tmux for the arrows, Home, End, Ins, Del, PgUp, PgDn, F1 to F12 and Shift+Tab, with
-// xterm's modifier parameter (;2 Shift, ;3 Alt, ;5 Ctrl and their sums), rxvt's $ ^ @ finals and
-// lower-case arrows, ESC before a sequence as Alt, and ESC Tab (the Linux console's Shift+Tab).
-// ESC before any other key is one Alt chord with that key, a character of several UTF-8 bytes
-// included: ESC followed by a byte before the timeout is never a lone Esc. Single bytes: 127 and
-// 8 are Backspace, NUL is Ctrl+2, 13 is Enter, every other byte is its own code.
+/// Turns the bytes a terminal sends for its keys into Keys. It knows no clock: the caller's
+/// timeout() is what tells a lone Esc from the start of a sequence.
 class KeyDecoder {
  public:
+  /// The keys these bytes complete; an unfinished sequence waits for the next bytes, and one
+  /// that names no key of the editor is consumed whole and gives nothing.
   std::vector<Key> feed(std::string_view bytes);
 
-  // No byte followed in time: a pending Esc is a lone Esc; ESC O alone is Alt+O; any other
-  // unfinished sequence or chord (ESC ESC is Alt+Esc) is dropped.
+  /// No byte came in time: a pending lone Esc is Esc, ESC O is Alt+O, anything else is dropped.
   std::vector<Key> timeout();
 
+  /// Part of a sequence waits for its next bytes.
   bool pending() const { return !sequence_.empty(); }
   void reset() { sequence_.clear(); }
 

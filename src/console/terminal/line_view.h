@@ -9,28 +9,25 @@
 
 namespace korvane {
 
-// Keeps a terminal showing the line being edited after its prompt, with the cursor where the
-// next character goes. It remembers what it drew and turns each new state of the line into the
-// bytes that bring the screen there. The prompt has been written when the view starts, from the
-// start of a row, with the cursor left after it.
+/// The bytes that keep a terminal showing the edited line after its prompt, which was written
+/// from a row's start with the cursor left after it. A view remembers what it drew.
 class LineView {
  public:
   virtual ~LineView() = default;
 
-  // The size is the screen's at this draw, so that a window resized during the edit is followed.
+  /// Brings the screen to this line and cursor; `size` is the screen's now, so a resize is
+  /// followed.
   virtual std::string draw(std::string_view line, std::size_t cursor, ScreenSize size) = 0;
 
-  // Moves the cursor after the last character of the line, where a line end or a following
-  // text belongs: a line end then leaves no empty row, whatever column the line ends in.
+  /// Moves the cursor after the line's last character, where a line end then leaves no empty
+  /// row, whatever column the line ends in.
   virtual std::string toEnd() = 0;
 
-  // The prompt and the line once more, from the start of the row the cursor is on, as if
-  // nothing had been drawn: what the screen shows is not known.
+  /// The prompt and the line once more from the start of the cursor's row, the screen unknown.
   virtual std::string drawAnew(std::string_view line, std::size_t cursor, ScreenSize size) = 0;
 };
 
-// The view for a terminal that takes cursor moves, or for one that takes only printable bytes,
-// carriage returns, blanks and backspaces. `prompt` is the text before the line on its screen.
+/// The view for a terminal that moves its cursor, or a plain one; `prompt` precedes the line.
 std::unique_ptr<LineView> makeLineView(bool movesCursor, std::string_view prompt);
 
 }  // namespace korvane

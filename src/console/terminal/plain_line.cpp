@@ -10,9 +10,10 @@ char PlainLine::glyph(unsigned char byte) {
   return byte >= 0x20 && byte < 0x7F ? static_cast<char>(byte) : '?';
 }
 
-// The room after the prompt on its row, up to the last column but one; a row of its own for the
-// line when the prompt leaves none.
-std::string PlainLine::begin(std::size_t columns) {
+// The room after the prompt on its row, up to the last column but one: nothing is written in
+// the last column, whose wrap differs between terminals. A row of its own for the line when the
+// prompt leaves none.
+std::string PlainLine::startAfterPrompt(std::size_t columns) {
   std::string out;
   columns_ = columns;
   std::size_t used = prompt_.size() % columns;
@@ -37,16 +38,18 @@ std::string PlainLine::draw(std::string_view line, std::size_t cursor, ScreenSiz
   std::size_t columns = std::max<std::size_t>(size.columns, 1);
   std::string out;
   if (columns_ == 0) {
-    out += begin(columns);
+    out += startAfterPrompt(columns);
   } else if (columns != columns_) {
+    // The terminal may have rewrapped the old row: the prompt and the line go on one of their own.
     out += escape::carriageReturn;
     out += escape::lineFeed;
     out += prompt_;
-    out += begin(columns);
+    out += startAfterPrompt(columns);
   }
   line_ = line;
 
-  // The part shown holds the cursor and, where the line allows, fills the room.
+  // The part shown holds the cursor, moved along as little as it must, and, where the line
+  // allows, fills the room.
   offset_ = std::min(offset_, cursor);
   if (cursor >= offset_ + room_) offset_ = cursor + 1 - room_;
   offset_ = std::min(offset_, line.size() + 1 > room_ ? line.size() + 1 - room_ : 0);
@@ -54,6 +57,7 @@ std::string PlainLine::draw(std::string_view line, std::size_t cursor, ScreenSiz
   for (std::size_t i = offset_; i < line.size() && cells.size() < room_; ++i)
     cells += glyph(static_cast<unsigned char>(line[i]));
 
+  // A change is written from where it starts, with blanks where the old text was longer.
   if (cells != shown_) {
     auto differ = std::mismatch(cells.begin(), cells.end(), shown_.begin(), shown_.end());
     out += moveTo(static_cast<std::size_t>(differ.first - cells.begin()));
@@ -68,6 +72,7 @@ std::string PlainLine::draw(std::string_view line, std::size_t cursor, ScreenSiz
   return out + moveTo(cursor - offset_);
 }
 
+// Left with backspaces, right by writing again what the cursor passes over.
 std::string PlainLine::moveTo(std::size_t cell) {
   std::string out;
   if (cell < at_) out.append(at_ - cell, '\b');

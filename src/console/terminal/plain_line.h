@@ -8,16 +8,8 @@
 
 namespace korvane {
 
-// The line on a terminal that takes no control sequences (a dumb terminal, a session recorded
-// as text): only printable bytes, carriage returns, blanks and backspaces are written. The line
-// stays on the prompt's row; where it is longer than the room there, the row shows the part of
-// it that holds the cursor, moved along as little as it must. Nothing is written in the row's
-// last column, whose wrap differs between terminals, so the cursor goes left with backspaces and
-// right by writing again what it passes over; a change is written from where it starts, with
-// blanks where the old text was longer.
-//
-// Every byte that has no one-cell picture is shown as ?. After a change of width the prompt and
-// the line go on a row of their own: the terminal may have rewrapped the old one.
+/// The line on a terminal that takes no control sequences, written with printable bytes,
+/// carriage returns, blanks and backspaces only, on the prompt's row as a window on the line.
 class PlainLine : public LineView {
  public:
   explicit PlainLine(std::string_view prompt) : prompt_(prompt) {}
@@ -26,10 +18,13 @@ class PlainLine : public LineView {
   std::string toEnd() override;
   std::string drawAnew(std::string_view line, std::size_t cursor, ScreenSize size) override;
 
+  /// The byte itself where it is printable, else ?.
   static char glyph(unsigned char byte);
 
  private:
-  std::string begin(std::size_t columns);
+  /// Lays out the room for the line at this width; the bytes that reach its first cell.
+  std::string startAfterPrompt(std::size_t columns);
+  /// Moves the cursor to a cell of the line's room.
   std::string moveTo(std::size_t cell);
 
   std::string prompt_;

@@ -6,6 +6,9 @@
 
 namespace korvane {
 
+// A byte with no one-cell picture (a control character, 127, or a byte from 0x80 up, which a
+// UTF-8 terminal would join with its neighbours) stands in reverse video as the control
+// character's letter (Ctrl+A as A), or as ?: every byte keeps exactly one cell.
 std::string ScreenLine::glyph(unsigned char byte) {
   if (byte >= 0x20 && byte < 0x7F) return std::string(1, static_cast<char>(byte));
   char standIn = byte < 0x20 ? static_cast<char>('@' + byte) : '?';
@@ -15,6 +18,8 @@ std::string ScreenLine::glyph(unsigned char byte) {
   return out;
 }
 
+// The cursor is only ever moved relative to where it is, so the rows it can still reach are the
+// lowest it has been on and those above it as far as the window is high.
 std::size_t ScreenLine::topFor(std::size_t bottom) const {
   return size_.rows > 0 && bottom >= size_.rows ? bottom + 1 - size_.rows : 0;
 }
@@ -29,8 +34,8 @@ std::string ScreenLine::cellText(std::size_t cell) const {
   return glyph(static_cast<unsigned char>(shown_[cell - prompt_.size()]));
 }
 
-// The cursor as the prompt left it: after it, or in the last column with the wrap pending.
-void ScreenLine::begin() {
+// After the prompt, or in the last column with the wrap pending.
+void ScreenLine::startAfterPrompt() {
   std::size_t end = prompt_.size();
   pendingWrap_ = end > 0 && end % size_.columns == 0;
   at_ = pendingWrap_ ? end - 1 : end;
@@ -41,11 +46,15 @@ std::string ScreenLine::draw(std::string_view line, std::size_t cursor, ScreenSi
   size.columns = std::max<std::size_t>(size.columns, 1);
   if (size_.columns == 0) {
     size_ = size;
-    begin();
+    startAfterPrompt();
   } else if (size.columns != size_.columns || size.rows != size_.rows) {
+    // The terminal is taken to have rewrapped the rows it shows, keeping the cursor at its
+    // character, as tmux, VTE and others do: the view goes up to the prompt's row, or as far as
+    // the terminal lets it, and draws everything anew from there, so nothing of the old rows
+    // is left.
     std::size_t up = at_ / size.columns;  // the cursor's row in the rewrapped rows
     size_ = size;
-    return (up > 0 ? escape::cursorUp(up) : std::string()) + anew(line, cursor);
+    return (up > 0 ? escape::cursorUp(up) : std::string()) + redrawFromRowStart(line, cursor);
   }
 
   std::string out;
@@ -53,31 +62,31 @@ std::string ScreenLine::draw(std::string_view line, std::size_t cursor, ScreenSi
   auto same = static_cast<std::size_t>(differ.first - line.begin());
   if (same < line.size() || same < shown_.size()) {
     bool shorter = shown_.size() > line.size();
-    std::size_t from = std::max(same, firstReachableIndex());
+    std::size_t from = std::max(same, firstReachableIndex());  // scrolled-off rows stay as they are
     shown_ = line;
-    // A line that now ends above the top row is drawn anew when the cursor is placed.
+    // A line that now ends above the top row is drawn anew when the cursor is shown.
     if (from <= line.size()) {
-      out += go(cellOf(from));
+      out += moveCursorToCell(cellOf(from));
       // Erasing before writing, so that the erase never starts on a cell that a pending wrap
       // leaves ambiguous.
       if (shorter) out += escape::eraseBelow;
       out += writeFrom(cellOf(from));
     }
   }
-  return out + place(cursor);
+  return out + showCursorAt(cursor);
 }
 
 std::string ScreenLine::toEnd() {
   if (size_.columns == 0) return {};  // nothing drawn: the cursor is after the prompt
   std::size_t end = cellOf(shown_.size());
-  if (end == 0 || end % size_.columns != 0) return place(shown_.size());
+  if (end == 0 || end % size_.columns != 0) return showCursorAt(shown_.size());
   // The line ends in the last column: its last character written again leaves the cursor
   // where the terminal takes what comes next on to the next row, a line end included.
   if (pendingWrap_ && at_ == end - 1) return {};
   std::string out;
-  if (rowOf(end - 1) < top()) out += place(shown_.size());  // brings the end onto the screen
-  if (rowOf(end - 1) < top()) return out;                   // a window of one row
-  out += go(end - 1) + cellText(end - 1);
+  if (rowOf(end - 1) < top()) out += showCursorAt(shown_.size());  // brings the end onto the screen
+  if (rowOf(end - 1) < top()) return out;                          // a window of one row
+  out += moveCursorToCell(end - 1) + cellText(end - 1);
   pendingWrap_ = true;
   return out;
 }
@@ -85,12 +94,10 @@ std::string ScreenLine::toEnd() {
 std::string ScreenLine::drawAnew(std::string_view line, std::size_t cursor, ScreenSize size) {
   size.columns = std::max<std::size_t>(size.columns, 1);
   size_ = size;
-  return anew(line, cursor);
+  return redrawFromRowStart(line, cursor);
 }
 
-// The prompt and the line from the start of the row the cursor is on, which becomes the
-// prompt's row.
-std::string ScreenLine::anew(std::string_view line, std::size_t cursor) {
+std::string ScreenLine::redrawFromRowStart(std::string_view line, std::size_t cursor) {
   shown_ = line;
   at_ = 0;
   pendingWrap_ = false;
@@ -98,10 +105,14 @@ std::string ScreenLine::anew(std::string_view line, std::size_t cursor) {
   std::string out(escape::carriageReturn);
   out += escape::eraseBelow;
   out += writeFrom(0);
-  return out + place(cursor);
+  return out + showCursorAt(cursor);
 }
 
-std::string ScreenLine::place(std::size_t cursor) {
+// Rows above the top have scrolled off: a cursor there is shown in its column on the top row.
+// When the line's last row has gone above the top (the line got shorter), or the cursor's row
+// could be on the screen together with the last row, the line is drawn anew from the top row
+// down, as much of it as fits, ending with its last row.
+std::string ScreenLine::showCursorAt(std::size_t cursor) {
   std::size_t cell = cellOf(cursor);
   std::size_t row = rowOf(cell);
   std::size_t first = top();
@@ -111,27 +122,24 @@ std::string ScreenLine::place(std::size_t cursor) {
   if (row < first || lastRow < first) {
     std::size_t fitsFrom = topFor(std::max(lastRow, row));
     if (row >= fitsFrom || lastRow < first) {
-      out += anchor(std::min(fitsFrom, first));
+      out += redrawWithRowOnTop(std::min(fitsFrom, first));
       first = top();
     }
     if (row < first) cell = first * size_.columns + cell % size_.columns;
   }
-  return out + go(cell);
+  return out + moveCursorToCell(cell);
 }
 
-// The line drawn anew from the top row down, with its row `row` on the top row.
-std::string ScreenLine::anchor(std::size_t row) {
+std::string ScreenLine::redrawWithRowOnTop(std::size_t row) {
   std::size_t first = top();
-  std::string out = go(first * size_.columns);
+  std::string out = moveCursorToCell(first * size_.columns);
   out += escape::eraseBelow;
   bottom_ -= first - row;  // the rows counted anew
   at_ = row * size_.columns;
   return out + writeFrom(at_);
 }
 
-// Moves the terminal's cursor to `target`, on a row on the screen or on the row just below the
-// lowest, which a line feed makes (scrolling the screen at its foot).
-std::string ScreenLine::go(std::size_t target) {
+std::string ScreenLine::moveCursorToCell(std::size_t target) {
   std::string out;
   if (pendingWrap_) {
     // Where a cursor move starts from while a wrap is pending differs between terminals; a
@@ -140,6 +148,7 @@ std::string ScreenLine::go(std::size_t target) {
     at_ = rowOf(at_) * size_.columns;
     pendingWrap_ = false;
   }
+  // A row below the lowest is made with a line feed, which scrolls the screen at its foot.
   while (rowOf(target) > bottom_) {
     out += moveBetween(at_, bottom_ * size_.columns);
     out += escape::lineFeed;
@@ -166,7 +175,6 @@ std::string ScreenLine::moveBetween(std::size_t from, std::size_t to) const {
   return out;
 }
 
-// Writes the cells from `cell`, where the cursor stands, to the end of the line.
 std::string ScreenLine::writeFrom(std::size_t cell) {
   std::size_t end = cellOf(shown_.size());
   if (cell >= end) return {};

@@ -2,9 +2,8 @@
 
 namespace korvane {
 
-// A key as the line editor takes it. 0 to 255 are character codes: a byte of redirected input,
-// or a key of the keyboard that sends that code. Keys that send no character code are numbered
-// from 256 up, so that they never collide with a byte.
+/// A key as the line editor takes it: 0 to 255 a character code (a byte of redirected input, or
+/// the keyboard's key that sends it), from 256 up a key that sends none, never a byte.
 using Key = int;
 
 namespace key {
