@@ -9,16 +9,9 @@
 # folders. Within a folder, the subfolders' includes make no loop: console/ includes
 # console/terminal/, which includes nothing of console/. Only `#include "..."` naming a file of
 # the sources is judged; a generated header is not in the tree, and the compiler finds it or not.
-#
-# An include known to stand against the layers until the change that takes it away can be let
-# through for now as FILE:INCLUDED (console/a.h:files/b.h); one that is no longer there fails,
-# so that the allowance goes with it.
-# Usage: include_layers.sh SOURCE_DIR [FILE:INCLUDED...]        (SOURCE_DIR: the src/ folder)
+# Usage: include_layers.sh SOURCE_DIR        (the src/ folder)
 set -euo pipefail
 cd "$1"
-shift
-declare -A allowed=()
-for allowance in "$@"; do allowed[$allowance]=; done
 
 folder() {  # the top folder of a source, "main" for a file directly in src/
   case $1 in
@@ -51,11 +44,6 @@ while IFS= read -r -d '' file; do
       included=$(directory "$file")/$included
     fi
     [[ -f $included ]] || continue
-    if [[ -v allowed[$file:$included] ]]; then
-      echo "let through for now: $file includes \"$included\""
-      unset "allowed[$file:$included]"
-      continue
-    fi
     from=$(folder "$file") to=$(folder "$included")
     if [[ $from != "$to" ]] && (($(layer "$to") >= $(layer "$from"))); then
       fault "$file: includes \"$included\": $to is not below $from"
@@ -81,10 +69,6 @@ if ! loop=$(cut -d' ' -f1,2 "$edges" | tsort 2>&1 >/dev/null); then
       echo "  $file: includes \"$included\""
   done <"$edges"
 fi
-
-for allowance in "${!allowed[@]}"; do
-  fault "let through but not there (remove the allowance): $allowance"
-done
 
 ((faults == 0)) || { echo "$faults fault(s) in the includes"; exit 1; }
 echo "every include runs down the layers"

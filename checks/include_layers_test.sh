@@ -61,20 +61,4 @@ for case in "${cases[@]}"; do
   fi
 done
 
-# An allowance lets its include through, and fails once the include is gone.
-tree=$scratch/tree
-rm -rf "$tree"
-mkdir -p "$tree/src/errors" "$tree/src/files"
-echo '#include "files/table.h"' >"$tree/src/errors/error.h"
-touch "$tree/src/files/table.h"
-if ! "$check" "$tree/src" errors/error.h:files/table.h >/dev/null; then
-  echo "FAIL an allowed include is not let through"
-  failures=$((failures + 1))
-fi
-: >"$tree/src/errors/error.h"
-if "$check" "$tree/src" errors/error.h:files/table.h >/dev/null; then
-  echo "FAIL an allowance for an include that is gone passes"
-  failures=$((failures + 1))
-fi
-
 ((failures == 0)) || { echo "$failures case(s) judged wrongly"; exit 1; }
