@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "pfn/console_font.h"
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
 #include "pfn/gzip_content.h"
@@ -19,10 +20,6 @@ using namespace korvane::pfn;
 namespace layout = korvane::layout;
 
 constexpr std::string_view programName = "korvane-pfn";
-
-// The console takes fonts of 256 or 512 glyphs.
-constexpr std::size_t consoleGlyphs = 256;
-constexpr std::size_t mostConsoleGlyphs = 512;
 
 // The input's content, unpacked when it is gzip-compressed.
 std::string inputContent(const std::string& name) {
@@ -99,16 +96,8 @@ int writePsf(const PfnOptions& options) {
     }
     letters = std::move(cpf.letters);
   }
-  if (letters.size() > mostConsoleGlyphs) {
-    fail(shownName(options.input) + ": " + std::to_string(letters.size()) +
-         " letters, more than the 512 glyphs a console font holds");
-  }
-  PsfFont psf;
-  psf.width = options.width.value_or(layout::letterColumns);
-  psf.height = layout::pfnLetterLength / psf.width;
-  for (const std::string& letter : letters) psf.glyphs += letter;
-  const std::size_t glyphs = letters.size() > consoleGlyphs ? mostConsoleGlyphs : consoleGlyphs;
-  psf.glyphs.resize(glyphs * layout::cpfLetterLength, '\0');
+  const PsfFont psf =
+      consoleFontOf(letters, options.width.value_or(layout::letterColumns), options.input);
   writeOutput(options.output, psf2Bytes(psf));
   return 0;
 }

@@ -115,8 +115,8 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   options.input = std::string(files[0]);
   if (files.size() == 2) options.output = std::string(files[1]);
   if (options.job == Job::makePfn && (options.width || options.kind)) {
-    failUsage(std::string(options.width ? "--width" : "--pfn and --cpf") +
-              " go with --sheet or --psf");
+    failUsage(options.width ? "--width goes with --sheet or --psf"
+                            : "--pfn and --cpf go with --sheet or --psf");
   }
   return options;
 }
