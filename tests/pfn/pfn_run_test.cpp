@@ -26,9 +26,10 @@ std::vector<std::string> filesIn(const fs::path& dir) {
 struct Fonts {
   ScratchDir dir;
   Fonts() {
-    for (const std::string name : {"mixed.sheet", "korvane.sheet", "wide.psf", "korvane.psf"}) {
+    for (const std::string name : {"mixed.sheet", "wide.psf", "korvane.psf"}) {
       writeFile(dir / name, pfnData(name));
     }
+    writeFile(dir / "korvane.sheet", exampleFile("korvane.sheet"));
     writeFile(dir / "wide.psf.gz", gzipped(pfnData("wide.psf")));
     writeFile(dir / "korvane.pfn", exampleFile("korvane.pfn"));
     writeFile(dir / "korvane.cpf", exampleFile("korvane-expected.cpf"));
@@ -53,7 +54,7 @@ TEST(PfnRun, EachJobWritesTheGoldenFile) {
       {{"--first", "5", "korvane.psf", "out.pfn"},
        "out.pfn",
        korvaneOf256.substr(0, 9) + korvaneOf256.substr(9 + 5 * 128)},
-      {{"--sheet", "korvane.pfn"}, "", pfnData("korvane.sheet")},
+      {{"--sheet", "korvane.pfn"}, "", exampleFile("korvane.sheet")},
       {{"--sheet", "korvane.cpf", "out.sheet"}, "out.sheet", pfnData("korvane-cpf.sheet")},
       {{"--sheet", "wide.psf.gz"}, "", pfnData("wide.sheet")},
       {{"--sheet", "--width=16", "wide.pfn"}, "", pfnData("wide.sheet")},
@@ -78,7 +79,7 @@ TEST(PfnRun, WorksInAPipeWithTheDashForStandardStreams) {
   RunResult run = runPfn({"-", "-"}, fonts.dir.path(), pfnData("mixed.sheet"));
   EXPECT_EQ(run.output, pfnData("mixed.pfn"));
   run = runPfn({"--sheet", "-"}, fonts.dir.path(), exampleFile("korvane.pfn"));
-  EXPECT_EQ(run.output, pfnData("korvane.sheet"));
+  EXPECT_EQ(run.output, exampleFile("korvane.sheet"));
   run = runPfn({"--psf", "-", "-"}, fonts.dir.path(), exampleFile("korvane-expected.cpf"));
   EXPECT_EQ(run.output, pfnData("korvane.psf"));
   EXPECT_EQ(run.exitStatus, 0);
