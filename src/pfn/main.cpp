@@ -10,6 +10,7 @@
 #include "pfn/pfn_failure.h"
 #include "pfn/pfn_options.h"
 #include "pfn/psf_font.h"
+#include "pfn/sheet_format.h"
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "version.h"
@@ -32,6 +33,13 @@ void needHeader(const std::string& content, const std::string& name) {
   if (content.size() >= layout::headerLength) return;
   fail(shownName(name) + ": " + std::to_string(content.size()) +
        (content.size() == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
+}
+
+// A sheet is made into a font, never read as one.
+void notASheet(const std::string& content, const PfnOptions& options) {
+  if (!content.starts_with(sheet::firstLine)) return;
+  fail(shownName(options.input) + ": a sheet already; " +
+       (options.job == Job::sheet ? "--sheet" : "--psf") + " takes a PFN, CPF or PSF font");
 }
 
 // --first counts a console font's glyphs; any other input has none.
@@ -65,6 +73,7 @@ int writeSheetOf(const PfnOptions& options) {
         fontOfPsf(readPsf(content, options.input), options.first.value_or(0), options.input);
   } else {
     firstOnlyForPsf(options);
+    if (!options.kind) notASheet(content, options);
     needHeader(content, options.input);
     read = options.kind.value_or(detectFontKind(content)) == FontKind::pfn ? readPfn(content)
                                                                            : readCpf(content);
@@ -83,6 +92,7 @@ int writePsf(const PfnOptions& options) {
   if (isPsf(content) && !options.kind) {
     fail(shownName(options.input) + ": a PSF font already; --psf takes a CPF or PFN font");
   }
+  if (!options.kind) notASheet(content, options);
   needHeader(content, options.input);
   std::vector<std::string> letters;
   if (options.kind.value_or(detectFontKind(content)) == FontKind::pfn) {
