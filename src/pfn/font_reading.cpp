@@ -16,11 +16,6 @@ std::string plural(std::size_t count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-std::string letterName(std::size_t i) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("letter 0x") + digits[i >> 4 & 15] + digits[i & 15];
-}
-
 bool isPixelCharacter(char ch) { return (ch >= '0' && ch <= '9') || ch == '%'; }
 
 }  // namespace
@@ -91,7 +86,7 @@ std::vector<std::string> packedPfnLetters(std::string_view content, std::string_
       const PackedLetter letter = packLetter(source.letters[i], Location{});
       packed.emplace_back(letter.begin(), letter.end());
     } catch (const RuntimeError& error) {
-      fail(shownName(name) + ": " + letterName(i) + " is one korvane cannot pack: " +
+      fail(shownName(name) + ": letter " + codeText(i) + " is one korvane cannot pack: " +
            (error.errorNumber == numberOf(ErrorNumber::typeMismatch)
                 ? "a '%' among its pixel characters"
                 : "a group of 32 pixel characters worth 2^32 or more"));

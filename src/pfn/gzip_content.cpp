@@ -18,7 +18,7 @@ struct Inflation {
 
 bool isGzip(std::string_view content) { return content.starts_with("\x1f\x8b"); }
 
-std::string gunzip(std::string_view compressed, std::string_view name, std::size_t mostBytes) {
+std::string gunzip(std::string_view compressed, std::string_view name) {
   const auto failWith = [name](std::string_view cause) {
     fail(shownName(name) + ": not a whole gzip stream (" + std::string(cause) + ")");
   };
@@ -36,7 +36,7 @@ std::string gunzip(std::string_view compressed, std::string_view name, std::size
     stream.avail_out = sizeof buffer;
     const int status = inflate(&stream, Z_NO_FLUSH);
     content.append(buffer, sizeof buffer - stream.avail_out);
-    if (content.size() > mostBytes) fail(shownName(name) + ": larger than any font (16 MiB)");
+    if (content.size() > mostInputBytes) fail(shownName(name) + ": larger than any font (16 MiB)");
     if (status == Z_STREAM_END) {
       if (stream.avail_in == 0) return content;
       // Another member follows, as concatenated gzip files make.

@@ -9,9 +9,8 @@ namespace korvane::pfn {
 /// Whether the content begins as a gzip stream does.
 bool isGzip(std::string_view content);
 
-/// The content of a gzip stream (one member or several one after the other), read with zlib;
-/// at most `mostBytes` of it. A broken stream, or a longer content, raises a PfnFailure
-/// naming the file.
-std::string gunzip(std::string_view compressed, std::string_view name, std::size_t mostBytes);
+/// The content of a gzip stream (one member or several one after the other), read with zlib. A
+/// broken stream, or a content of more than mostInputBytes, raises a PfnFailure naming the file.
+std::string gunzip(std::string_view compressed, std::string_view name);
 
 }  // namespace korvane::pfn

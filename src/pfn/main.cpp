@@ -25,7 +25,7 @@ constexpr std::string_view programName = "korvane-pfn";
 // The input's content, unpacked when it is gzip-compressed.
 std::string inputContent(const std::string& name) {
   const std::string content = readInput(name);
-  return isGzip(content) ? gunzip(content, name, mostInputBytes) : content;
+  return isGzip(content) ? gunzip(content, name) : content;
 }
 
 // A PFN or CPF holds at least its header; a shorter file is no font of either layout.

@@ -2,6 +2,11 @@
 
 namespace korvane::pfn {
 
+std::string codeText(std::size_t code) {
+  constexpr char digits[] = "0123456789ABCDEF";
+  return std::string("0x") + digits[code >> 4 & 15] + digits[code & 15];
+}
+
 std::string letterOfBytes(std::string_view bytes) {
   std::string letter;
   letter.reserve(bytes.size() * 8);

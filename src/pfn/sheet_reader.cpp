@@ -1,5 +1,6 @@
 #include "pfn/sheet_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -40,11 +41,6 @@ std::optional<std::size_t> numberIn(std::string_view text, int base) {
   return value;
 }
 
-std::string codeName(std::size_t code) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("0x") + digits[code >> 4 & 15] + digits[code & 15];
-}
-
 class SheetReader {
  public:
   PixelFont read(std::string_view text) {
@@ -57,8 +53,7 @@ class SheetReader {
     }
     --line_;
     closeLetter();
-    if (letterCount_ == 0) failAt(line_, 1, "no letter in the sheet");
-    font_.letters.resize(letterCount_, std::string(layout::pfnLetterLength, '0'));
+    if (font_.letters.empty()) failAt(line_, 1, "no letter in the sheet");
     return std::move(font_);
   }
 
@@ -93,7 +88,7 @@ class SheetReader {
   }
 
   void beforeTheLetters(const Word& word) {
-    if (letterCount_ > 0 || openLetter_) {
+    if (!font_.letters.empty()) {
       failAt(word.column, "the " + std::string(word.text) + " comes before the first letter");
     }
   }
@@ -154,13 +149,13 @@ class SheetReader {
       failAt(words[1].column, quoted(text) + " is not a letter code: 0 to 255, or 0x00 to 0xFF");
     }
     if (letterLines_[*code] != 0) {
-      failAt(words[1].column, "letter " + codeName(*code) + " is given twice: first on line " +
+      failAt(words[1].column, "letter " + codeText(*code) + " is given twice: first on line " +
                                   std::to_string(letterLines_[*code]));
     }
     letterLines_[*code] = line_;
-    letterCount_ = std::max(letterCount_, *code + 1);
-    if (font_.letters.size() < letterCount_) {
-      font_.letters.resize(letterCount_, std::string(layout::pfnLetterLength, '0'));
+    // A letter left out, up to the highest code, is all clear.
+    if (font_.letters.size() <= *code) {
+      font_.letters.resize(*code + 1, std::string(layout::pfnLetterLength, '0'));
     }
     openLetter_ = code;
     rows_ = 0;
@@ -193,7 +188,7 @@ class SheetReader {
     if (!openLetter_) return;
     if (rows_ != rowsOfWidth(font_.width)) {
       failAt(letterLines_[*openLetter_], 1,
-             "letter " + codeName(*openLetter_) + " has " + std::to_string(rows_) +
+             "letter " + codeText(*openLetter_) + " has " + std::to_string(rows_) +
                  (rows_ == 1 ? " row" : " rows") + ", not " +
                  std::to_string(rowsOfWidth(font_.width)));
     }
@@ -205,7 +200,6 @@ class SheetReader {
   std::size_t headerLine_ = 0;
   std::size_t widthLine_ = 0;
   std::array<std::size_t, mostSheetLetters> letterLines_{};  // 0 for a code not yet given
-  std::size_t letterCount_ = 0;
   std::optional<std::size_t> openLetter_;
   std::size_t rows_ = 0;
 };

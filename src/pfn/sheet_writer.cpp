@@ -7,9 +7,9 @@
 namespace korvane::pfn {
 namespace {
 
-std::string hexByte(unsigned value, int digits = 2) {
+std::string hexByte(unsigned value) {
   char text[8];
-  std::snprintf(text, sizeof text, "%0*X", digits, value);
+  std::snprintf(text, sizeof text, "%02X", value);
   return text;
 }
 
@@ -24,7 +24,7 @@ std::string headerLine(const std::string& header) {
 }
 
 std::string letterLine(std::size_t code) {
-  std::string line = std::string(sheet::letter) + " 0x" + hexByte(static_cast<unsigned>(code));
+  std::string line = std::string(sheet::letter) + " " + codeText(code);
   // The character the code stands for in ASCII, where it is one, to find letters by.
   if (code > 0x20 && code < 0x7F)
     line += std::string(" ") + sheet::comment + " " + static_cast<char>(code);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "pfn/font_files.h"
 #include "pfn/font_reading.h"
 #include "pfn/gzip_content.h"
 #include "pfn/pfn_failure.h"
@@ -126,29 +127,28 @@ TEST(GzipContent, UnpacksOneOrSeveralMembersAndRefusesABrokenStream) {
   const std::string packed = testing::gzipped(font);
   ASSERT_TRUE(isGzip(packed));
   EXPECT_FALSE(isGzip(font));
-  EXPECT_EQ(gunzip(packed, "f.gz", 1 << 20), font);
-  EXPECT_EQ(gunzip(packed + testing::gzipped("more"), "f.gz", 1 << 20), font + "more");
-  EXPECT_EQ(gunzip(testing::gzipped(""), "f.gz", 1 << 20), "");
+  EXPECT_EQ(gunzip(packed, "f.gz"), font);
+  EXPECT_EQ(gunzip(packed + testing::gzipped("more"), "f.gz"), font + "more");
+  EXPECT_EQ(gunzip(testing::gzipped(""), "f.gz"), "");
 
   std::string corrupt = packed;
   corrupt[corrupt.size() / 2] = static_cast<char>(corrupt[corrupt.size() / 2] ^ 0x55);
   const struct {
     std::string content;
-    std::size_t most;
     std::string message;
   } cases[] = {
-      {packed.substr(0, packed.size() - 5), 1 << 20,
-       "f.gz: not a whole gzip stream (it ends too soon)"},
-      {"\x1f\x8b", 1 << 20, "f.gz: not a whole gzip stream (it ends too soon)"},
-      {packed + "x", 1 << 20, "f.gz: not a whole gzip stream (it ends too soon)"},
-      {packed + "xyzzy12345", 1 << 20, "f.gz: not a whole gzip stream (incorrect header check)"},
-      {packed, font.size() - 1, "f.gz: larger than any font (16 MiB)"},
+      {packed.substr(0, packed.size() - 5), "f.gz: not a whole gzip stream (it ends too soon)"},
+      {"\x1f\x8b", "f.gz: not a whole gzip stream (it ends too soon)"},
+      {packed + "x", "f.gz: not a whole gzip stream (it ends too soon)"},
+      {packed + "xyzzy12345", "f.gz: not a whole gzip stream (incorrect header check)"},
+      {testing::gzipped(std::string(mostInputBytes + 1, '\0')),
+       "f.gz: larger than any font (16 MiB)"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(failureOf([&] { gunzip(c.content, "f.gz", c.most); }), c.message);
+    EXPECT_EQ(failureOf([&] { gunzip(c.content, "f.gz"); }), c.message);
   }
   // A corrupted stream fails one way or another, but never reads as the font.
-  EXPECT_NE(failureOf([&] { EXPECT_NE(gunzip(corrupt, "f.gz", 1 << 20), font); }), "no failure");
+  EXPECT_NE(failureOf([&] { EXPECT_NE(gunzip(corrupt, "f.gz"), font); }), "no failure");
 }
 
 }  // namespace
