@@ -39,7 +39,8 @@ void needHeader(const std::string& content, const std::string& name) {
 void notASheet(const std::string& content, const PfnOptions& options) {
   if (!content.starts_with(sheet::firstLine)) return;
   fail(shownName(options.input) + ": a sheet already; " +
-       (options.job == Job::sheet ? "--sheet" : "--psf") + " takes a PFN, CPF or PSF font");
+       (options.job == Job::sheet ? "--sheet takes a PFN, CPF or PSF font"
+                                  : "--psf takes a CPF or PFN font"));
 }
 
 // --first counts a console font's glyphs; any other input has none.

@@ -175,6 +175,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "korvane-pfn: broken.psf.gz: not a whole gzip stream (it ends too soon)\n"},
       {{"--sheet", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: a sheet already; --sheet takes a PFN, CPF or PSF font\n"},
+      {{"--psf", "mixed.sheet", "out"},
+       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF or PFN font\n"},
       {{"--first", "1", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --first counts a PSF font's glyphs\n"},
       {{"mixed.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
