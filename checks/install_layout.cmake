@@ -9,7 +9,7 @@ endif()
 
 include(GNUInstallDirs)
 find_program(MAN man)
-foreach(name IN ITEMS korvane korvane-view)
+foreach(name IN ITEMS korvane korvane-view korvane-pfn)
   set(program ${PREFIX}/${CMAKE_INSTALL_BINDIR}/${name})
   set(page ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/${name}.1)
   if(NOT EXISTS ${program} OR IS_DIRECTORY ${program})

@@ -15,7 +15,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == korvane ]]
 [[ $(field Section) == utils ]]
 [[ $(field Priority) == optional ]]
-for dependency in libc6 libpng16-16; do
+for dependency in libc6 libpng16-16 zlib1g; do
   [[ $(field Depends) == *$dependency* ]] ||
     { echo "no $dependency dependency: $(field Depends)" >&2; exit 1; }
 done
@@ -25,7 +25,7 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 dpkg-deb -x "$deb" "$scratch"
-for program in usr/bin/korvane usr/bin/korvane-view; do
+for program in usr/bin/korvane usr/bin/korvane-view usr/bin/korvane-pfn; do
   if file "$scratch/$program" | grep -q 'not stripped'; then
     echo "$program is not stripped" >&2
     exit 1
@@ -33,7 +33,7 @@ for program in usr/bin/korvane usr/bin/korvane-view; do
 done
 # The manual page and the changelog are compressed without a name or a time stamp.
 for compressed in usr/share/man/man1/korvane.1.gz usr/share/man/man1/korvane-view.1.gz \
-                  usr/share/doc/korvane/changelog.gz; do
+                  usr/share/man/man1/korvane-pfn.1.gz usr/share/doc/korvane/changelog.gz; do
   if [[ $(od -An -tu4 -j4 -N4 "$scratch/$compressed" | tr -d ' ') != 0 ]]; then
     echo "$compressed carries a time stamp" >&2
     exit 1

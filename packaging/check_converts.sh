@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Extracts the package into a scratch directory and converts the example font with the program
 # as the package holds it: the result must be the expected font, byte for byte, and the packaged
-# viewer draws it.
+# viewer draws it, and the packaged font maker makes the example font of its sheet and a console
+# font of the CPF.
 set -euo pipefail
 deb=$1 examples=$2 scratch=$3
 
@@ -16,3 +17,7 @@ cmp dialog.txt expected.txt
 cmp KORVANE.CPF "$examples/korvane-expected.cpf"
 "$scratch/root/usr/bin/korvane-view" --ascii KORVANE.CPF > sheet.txt
 grep -q '^CPF, 8 letters of 16 bytes$' sheet.txt
+"$scratch/root/usr/bin/korvane-pfn" "$examples/korvane.sheet" made.pfn
+cmp made.pfn "$examples/korvane.pfn"
+"$scratch/root/usr/bin/korvane-pfn" --psf KORVANE.CPF font.psf
+[[ $(head -c 4 font.psf | od -An -tx1 | tr -d ' ') == 72b54a86 && $(stat -c %s font.psf) == 4128 ]]

@@ -54,7 +54,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "writes the dialog exactly as the console would show it, so that scripts can\n"
     "convert many fonts.\n"
     "korvane-view draws the letters of a PFN or CPF file on the terminal, as text\n"
-    "or as a PNG image, to check a conversion at a glance.")
+    "or as a PNG image, to check a conversion at a glance.\n"
+    "korvane-pfn makes PFN fonts from an editable text sheet or a PSF console\n"
+    "font, writes PFN, CPF and console fonts back out as sheets, and CPF fonts as\n"
+    "PSF2 console fonts that setfont loads.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 include(CPack)
 

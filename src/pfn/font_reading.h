@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pfn/pixel_font.h"
+#include "pfn/psf_font.h"
+
+namespace korvane::pfn {
+
+enum class FontKind { pfn, cpf };
+
+/// The layout of a font file by its content, as korvane-view tells them: PFN when every byte
+/// after the header is a digit or "%", CPF otherwise.
+FontKind detectFontKind(std::string_view content);
+
+/// A font read for a sheet, and what of the file the sheet cannot hold ("" when nothing), said
+/// for the user after the file's name.
+struct FontRead {
+  PixelFont font;
+  std::string leftOut;
+};
+
+/// A PFN's header and letters as korvane reads them: as many letters as the size covers, up to
+/// 256, a short last letter made up with zero bytes. The content holds the whole header.
+FontRead readPfn(std::string_view content);
+
+/// A CPF's header and letters, 16 bytes each, but the last when it is the empty one korvane
+/// writes after the letters it read. The content holds the whole header.
+FontRead readCpf(std::string_view content);
+
+/// The 16-byte letters of a CPF, without the empty one korvane writes last, and the bytes left
+/// over after the last whole letter.
+struct CpfLetters {
+  std::vector<std::string> letters;
+  std::size_t leftOver = 0;
+  bool addedLetterLeftOut = false;
+};
+CpfLetters cpfLettersOf(std::string_view content);
+
+/// The letters of a PFN packed as korvane packs them, 16 bytes each. A letter that korvane
+/// refuses to pack raises a PfnFailure naming the file, the letter and the cause.
+std::vector<std::string> packedPfnLetters(std::string_view content, std::string_view name);
+
+/// Up to 256 glyphs of a console font from glyph `first` on, as letters of the same pixels
+/// under the header "KORVANE" and the glyph's width and height in a byte each. Glyphs of other
+/// than 128 pixels in whole-byte rows, or a `first` beyond the glyphs, raise a PfnFailure.
+PixelFont fontOfPsf(const PsfFont& psf, std::size_t first, std::string_view name);
+
+/// The PFN of a font: the header, then every letter.
+std::string pfnBytes(const PixelFont& font);
+
+}  // namespace korvane::pfn

@@ -1,0 +1,142 @@
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pfn/console_font.h"
+#include "pfn/font_files.h"
+#include "pfn/font_reading.h"
+#include "pfn/gzip_content.h"
+#include "pfn/pfn_failure.h"
+#include "pfn/pfn_options.h"
+#include "pfn/psf_font.h"
+#include "pfn/sheet_format.h"
+#include "pfn/sheet_reader.h"
+#include "pfn/sheet_writer.h"
+#include "version.h"
+
+namespace {
+
+using namespace korvane::pfn;
+namespace layout = korvane::layout;
+
+constexpr std::string_view programName = "korvane-pfn";
+
+// The input's content, unpacked when it is gzip-compressed.
+std::string inputContent(const std::string& name) {
+  const std::string content = readInput(name);
+  return isGzip(content) ? gunzip(content, name) : content;
+}
+
+// A PFN or CPF holds at least its header; a shorter file is no font of either layout.
+void needHeader(const std::string& content, const std::string& name) {
+  if (content.size() >= layout::headerLength) return;
+  fail(shownName(name) + ": " + std::to_string(content.size()) +
+       (content.size() == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
+}
+
+// A sheet is made into a font, never read as one.
+void notASheet(const std::string& content, const PfnOptions& options) {
+  if (!content.starts_with(sheet::firstLine)) return;
+  fail(shownName(options.input) + ": a sheet already; " +
+       (options.job == Job::sheet ? "--sheet takes a PFN, CPF or PSF font"
+                                  : "--psf takes a CPF or PFN font"));
+}
+
+// --first counts a console font's glyphs; any other input has none.
+void firstOnlyForPsf(const PfnOptions& options) {
+  if (options.first) fail(shownName(options.input) + ": --first counts a PSF font's glyphs");
+}
+
+int makePfn(const PfnOptions& options) {
+  const std::string content = inputContent(options.input);
+  PixelFont font;
+  if (isPsf(content)) {
+    font = fontOfPsf(readPsf(content, options.input), options.first.value_or(0), options.input);
+  } else {
+    firstOnlyForPsf(options);
+    try {
+      font = readSheet(content);
+    } catch (const SheetError& error) {
+      fail(shownName(options.input) + ":" + std::to_string(error.line) + ":" +
+           std::to_string(error.column) + ": " + error.message);
+    }
+  }
+  writeOutput(options.output, pfnBytes(font));
+  return 0;
+}
+
+int writeSheetOf(const PfnOptions& options) {
+  const std::string content = inputContent(options.input);
+  FontRead read;
+  if (isPsf(content) && !options.kind) {
+    read.font =
+        fontOfPsf(readPsf(content, options.input), options.first.value_or(0), options.input);
+  } else {
+    firstOnlyForPsf(options);
+    if (!options.kind) notASheet(content, options);
+    needHeader(content, options.input);
+    read = options.kind.value_or(detectFontKind(content)) == FontKind::pfn ? readPfn(content)
+                                                                           : readCpf(content);
+  }
+  if (options.width) read.font.width = *options.width;
+  writeOutput(options.output.empty() ? "-" : options.output, writeSheet(read.font));
+  if (read.leftOut.empty()) return 0;
+  std::fprintf(stderr, "%s: %s: %s\n", programName.data(), shownName(options.input).c_str(),
+               read.leftOut.c_str());
+  return 1;
+}
+
+int writePsf(const PfnOptions& options) {
+  firstOnlyForPsf(options);
+  const std::string content = inputContent(options.input);
+  if (isPsf(content) && !options.kind) {
+    fail(shownName(options.input) + ": a PSF font already; --psf takes a CPF or PFN font");
+  }
+  if (!options.kind) notASheet(content, options);
+  needHeader(content, options.input);
+  std::vector<std::string> letters;
+  if (options.kind.value_or(detectFontKind(content)) == FontKind::pfn) {
+    letters = packedPfnLetters(content, options.input);
+  } else {
+    CpfLetters cpf = cpfLettersOf(content);
+    if (cpf.leftOver > 0) {
+      fail(shownName(options.input) + ": " + std::to_string(cpf.leftOver) +
+           (cpf.leftOver == 1 ? " byte" : " bytes") +
+           " left over after the last whole letter of 16 bytes");
+    }
+    letters = std::move(cpf.letters);
+  }
+  const PsfFont psf =
+      consoleFontOf(letters, options.width.value_or(layout::letterColumns), options.input);
+  writeOutput(options.output, psf2Bytes(psf));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  try {
+    const PfnOptions options = parsePfnOptions(arguments);
+    if (options.help || options.version) {
+      const std::string text =
+          options.help ? std::string(usageText())
+                       : std::string(programName) + " " + korvane::programVersion + "\n";
+      writeOutput("-", text);
+      return 0;
+    }
+    switch (options.job) {
+      case Job::makePfn: return makePfn(options);
+      case Job::sheet: return writeSheetOf(options);
+      case Job::psf: return writePsf(options);
+    }
+    return 1;
+  } catch (const PfnFailure& failure) {
+    std::fprintf(stderr, "%s: %s\n", programName.data(), failure.message.c_str());
+    if (failure.usage) {
+      std::fprintf(stderr, "Try '%s --help' for more information.\n", programName.data());
+    }
+    return 1;
+  }
+}

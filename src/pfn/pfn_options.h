@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "pfn/font_reading.h"
+
+namespace korvane::pfn {
+
+/// The three jobs: a sheet or a console font into a PFN, a font into a sheet, a CPF or PFN
+/// into a console font.
+enum class Job { makePfn, sheet, psf };
+
+/// What the command line asks for.
+struct PfnOptions {
+  bool help = false;
+  bool version = false;
+  Job job = Job::makePfn;
+  std::string input;
+  std::string output;                // empty for --sheet without OUT: standard output
+  std::optional<std::size_t> first;  // --first N: a console font's glyphs from N on
+  std::optional<std::size_t> width;  // --width W: a PFN's or CPF's letters W pixels wide
+  std::optional<FontKind> kind;      // forced by --pfn or --cpf; else taken from the content
+};
+
+/// Reads the arguments after the program's name. Options and the files may come in any
+/// order, the input before the output; "--" ends the options; a value follows its option as
+/// the next argument or after "=". --help and --version take effect where they stand. A wrong
+/// command line raises a usage PfnFailure.
+PfnOptions parsePfnOptions(std::span<const std::string_view> arguments);
+
+/// The text of --help.
+std::string_view usageText();
+
+}  // namespace korvane::pfn

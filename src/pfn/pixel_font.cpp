@@ -1,0 +1,21 @@
+#include "pfn/pixel_font.h"
+
+namespace korvane::pfn {
+
+std::string codeText(std::size_t code) {
+  constexpr char digits[] = "0123456789ABCDEF";
+  return std::string("0x") + digits[code >> 4 & 15] + digits[code & 15];
+}
+
+std::string letterOfBytes(std::string_view bytes) {
+  std::string letter;
+  letter.reserve(bytes.size() * 8);
+  for (char byte : bytes) {
+    for (std::size_t bit = 0; bit < 8; ++bit) {
+      letter += layout::cpfPixelSet(static_cast<std::uint8_t>(byte), bit) ? '1' : '0';
+    }
+  }
+  return letter;
+}
+
+}  // namespace korvane::pfn

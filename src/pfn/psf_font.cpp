@@ -1,0 +1,91 @@
+#include "pfn/psf_font.h"
+
+#include <cstdint>
+
+#include "pfn/font_files.h"
+#include "pfn/pfn_failure.h"
+
+namespace korvane::pfn {
+namespace {
+
+constexpr std::string_view psf1Magic = "\x36\x04";
+constexpr std::string_view psf2Magic = "\x72\xb5\x4a\x86";
+constexpr std::size_t psf1HeaderLength = 4;
+constexpr std::size_t psf2HeaderLength = 32;
+constexpr std::uint8_t psf1Has512 = 0x01;  // the mode bit for 512 glyphs instead of 256
+
+// The PSF2 header's fields, each 32 bits, least significant byte first, after the magic.
+enum class Psf2Field : std::size_t { version, headerSize, flags, length, glyphSize, height, width };
+
+std::uint32_t fieldOf(std::string_view content, Psf2Field field) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;) {
+    value = value << 8 | static_cast<std::uint8_t>(
+                             content[psf2Magic.size() + 4 * static_cast<std::size_t>(field) + i]);
+  }
+  return value;
+}
+
+void appendField(std::string& bytes, std::uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+}  // namespace
+
+bool isPsf(std::string_view content) {
+  return content.starts_with(psf1Magic) || content.starts_with(psf2Magic);
+}
+
+PsfFont readPsf(std::string_view content, std::string_view name) {
+  const auto failWith = [name](const std::string& cause) { fail(shownName(name) + ": " + cause); };
+  PsfFont font;
+  std::size_t start = 0;
+  std::size_t count = 0;
+  std::size_t glyphSize = 0;
+  if (content.starts_with(psf1Magic)) {
+    if (content.size() < psf1HeaderLength) failWith("a PSF1 header cut short");
+    font.width = 8;
+    font.height = static_cast<std::uint8_t>(content[3]);
+    glyphSize = font.height;
+    count = (static_cast<std::uint8_t>(content[2]) & psf1Has512) != 0 ? 512 : 256;
+    start = psf1HeaderLength;
+  } else {
+    if (content.size() < psf2HeaderLength) failWith("a PSF2 header cut short");
+    if (fieldOf(content, Psf2Field::version) != 0) {
+      failWith("PSF2 version " + std::to_string(fieldOf(content, Psf2Field::version)) + ", not 0");
+    }
+    start = fieldOf(content, Psf2Field::headerSize);
+    count = fieldOf(content, Psf2Field::length);
+    glyphSize = fieldOf(content, Psf2Field::glyphSize);
+    font.height = fieldOf(content, Psf2Field::height);
+    font.width = fieldOf(content, Psf2Field::width);
+    if (start < psf2HeaderLength) {
+      failWith("a PSF2 header size of " + std::to_string(start) + ", below 32");
+    }
+    if (glyphSize != font.height * ((font.width + 7) / 8)) {
+      failWith("glyphs of " + std::to_string(glyphSize) + " bytes, which " +
+               std::to_string(font.width) + " x " + std::to_string(font.height) +
+               " pixels do not take");
+    }
+  }
+  if (count == 0 || glyphSize == 0) failWith("a PSF font without glyphs");
+  // Sizes of up to 32 bits each: their product cannot overflow 64 bits.
+  const std::uint64_t end = start + std::uint64_t{count} * glyphSize;
+  if (end > content.size()) {
+    failWith(std::to_string(count) + " glyphs of " + std::to_string(glyphSize) +
+             " bytes, which the file's " + std::to_string(content.size()) + " bytes do not hold");
+  }
+  font.glyphs = std::string(content.substr(start, count * glyphSize));
+  return font;
+}
+
+std::string psf2Bytes(const PsfFont& font) {
+  std::string bytes(psf2Magic);
+  for (const std::size_t value : {std::size_t{0}, psf2HeaderLength, std::size_t{0},
+                                  font.glyphCount(), font.glyphSize(), font.height, font.width}) {
+    appendField(bytes, static_cast<std::uint32_t>(value));
+  }
+  return bytes + font.glyphs;
+}
+
+}  // namespace korvane::pfn

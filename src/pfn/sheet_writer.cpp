@@ -1,0 +1,81 @@
+#include "pfn/sheet_writer.h"
+
+#include <cstdio>
+
+#include "pfn/sheet_format.h"
+
+namespace korvane::pfn {
+namespace {
+
+std::string hexByte(unsigned value) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+std::string headerLine(const std::string& header) {
+  std::string line(sheet::header);
+  std::string text;
+  for (char ch : header) {
+    line += " " + hexByte(static_cast<unsigned char>(ch));
+    text += ch >= 0x20 && ch < 0x7F ? ch : '.';
+  }
+  return line + " " + sheet::comment + " " + text + "\n";
+}
+
+std::string letterLine(std::size_t code) {
+  std::string line = std::string(sheet::letter) + " " + codeText(code);
+  // The character the code stands for in ASCII, where it is one, to find letters by.
+  if (code > 0x20 && code < 0x7F)
+    line += std::string(" ") + sheet::comment + " " + static_cast<char>(code);
+  return line + "\n";
+}
+
+// One row: its pixels, then a comment on every byte drawn as clear that was not "0". Bytes from
+// `known` on are the file's missing tail, noted once for the letter instead.
+std::string rowLine(std::string_view bytes, std::size_t known) {
+  std::string row;
+  std::string note;
+  for (std::size_t column = 0; column < bytes.size(); ++column) {
+    const std::optional<char> pixel = sheetPixel(bytes[column]);
+    row += pixel.value_or(sheet::clear);
+    if (pixel || column >= known) continue;
+    note += (note.empty() ? " " : ", ") + std::string("column ") + std::to_string(column + 1) +
+            " (0x" + hexByte(static_cast<unsigned char>(bytes[column])) + ")";
+  }
+  if (!note.empty()) row += std::string(" ") + sheet::comment + " read as clear:" + note;
+  return row + "\n";
+}
+
+}  // namespace
+
+std::string writeSheet(const PixelFont& font) {
+  std::string text = std::string(sheet::firstLine) + "\n";
+  text += std::string(1, sheet::comment) + " '" + sheet::set + "' is a set pixel, '" +
+          sheet::clear + "' a clear one; '" + sheet::comment + "' begins a comment\n";
+  text += headerLine(font.header);
+  text += std::string(sheet::width) + " " + std::to_string(font.width) + "\n";
+  if (font.addedLetterLeftOut) {
+    text += std::string(1, sheet::comment) +
+            " the empty letter that korvane writes after the last one is left out\n";
+  }
+  for (std::size_t code = 0; code < font.letters.size(); ++code) {
+    const std::string& letter = font.letters[code];
+    text += "\n" + letterLine(code);
+    const bool last = code + 1 == font.letters.size();
+    const std::size_t known = last ? letter.size() - font.missingBytes : letter.size();
+    if (known < letter.size()) {
+      text += std::string(1, sheet::comment) + " the file ends before row " +
+              std::to_string(known / font.width + 1) + ", column " +
+              std::to_string(known % font.width + 1) +
+              ": korvane reads the rest as zero bytes, clear\n";
+    }
+    for (std::size_t start = 0; start < letter.size(); start += font.width) {
+      const std::size_t rowKnown = known > start ? known - start : 0;
+      text += rowLine(std::string_view(letter).substr(start, font.width), rowKnown);
+    }
+  }
+  return text;
+}
+
+}  // namespace korvane::pfn

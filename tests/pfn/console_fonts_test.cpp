@@ -1,0 +1,122 @@
+// Every console font of 8 x 16 that Debian's console-setup-linux and fonts-terminus packages
+// ship: made into a PFN and converted by korvane, its CPF holds the font's first 256 glyphs
+// byte for byte; that CPF made into a console font again holds them too, and its sheet makes
+// the same PFN.
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+
+#include "pfn_runner.h"
+
+namespace korvane::testing {
+namespace {
+
+// Whether dpkg has the package installed.
+bool installed(const std::string& package) {
+  FILE* status = popen(("dpkg-query -W -f='${Status}' " + package + " 2>/dev/null").c_str(), "r");
+  if (status == nullptr) return false;
+  char line[256] = {};
+  const bool read = std::fgets(line, sizeof line, status) != nullptr;
+  pclose(status);
+  return read && std::string(line) == "install ok installed";
+}
+
+// The console fonts among the files a package installed, as dpkg lists them.
+std::vector<std::string> packageFonts(const std::string& package) {
+  std::vector<std::string> files;
+  FILE* listing = popen(("dpkg-query -L " + package + " 2>/dev/null").c_str(), "r");
+  if (listing == nullptr) return files;
+  char line[4096];
+  while (std::fgets(line, sizeof line, listing) != nullptr) {
+    std::string name(line);
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    if (name.find(".psf") != std::string::npos && std::filesystem::is_regular_file(name)) {
+      files.push_back(name);
+    }
+  }
+  pclose(listing);
+  return files;
+}
+
+// A font file's content, unpacked with zlib's own file reading when it is compressed.
+std::string fontContent(const std::string& name) {
+  gzFile file = gzopen(name.c_str(), "rb");
+  std::string content;
+  char buffer[65536];
+  for (int got; file != nullptr && (got = gzread(file, buffer, sizeof buffer)) > 0;) {
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  if (file != nullptr) gzclose(file);
+  return content;
+}
+
+std::uint32_t field(const std::string& content, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 4; i-- > 0;)
+    value = value << 8 | static_cast<std::uint8_t>(content[offset + i]);
+  return value;
+}
+
+// The first 256 glyphs of a console font of 8 x 16, or "" for a font of any other size.
+std::string glyphsOf8x16(const std::string& content) {
+  std::size_t start = 0;
+  std::size_t count = 0;
+  if (content.starts_with("\x36\x04") && content.size() > 4 && content[3] == 16) {
+    start = 4;
+    count = (content[2] & 1) != 0 ? 512 : 256;
+  } else if (content.starts_with("\x72\xb5\x4a\x86") && content.size() >= 32 &&
+             field(content, 24) == 16 && field(content, 28) == 8) {
+    start = field(content, 8);
+    count = field(content, 16);
+  } else {
+    return "";
+  }
+  return content.substr(start, std::min<std::size_t>(count, 256) * 16);
+}
+
+TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
+  std::vector<std::string> fonts;
+  for (const char* package : {"console-setup-linux", "fonts-terminus"}) {
+    if (!installed(package)) {
+      GTEST_SKIP() << "the package " << package
+                   << " is not installed (apt-get install console-setup-linux fonts-terminus)";
+    }
+    const std::vector<std::string> files = packageFonts(package);
+    fonts.insert(fonts.end(), files.begin(), files.end());
+  }
+  ScratchDir dir;
+  std::size_t tried = 0;
+  for (const std::string& font : fonts) {
+    const std::string glyphs = glyphsOf8x16(fontContent(font));
+    if (glyphs.empty()) continue;
+    ++tried;
+    SCOPED_TRACE(font);
+    ASSERT_EQ(runPfn({font, "font.pfn"}, dir.path()).exitStatus, 0);
+    const std::string cpf = convertWithKorvane(dir.path(), "font.pfn");
+    const std::size_t letters = glyphs.size() / 16;
+    ASSERT_EQ(cpf, "KORVANE\x08\x10" + glyphs + std::string(16, '\0'));
+
+    writeFile(dir / "font.cpf", cpf);
+    ASSERT_EQ(runPfn({"--psf", "font.cpf", "back.psf"}, dir.path()).exitStatus, 0);
+    const std::string back = readFile(dir / "back.psf");
+    ASSERT_EQ(back.size(), 32u + 256 * 16);
+    EXPECT_EQ(back.substr(0, 4), "\x72\xb5\x4a\x86");
+    for (const auto& [offset, value] :
+         {std::pair{4, 0u}, {8, 32u}, {12, 0u}, {16, 256u}, {20, 16u}, {24, 16u}, {28, 8u}}) {
+      EXPECT_EQ(field(back, static_cast<std::size_t>(offset)), value) << "at " << offset;
+    }
+    EXPECT_EQ(back.substr(32, letters * 16), glyphs);
+
+    const RunResult sheet = runPfn({"--sheet", font}, dir.path());
+    ASSERT_EQ(sheet.exitStatus, 0);
+    EXPECT_EQ(runPfn({"-", "-"}, dir.path(), sheet.output).output, readFile(dir / "font.pfn"));
+  }
+  EXPECT_GT(tried, 0u) << "no font of 8 x 16 among the packages' files";
+  std::printf("%zu fonts of 8 x 16 tried\n", tried);
+}
+
+}  // namespace
+}  // namespace korvane::testing

@@ -1,0 +1,80 @@
+// The command line of korvane-pfn: its jobs, the values of options, and what is refused.
+#include "pfn/pfn_options.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "pfn/pfn_failure.h"
+
+namespace korvane::pfn {
+namespace {
+
+PfnOptions parse(const std::vector<std::string_view>& arguments) {
+  return parsePfnOptions(arguments);
+}
+
+TEST(PfnOptions, ChoosesTheJobAndTakesTheFilesAndValues) {
+  const PfnOptions make = parse({"font.sheet", "font.pfn"});
+  EXPECT_EQ(make.job, Job::makePfn);
+  EXPECT_EQ(make.input, "font.sheet");
+  EXPECT_EQ(make.output, "font.pfn");
+
+  const PfnOptions sheet = parse({"--width=16", "--sheet", "--cpf", "font.cpf"});
+  EXPECT_EQ(sheet.job, Job::sheet);
+  EXPECT_EQ(sheet.input, "font.cpf");
+  EXPECT_EQ(sheet.output, "");
+  EXPECT_EQ(sheet.width, 16u);
+  EXPECT_EQ(sheet.kind, FontKind::cpf);
+
+  const PfnOptions psf = parse({"-", "--psf", "--", "-out.psf"});
+  EXPECT_EQ(psf.job, Job::psf);
+  EXPECT_EQ(psf.input, "-");
+  EXPECT_EQ(psf.output, "-out.psf");
+
+  EXPECT_EQ(parse({"--first", "0x100", "f.psf", "f.pfn"}).first, 256u);
+  EXPECT_TRUE(parse({"f", "--help", "--bogus"}).help);
+  EXPECT_TRUE(parse({"--version"}).version);
+}
+
+TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
+  const struct {
+    std::vector<std::string_view> arguments;
+    std::string message;
+  } cases[] = {
+      {{}, "no font named: SHEET OUT.PFN"},
+      {{"font.sheet"}, "no file to write named: SHEET OUT.PFN"},
+      {{"--psf", "font.cpf"}, "no file to write named: --psf FONT OUT.psf"},
+      {{"--sheet", "a", "b", "c"}, "'c' is one file too many: --sheet FONT [OUT]"},
+      {{"a", "b", "c"}, "'c' is one file too many: SHEET OUT.PFN"},
+      {{"--sheet", "--psf", "a", "b"}, "--sheet and --psf exclude each other"},
+      {{"--pfn", "--cpf", "--sheet", "a"}, "--pfn and --cpf exclude each other"},
+      {{"--width", "12", "--sheet", "a"}, "--width takes 8, 16 or 32, not '12'"},
+      {{"--sheet", "a", "--width"}, "option '--width' needs a value"},
+      {{"--first=-1", "a", "b"},
+       "--first takes a glyph number, in decimal or as 0x and hexadecimal, not '-1'"},
+      {{"--sheet=yes", "a"}, "option '--sheet' takes no value"},
+      {{"--colour", "a"}, "unknown option '--colour'"},
+      {{"-x\x1b", "a"}, "unknown option '-x\\x1B'"},
+      {{"--width", "16", "a", "b"}, "--width goes with --sheet or --psf"},
+      {{"--cpf", "a", "b"}, "--pfn and --cpf go with --sheet or --psf"},
+  };
+  for (const auto& c : cases) {
+    try {
+      parse(c.arguments);
+      ADD_FAILURE() << "accepted: " << c.message;
+    } catch (const PfnFailure& failure) {
+      EXPECT_EQ(failure.message, c.message);
+      EXPECT_TRUE(failure.usage);
+    }
+  }
+}
+
+TEST(PfnOptions, TheHelpFitsIn80Columns) {
+  std::istringstream lines{std::string(usageText())};
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+}
+
+}  // namespace
+}  // namespace korvane::pfn

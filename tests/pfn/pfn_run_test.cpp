@@ -1,0 +1,252 @@
+// Whole runs of the built korvane-pfn with redirected streams, byte for byte: the four jobs on
+// golden files, the way through korvane and back, the failures, and the files left behind.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <random>
+
+#include "pfn_runner.h"
+
+namespace korvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string tryHelp = "Try 'korvane-pfn --help' for more information.\n";
+
+// Every file in the directory, by name.
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The fonts the jobs start from, in a scratch directory.
+struct Fonts {
+  ScratchDir dir;
+  Fonts() {
+    for (const std::string name : {"mixed.sheet", "wide.psf", "korvane.psf"}) {
+      writeFile(dir / name, pfnData(name));
+    }
+    writeFile(dir / "korvane.sheet", exampleFile("korvane.sheet"));
+    writeFile(dir / "wide.psf.gz", gzipped(pfnData("wide.psf")));
+    writeFile(dir / "korvane.pfn", exampleFile("korvane.pfn"));
+    writeFile(dir / "korvane.cpf", exampleFile("korvane-expected.cpf"));
+  }
+};
+
+TEST(PfnRun, EachJobWritesTheGoldenFile) {
+  Fonts fonts;
+  // The example font as a console font of 256 glyphs comes back with every glyph after its
+  // seven letters, all clear.
+  const std::string korvaneOf256 = exampleFile("korvane.pfn") + std::string(249 * 128, '0');
+  const struct {
+    std::vector<std::string> arguments;
+    std::string written;  // the file written, or "" for standard output
+    std::string expected;
+  } cases[] = {
+      {{"mixed.sheet", "out.pfn"}, "out.pfn", pfnData("mixed.pfn")},
+      {{"korvane.sheet", "out.pfn"}, "out.pfn", exampleFile("korvane.pfn")},
+      {{"wide.psf", "out.pfn"}, "out.pfn", pfnData("wide.pfn")},
+      {{"wide.psf.gz", "wide.pfn"}, "wide.pfn", pfnData("wide.pfn")},
+      {{"korvane.psf", "out.pfn"}, "out.pfn", korvaneOf256},
+      {{"--first", "5", "korvane.psf", "out.pfn"},
+       "out.pfn",
+       korvaneOf256.substr(0, 9) + korvaneOf256.substr(9 + 5 * 128)},
+      {{"--sheet", "korvane.pfn"}, "", exampleFile("korvane.sheet")},
+      {{"--sheet", "korvane.cpf", "out.sheet"}, "out.sheet", pfnData("korvane-cpf.sheet")},
+      {{"--sheet", "wide.psf.gz"}, "", pfnData("wide.sheet")},
+      {{"--sheet", "--width=16", "wide.pfn"}, "", pfnData("wide.sheet")},
+      {{"--psf", "korvane.cpf", "out.psf"}, "out.psf", pfnData("korvane.psf")},
+      {{"--psf", "korvane.pfn", "out.psf"}, "out.psf", pfnData("korvane.psf")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    // The case before leaves its file for the one after, where one reads what another wrote.
+    const RunResult run = runPfn(c.arguments, fonts.dir.path());
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(c.written.empty() ? run.output : readFile(fonts.dir / c.written), c.expected);
+    if (!c.written.empty()) {
+      EXPECT_EQ(run.output, "");
+    }
+  }
+}
+
+TEST(PfnRun, WorksInAPipeWithTheDashForStandardStreams) {
+  Fonts fonts;
+  RunResult run = runPfn({"-", "-"}, fonts.dir.path(), pfnData("mixed.sheet"));
+  EXPECT_EQ(run.output, pfnData("mixed.pfn"));
+  run = runPfn({"--sheet", "-"}, fonts.dir.path(), exampleFile("korvane.pfn"));
+  EXPECT_EQ(run.output, exampleFile("korvane.sheet"));
+  run = runPfn({"--psf", "-", "-"}, fonts.dir.path(), exampleFile("korvane-expected.cpf"));
+  EXPECT_EQ(run.output, pfnData("korvane.psf"));
+  EXPECT_EQ(run.exitStatus, 0);
+}
+
+TEST(PfnRun, SheetToPfnToKorvaneToCpfAndBackComeOutTheSame) {
+  Fonts fonts;
+  const fs::path& dir = fonts.dir.path();
+  // The example's sheet makes the PFN that korvane converts into the example's CPF.
+  ASSERT_EQ(runPfn({"korvane.sheet", "font.pfn"}, dir).exitStatus, 0);
+  EXPECT_EQ(convertWithKorvane(dir, "font.pfn"), exampleFile("korvane-expected.cpf"));
+  // A console font of 16 x 8 glyphs: korvane's CPF holds the glyphs' bytes as they are.
+  ASSERT_EQ(runPfn({"wide.psf", "wide.pfn"}, dir).exitStatus, 0);
+  const std::string wide = pfnData("wide.psf");
+  EXPECT_EQ(convertWithKorvane(dir, "wide.pfn"),
+            "KORVANE\x10\x08" + wide.substr(32) + std::string(16, '\0'));
+  // And that CPF back as a sheet, a PFN and a CPF again; and as a console font of 16 x 8.
+  writeFile(dir / "wide.cpf", convertWithKorvane(dir, "wide.pfn"));
+  ASSERT_EQ(runPfn({"--sheet", "--width", "16", "wide.cpf", "back.sheet"}, dir).exitStatus, 0);
+  EXPECT_EQ(readFile(dir / "back.sheet"),
+            pfnData("wide.sheet")
+                .insert(pfnData("wide.sheet").find("\n\n") + 1,
+                        "; the empty letter that korvane writes after the last "
+                        "one is left out\n"));
+  ASSERT_EQ(runPfn({"back.sheet", "back.pfn"}, dir).exitStatus, 0);
+  EXPECT_EQ(readFile(dir / "back.pfn"), pfnData("wide.pfn"));
+  ASSERT_EQ(runPfn({"--psf", "--width", "16", "wide.cpf", "back.psf"}, dir).exitStatus, 0);
+  EXPECT_EQ(readFile(dir / "back.psf"),
+            psf2Font(wide.substr(32) + std::string(253 * 16, '\0'), 256, 16, 8));
+}
+
+TEST(PfnRun, GeneratedFontsGoThroughKorvaneAndBack) {
+  ScratchDir dir;
+  std::mt19937 random(7);
+  for (int n = 0; n < 20; ++n) {
+    SCOPED_TRACE("font " + std::to_string(n));
+    const std::size_t glyphs = n % 2 == 0 ? 256 : 1 + random() % 300;
+    std::string bytes(glyphs * 16, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() & 0xff);
+    writeFile(dir / "font.psf", n % 2 == 0
+                                    ? psf1Font(bytes, 16)
+                                    : psf2Font(bytes, static_cast<std::uint32_t>(glyphs), 8, 16));
+    ASSERT_EQ(runPfn({"font.psf", "font.pfn"}, dir.path()).exitStatus, 0);
+    const std::string cpf = convertWithKorvane(dir.path(), "font.pfn");
+    const std::size_t letters = std::min<std::size_t>(glyphs, 256);
+    EXPECT_EQ(cpf, "KORVANE\x08\x10" + bytes.substr(0, letters * 16) + std::string(16, '\0'));
+    writeFile(dir / "font.cpf", cpf);
+    ASSERT_EQ(runPfn({"--psf", "font.cpf", "back.psf"}, dir.path()).exitStatus, 0);
+    EXPECT_EQ(readFile(dir / "back.psf"),
+              psf2Font(bytes.substr(0, letters * 16) + std::string((256 - letters) * 16, '\0'), 256,
+                       8, 16));
+    ASSERT_EQ(runPfn({"--sheet", "font.cpf", "font.sheet"}, dir.path()).exitStatus, 0);
+    ASSERT_EQ(runPfn({"font.sheet", "again.pfn"}, dir.path()).exitStatus, 0);
+    EXPECT_EQ(readFile(dir / "again.pfn"), readFile(dir / "font.pfn"));
+  }
+}
+
+TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
+  Fonts fonts;
+  const fs::path& dir = fonts.dir.path();
+  fs::create_directory(dir / "fonts");
+  writeFile(dir / "bad.sheet",
+            "korvane-pfn sheet\nheader 00 00 00 00 00 00 00 00 00\n"
+            "letter 0\n...+....\n");
+  writeFile(dir / "tiny.cpf", "KORV\x1b");
+  writeFile(dir / "odd.pfn",
+            "KORVANE\x08\x10" + std::string(128, '1') + "0%" + std::string(126, '0'));
+  writeFile(dir / "big.psf", psf2Font(std::string(128, '\x55'), 2, 16, 32));
+  writeFile(dir / "broken.psf.gz", gzipped(pfnData("wide.psf")).substr(0, 30));
+  const std::string old = "the old file\n";
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"missing.sheet", "out"}, "korvane-pfn: missing.sheet: No such file or directory\n"},
+      {{"fonts", "out"}, "korvane-pfn: fonts: Is a directory\n"},
+      {{"bad.sheet", "out"},
+       "korvane-pfn: bad.sheet:4:4: '+' means nothing in a row: '#' is a set pixel, '.' a "
+       "clear one\n"},
+      {{"korvane.pfn", "out"},
+       "korvane-pfn: korvane.pfn:1:1: not a sheet: its first line is not 'korvane-pfn sheet'\n"},
+      {{"--sheet", "tiny.cpf", "out"},
+       "korvane-pfn: tiny.cpf: 5 bytes, shorter than the 9-byte header\n"},
+      {{"--psf", "odd.pfn", "out"},
+       "korvane-pfn: odd.pfn: letter 0x01 is one korvane cannot pack: a '%' among its pixel "
+       "characters\n"},
+      {{"--psf", "wide.psf", "out"},
+       "korvane-pfn: wide.psf: a PSF font already; --psf takes a CPF or PFN font\n"},
+      {{"big.psf", "out"},
+       "korvane-pfn: big.psf: glyphs of 16 x 32 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 "
+       "or 32 x 4\n"},
+      {{"broken.psf.gz", "out"},
+       "korvane-pfn: broken.psf.gz: not a whole gzip stream (it ends too soon)\n"},
+      {{"--sheet", "mixed.sheet", "out"},
+       "korvane-pfn: mixed.sheet: a sheet already; --sheet takes a PFN, CPF or PSF font\n"},
+      {{"--psf", "mixed.sheet", "out"},
+       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF or PFN font\n"},
+      {{"--first", "1", "mixed.sheet", "out"},
+       "korvane-pfn: mixed.sheet: --first counts a PSF font's glyphs\n"},
+      {{"mixed.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
+      {{"mixed.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
+      {{"mixed.sheet"}, "korvane-pfn: no file to write named: SHEET OUT.PFN\n" + tryHelp},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    writeFile(dir / "out", old);
+    const std::vector<std::string> before = filesIn(dir);
+    const RunResult run = runPfn(c.arguments, dir);
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(readFile(dir / "out"), old);
+    EXPECT_EQ(filesIn(dir), before);  // nothing half-written left beside it
+    EXPECT_TRUE(fs::is_empty(dir / "fonts"));
+  }
+}
+
+TEST(PfnRun, ASheetThatLeavesPartOfTheFontOutSaysSoAfterWritingIt) {
+  ScratchDir dir;
+  const std::string cpf = exampleFile("korvane-expected.cpf");
+  writeFile(dir / "odd.cpf", cpf + "1234567");
+  writeFile(dir / "long.pfn", exampleFile("korvane.pfn") + std::string(250 * 128 + 3, '1'));
+  RunResult run = runPfn({"--sheet", "odd.cpf"}, dir.path());
+  EXPECT_EQ(run.output, pfnData("korvane-cpf.sheet"));
+  EXPECT_EQ(run.errors,
+            "korvane-pfn: odd.cpf: 7 bytes left over after the last whole letter of 16 bytes\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  run = runPfn({"--sheet", "long.pfn", "long.sheet"}, dir.path());
+  EXPECT_EQ(run.errors,
+            "korvane-pfn: long.pfn: 131 bytes after letter 0xFF left out, which korvane does not "
+            "read\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(readFile(dir / "long.sheet").find("\nletter 0xFF\n"), std::string::npos);
+}
+
+TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
+  Fonts fonts;
+  const fs::path& dir = fonts.dir.path();
+  fs::create_directory(dir / "shut");
+  writeFile(dir / "shut" / "out.pfn", "old");
+  chmod((dir / "shut" / "out.pfn").c_str(), 0666);  // the file may be written, the directory not
+  chmod(dir.c_str(), 0755);
+  const std::vector<std::string> nobody = {"setpriv", "--reuid=65534", "--regid=65534",
+                                           "--clear-groups"};
+  RunResult run = runPfn({"mixed.sheet", "shut/out.pfn"}, dir, "", nobody);
+  EXPECT_EQ(run.errors, "korvane-pfn: shut/out.pfn: Permission denied\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), "old");
+  EXPECT_EQ(filesIn(dir / "shut"), std::vector<std::string>{"out.pfn"});
+
+  chmod((dir / "shut" / "out.pfn").c_str(), 0640);
+  run = runPfn({"mixed.sheet", "shut/out.pfn"}, dir);
+  EXPECT_EQ(run.exitStatus, 0);
+  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), pfnData("mixed.pfn"));
+  struct stat status {};
+  ASSERT_EQ(stat((dir / "shut" / "out.pfn").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST(PfnRun, HelpAndVersion) {
+  RunResult run = runPfn({"--version"});
+  EXPECT_EQ(run.output, "korvane-pfn 1.0\n");
+  EXPECT_EQ(run.exitStatus, 0);
+  run = runPfn({"--help"});
+  EXPECT_TRUE(run.output.starts_with("Usage: korvane-pfn SHEET OUT.PFN\n")) << run.output;
+  EXPECT_EQ(run.exitStatus, 0);
+}
+
+}  // namespace
+}  // namespace korvane::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/whole_run.h"
+
+namespace korvane::testing {
+
+/// Runs the built korvane-pfn with these arguments in `workingDir`, standard input from
+/// `input`, both output streams to files, under the command prefix (for instance to change
+/// user).
+RunResult runPfn(const std::vector<std::string>& arguments,
+                 const std::filesystem::path& workingDir = std::filesystem::current_path(),
+                 const std::string& input = "", const std::vector<std::string>& prefix = {});
+
+/// Converts the PFN file `name` in `dir` with the built korvane, answering its two questions
+/// from redirected input, and gives the CPF it wrote.
+std::string convertWithKorvane(const std::filesystem::path& dir, const std::string& name);
+
+/// A file of the tests' own data, or of the examples.
+std::string pfnData(const std::string& name);
+std::string exampleFile(const std::string& name);
+
+/// Console fonts made to measure: PSF1 (8 wide) and PSF2, from their glyphs one after the
+/// other. The PSF2 header's fields are as the format defines them.
+std::string psf1Font(const std::string& glyphs, std::uint8_t height, bool has512 = false);
+std::string psf2Font(const std::string& glyphs, std::uint32_t count, std::uint32_t width,
+                     std::uint32_t height);
+
+/// The content compressed as a gzip file.
+std::string gzipped(const std::string& content);
+
+}  // namespace korvane::testing

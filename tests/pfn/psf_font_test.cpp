@@ -1,0 +1,155 @@
+// Console fonts read and written, and gzip-compressed content unpacked with zlib.
+#include "pfn/psf_font.h"
+
+#include <gtest/gtest.h>
+
+#include "pfn/font_files.h"
+#include "pfn/font_reading.h"
+#include "pfn/gzip_content.h"
+#include "pfn/pfn_failure.h"
+#include "pfn_runner.h"
+
+namespace korvane::pfn {
+namespace {
+
+using testing::psf1Font;
+using testing::psf2Font;
+
+std::string failureOf(const auto& work) {
+  try {
+    work();
+  } catch (const PfnFailure& failure) {
+    return failure.message;
+  }
+  return "no failure";
+}
+
+std::string glyphsOf(std::size_t count, std::size_t size) {
+  std::string glyphs;
+  for (std::size_t i = 0; i < count * size; ++i) glyphs += static_cast<char>(i * 7 % 251);
+  return glyphs;
+}
+
+TEST(PsfFont, ReadsTheGlyphsOfBothVersionsAndLeavesTheUnicodeTableOut) {
+  const std::string glyphs = glyphsOf(512, 16);
+  const struct {
+    std::string content;
+    std::size_t width, height, count;
+  } cases[] = {
+      {psf1Font(glyphs.substr(0, 256 * 16), 16) + "unicode table", 8, 16, 256},
+      {psf1Font(glyphs, 16, true), 8, 16, 512},
+      {psf2Font(glyphs.substr(0, 3 * 16), 3, 16, 8) + "table", 16, 8, 3},
+      {psf2Font(glyphs.substr(0, 5 * 16), 5, 32, 4), 32, 4, 5},
+      // Glyphs of another size, read as they are; making a PFN of them is refused later.
+      {psf2Font(glyphs.substr(0, 2 * 64), 2, 16, 32), 16, 32, 2},
+      {psf2Font(glyphs.substr(0, 2 * 24), 2, 12, 12), 12, 12, 2},
+  };
+  for (const auto& c : cases) {
+    const PsfFont font = readPsf(c.content, "f.psf");
+    EXPECT_EQ(font.width, c.width);
+    EXPECT_EQ(font.height, c.height);
+    ASSERT_EQ(font.glyphCount(), c.count);
+    EXPECT_EQ(font.glyphs, glyphs.substr(0, c.count * font.glyphSize()));
+  }
+  // A header longer than 32 bytes puts the glyphs after it.
+  std::string longer = psf2Font("", 1, 8, 16);
+  longer[8] = 40;
+  EXPECT_EQ(readPsf(longer + "12345678" + glyphs.substr(0, 16), "f.psf").glyphs,
+            glyphs.substr(0, 16));
+}
+
+TEST(PsfFont, RefusesAHeaderThatDoesNotHoldTogether) {
+  std::string version1 = psf2Font(glyphsOf(1, 16), 1, 8, 16);
+  version1[4] = 1;
+  std::string shortHeader = psf2Font(glyphsOf(1, 16), 1, 8, 16);
+  shortHeader[8] = 16;
+  std::string wrongSize = psf2Font(glyphsOf(1, 16), 1, 8, 16);
+  wrongSize[24] = 15;  // the height
+  const struct {
+    std::string content;
+    std::string message;
+  } cases[] = {
+      {"\x36\x04\x00", "f.psf: a PSF1 header cut short"},
+      {std::string("\x72\xb5\x4a\x86\0\0\0\0", 8), "f.psf: a PSF2 header cut short"},
+      {version1, "f.psf: PSF2 version 1, not 0"},
+      {shortHeader, "f.psf: a PSF2 header size of 16, below 32"},
+      {wrongSize, "f.psf: glyphs of 16 bytes, which 8 x 15 pixels do not take"},
+      {psf2Font("", 0, 8, 16), "f.psf: a PSF font without glyphs"},
+      {psf1Font("", 0), "f.psf: a PSF font without glyphs"},
+      {psf1Font(glyphsOf(255, 16), 16),
+       "f.psf: 256 glyphs of 16 bytes, which the file's 4084 bytes do not hold"},
+      {psf2Font(glyphsOf(2, 16), 0xffffffff, 8, 16),
+       "f.psf: 4294967295 glyphs of 16 bytes, which the file's 64 bytes do not hold"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(failureOf([&] { readPsf(c.content, "f.psf"); }), c.message);
+  }
+}
+
+TEST(PsfFont, OnlyGlyphsOf128PixelsInWholeByteRowsMakeLetters) {
+  const struct {
+    std::string content;
+    std::size_t first;
+    std::string message;
+  } cases[] = {
+      {psf2Font(glyphsOf(2, 64), 2, 16, 32), 0,
+       "f.psf: glyphs of 16 x 32 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4"},
+      {psf2Font(glyphsOf(2, 8), 2, 8, 8), 0,
+       "f.psf: glyphs of 8 x 8 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4"},
+      {psf2Font(glyphsOf(2, 32), 2, 4, 32), 0,
+       "f.psf: glyphs of 4 x 32 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4"},
+      {psf2Font(glyphsOf(3, 16), 3, 8, 16), 3, "f.psf: no glyph 3: the font holds 3 glyphs"},
+      {psf2Font(glyphsOf(1, 16), 1, 8, 16), 7, "f.psf: no glyph 7: the font holds 1 glyph"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(failureOf([&] { fontOfPsf(readPsf(c.content, "f.psf"), c.first, "f.psf"); }),
+              c.message);
+  }
+}
+
+TEST(PsfFont, WritesAPsf2HeaderAsTheFormatDefinesIt) {
+  PsfFont font{16, 8, glyphsOf(2, 16)};
+  const std::string bytes = psf2Bytes(font);
+  EXPECT_EQ(bytes.substr(0, 32), std::string("\x72\xb5\x4a\x86"
+                                             "\0\0\0\0"
+                                             "\x20\0\0\0"
+                                             "\0\0\0\0"
+                                             "\x02\0\0\0"
+                                             "\x10\0\0\0"
+                                             "\x08\0\0\0"
+                                             "\x10\0\0\0",
+                                             32));
+  EXPECT_EQ(bytes.substr(32), font.glyphs);
+}
+
+TEST(GzipContent, UnpacksOneOrSeveralMembersAndRefusesABrokenStream) {
+  const std::string font = psf1Font(glyphsOf(256, 16), 16);
+  const std::string packed = testing::gzipped(font);
+  ASSERT_TRUE(isGzip(packed));
+  EXPECT_FALSE(isGzip(font));
+  EXPECT_EQ(gunzip(packed, "f.gz"), font);
+  EXPECT_EQ(gunzip(packed + testing::gzipped("more"), "f.gz"), font + "more");
+  EXPECT_EQ(gunzip(testing::gzipped(""), "f.gz"), "");
+
+  std::string corrupt = packed;
+  corrupt[corrupt.size() / 2] = static_cast<char>(corrupt[corrupt.size() / 2] ^ 0x55);
+  const struct {
+    std::string content;
+    std::string message;
+  } cases[] = {
+      {packed.substr(0, packed.size() - 5), "f.gz: not a whole gzip stream (it ends too soon)"},
+      {"\x1f\x8b", "f.gz: not a whole gzip stream (it ends too soon)"},
+      {packed + "x", "f.gz: not a whole gzip stream (it ends too soon)"},
+      {packed + "xyzzy12345", "f.gz: not a whole gzip stream (incorrect header check)"},
+      {testing::gzipped(std::string(mostInputBytes + 1, '\0')),
+       "f.gz: larger than any font (16 MiB)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(failureOf([&] { gunzip(c.content, "f.gz"); }), c.message);
+  }
+  // A corrupted stream fails one way or another, but never reads as the font.
+  EXPECT_NE(failureOf([&] { EXPECT_NE(gunzip(corrupt, "f.gz"), font); }), "no failure");
+}
+
+}  // namespace
+}  // namespace korvane::pfn
