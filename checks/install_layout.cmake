@@ -1,5 +1,5 @@
 # Installs the build in BUILD_DIR under a fresh PREFIX and checks what lands there: each program
-# and its manual page.
+# and its manual page, the layouts' page and the examples.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE failed OUTPUT_QUIET)
@@ -35,6 +35,15 @@ foreach(name IN ITEMS korvane korvane-view korvane-pfn)
     if(NOT shown MATCHES "${title}")
       message(FATAL_ERROR "man -l ${page} shows no page")
     endif()
+  endif()
+endforeach()
+
+foreach(file IN ITEMS ${CMAKE_INSTALL_MANDIR}/man5/korvane-fonts.5
+                      ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvane/examples/korvane.pfn
+                      ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvane/examples/korvane.sheet
+                      ${CMAKE_INSTALL_DATAROOTDIR}/doc/korvane/examples/korvane-expected.cpf)
+  if(NOT EXISTS ${PREFIX}/${file})
+    message(FATAL_ERROR "missing ${PREFIX}/${file}")
   endif()
 endforeach()
 file(REMOVE_RECURSE ${PREFIX})

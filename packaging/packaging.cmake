@@ -18,7 +18,9 @@ endfunction()
 
 function(korvane_packaged_page page)
   get_filename_component(name ${page} NAME)
-  korvane_compressed_file(${page} ${name}.gz ${CMAKE_INSTALL_MANDIR}/man1)
+  get_filename_component(section ${page} LAST_EXT)
+  string(SUBSTRING ${section} 1 -1 section)
+  korvane_compressed_file(${page} ${name}.gz ${CMAKE_INSTALL_MANDIR}/man${section})
 endfunction()
 
 # The package is made here from the project's own tree, with no separate upstream release, so

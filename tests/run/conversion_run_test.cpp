@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 
 #include "conversion/call_sites.h"
@@ -425,6 +426,46 @@ TEST(ExampleFont, FailsAsTheReadmeShows) {
   auto result = runProgram("korvane.pfn\r\nfonts\r\n", withDir(dir.path()));
   EXPECT_EQ(result.output,
             dialog("korvane.pfn", "fonts") + report("Path/File access error", site::openTarget));
+}
+
+// The bytes of a hex dump in the layouts' manual page, between its begin and end marks: each
+// line an offset, then up to 16 bytes in groups of two, then the bytes as text.
+std::string pageDump(const std::string& page, const std::string& name) {
+  const std::string begin = ".\\\" example " + name + " begin\n";
+  const std::string end = ".\\\" example " + name + " end\n";
+  const std::size_t from = page.find(begin);
+  const std::size_t to = page.find(end);
+  if (from == std::string::npos || to == std::string::npos) return "";
+  std::istringstream lines(page.substr(from + begin.size(), to - from - begin.size()));
+  std::string bytes;
+  for (std::string line; std::getline(lines, line);) {
+    const std::string hex = line.substr(10, line.find("  ", 10) - 10);
+    std::string digits;
+    for (char ch : hex) {
+      if (ch != ' ') digits += ch;
+    }
+    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
+      bytes += static_cast<char>(std::stoi(digits.substr(i, 2), nullptr, 16));
+    }
+  }
+  return bytes;
+}
+
+// The layouts' manual page shows a one-letter PFN and the CPF korvane makes of it.
+TEST(ExampleFont, TheLayoutPagesWorkedExampleIsWhatKorvaneWrites) {
+  const std::string page = readFile(fs::path(KORVANE_SOURCE_DIR) / "man" / "korvane-fonts.5");
+  const std::string pfn = pageDump(page, "pfn");
+  const std::string cpf = pageDump(page, "cpf");
+  ASSERT_EQ(pfn.size(), 137u);
+  ASSERT_EQ(cpf.size(), 41u);
+  EXPECT_EQ(pfn,
+            readFile(fs::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.pfn").substr(0, 137));
+
+  ScratchDir dir;
+  writeFile(dir / "one.pfn", pfn);
+  auto result = runProgram("one.pfn\r\none.cpf\r\n", withDir(dir.path()));
+  EXPECT_EQ(result.output, dialog("one.pfn", "one.cpf") + countLines(1));
+  EXPECT_EQ(hexBytes(readFile(dir / "ONE.CPF")), hexBytes(cpf));
 }
 
 }  // namespace

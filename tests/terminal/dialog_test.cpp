@@ -203,8 +203,10 @@ TEST_P(Dialog, DrawsEveryKeyCase) {
   EXPECT_EQ(session_.bells(), bells);
 }
 
-TEST_P(Dialog, A255CharacterLineWrapsOverRowsAndStaysEditable) {
-  if (!GetParam().movesCursor) GTEST_SKIP() << "the line stays on one row";
+// What only a terminal that takes cursor moves shows: on the others the line stays on one row.
+class CursorDialog : public Dialog {};
+
+TEST_P(CursorDialog, A255CharacterLineWrapsOverRowsAndStaysEditable) {
   std::string line;
   for (int i = 0; i < 255; ++i) line += static_cast<char>('a' + i % 26);
   // 250 characters, then a paste of 10 that would pass the limit and is refused whole.
@@ -321,6 +323,10 @@ INSTANTIATE_TEST_SUITE_P(Terminals, Dialog,
                          ::testing::Values(TerminalKind{TmuxSession::tmuxTerm},
                                            TerminalKind{"xterm-256color", true},
                                            TerminalKind{"dumb", false, false}),
+                         [](const auto& test) { return testName(test.param); });
+INSTANTIATE_TEST_SUITE_P(Terminals, CursorDialog,
+                         ::testing::Values(TerminalKind{TmuxSession::tmuxTerm},
+                                           TerminalKind{"xterm-256color", true}),
                          [](const auto& test) { return testName(test.param); });
 
 }  // namespace
