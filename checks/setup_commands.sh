@@ -27,14 +27,16 @@ else
   rm -rf "$copy/build"
 fi
 
-answers='korvane.pfn\r\nkorvane.cpf\r\n'
+printf 'korvane.pfn\r\nkorvane.cpf\r\n' > "$copy/answers.txt"
 # The copy's own test run leaves this check out, so that it does not run itself again.
 export KORVANE_SETUP_COPY=1
 cd "$copy"
+# Not in a pipeline, which would run each command in a shell of its own: a `cd` of one command
+# stays for the next, as when a user types them.
 bash -euo pipefail -c "
-  printf '$answers' | { $start; } > start-1.txt
-  $test > test.txt 2>&1 || { tail -n 40 test.txt >&2; exit 1; }
-  printf '$answers' | { $start; } > start-2.txt
+  { $start; } < '$copy/answers.txt' > '$copy/start-1.txt'
+  { $test; } > '$copy/test.txt' 2>&1 || { tail -n 40 '$copy/test.txt' >&2; exit 1; }
+  { $start; } < '$copy/answers.txt' > '$copy/start-2.txt'
 "
 for run in start-1.txt start-2.txt; do
   grep -q '7 Letters converted' "$run" || { echo "$run: no conversion:" >&2; cat "$run" >&2; exit 1; }
