@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvane::view {
+
+/// A file written whole or not at all. A regular file, or a name that names nothing yet, is
+/// written beside under a name of its own and renamed over the old one at commit(), so that a
+/// failed write leaves the old file as it was; a device, a FIFO, or what a symbolic link names
+/// is written through.
+class ImageFile {
+ public:
+  /// Opens for writing; a failure raises a ViewFailure naming the file and the cause.
+  explicit ImageFile(std::string name);
+  /// Removes what was written beside, when commit() was not reached.
+  ~ImageFile();
+  ImageFile(const ImageFile&) = delete;
+  ImageFile& operator=(const ImageFile&) = delete;
+
+  /// Writes the bytes, or raises a ViewFailure naming the file and the cause.
+  void write(std::string_view bytes);
+  /// Puts what was written in the file's place.
+  void commit();
+
+ private:
+  std::string name_;
+  std::string beside_;  // empty when written through
+  int fd_ = -1;
+};
+
+}  // namespace korvane::view
