@@ -205,11 +205,9 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
   if (font.letterPadding > 0 && shown(font.letterCount - 1)) {
     const std::size_t inFile = pfnLetterLength - font.letterPadding;
     out += letterTitle(font.letterCount - 1) +
-           (inFile == 0 ? std::string(" is not in the file")
-                        : " ends with the file after " + std::to_string(inFile) + " of its " +
-                              std::to_string(pfnLetterLength) + " pixel characters") +
-           ": korvane reads " + counted(font.letterPadding, "zero byte", "zero bytes") +
-           (inFile == 0 ? " for it" : " for the rest") + ", drawn as 0\n";
+           (inFile == 0 ? std::string(": not in the file; korvane reads it as 128 zero bytes\n")
+                        : ": the file ends after " + std::to_string(inFile) +
+                              " of its 128 characters, the rest read as 0\n");
   }
   if (font.leftOut > 0 && !range) {
     out += counted(font.leftOut, "letter", "letters") +
@@ -218,11 +216,10 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
   if (font.kind == FontKind::cpf && font.letterCount > 0 && shown(font.letterCount - 1)) {
     const std::size_t last = font.letterCount - 1;
     out += endsWithAddedLetter(font)
-               ? letterTitle(last) + ", marked " + std::string(withoutTrailingBlanks(addedMark)) +
-                     ", is the empty letter korvane writes after the " + std::to_string(last) +
+               ? letterTitle(last) + " " + std::string(withoutTrailingBlanks(addedMark)) +
+                     ": the empty letter korvane adds after the " + std::to_string(last) +
                      " it read\n"
-               : letterTitle(last) + ", the last, is not empty: korvane ends a CPF with an " +
-                     "empty letter after the letters it read\n";
+               : letterTitle(last) + ", the last, is not the empty letter korvane writes last\n";
   }
   return out;
 }

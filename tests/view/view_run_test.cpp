@@ -214,15 +214,13 @@ TEST(ViewRun, APfnIsDrawnAsKorvaneReadsItWithNotesUnderTheSheet) {
        "bytes that are neither pixel characters nor digits, drawn as 0:\n"
        "  letter 07 (7), row 0, column 0: 0D\n"
        "  letter 07 (7), row 0, column 1: 0A\n"
-       "letter 07 (7) ends with the file after 2 of its 128 pixel characters: korvane reads 126 "
-       "zero bytes for the rest, drawn as 0\n"},
+       "letter 07 (7): the file ends after 2 of its 128 characters, the rest read as 0\n"},
       {"noname", "PFN, 8 letters of 128 pixel characters\n",
        "bytes that are neither pixel characters nor digits, drawn as 0:\n"
        "  letter 07 (7), row 0, column 0: 0A\n"
-       "letter 07 (7) ends with the file after 1 of its 128 pixel characters: korvane reads 127 "
-       "zero bytes for the rest, drawn as 0\n"},
+       "letter 07 (7): the file ends after 1 of its 128 characters, the rest read as 0\n"},
       {"header.pfn", "PFN, 1 letter of 128 pixel characters\n",
-       "letter 00 (0) is not in the file: korvane reads 128 zero bytes for it, drawn as 0\n"},
+       "letter 00 (0): not in the file; korvane reads it as 128 zero bytes\n"},
       {"many.pfn", "PFN, 256 letters of 128 pixel characters\n",
        "1 letter after the 256th left out: korvane reads no more than 256\n"},
       {"bad.pfn", "PFN, 3 letters of 128 pixel characters\n",
