@@ -22,7 +22,7 @@ std::string headerText(const std::string& header) {
     std::snprintf(hex, sizeof hex, " %02X", static_cast<unsigned char>(byte));
     text += hex;
   }
-  return text + "  " + printableText(header, ".");
+  return std::string(withoutTrailingBlanks(text + "  " + printableText(header, ".")));
 }
 
 bool sameLetter(const ViewLetter& a, const ViewLetter& b) {

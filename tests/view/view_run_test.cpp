@@ -1,17 +1,15 @@
 // Whole runs of the built korvane-view with redirected streams, byte for byte.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "view/font_file.h"
 #include "view/png_sheet.h"
 #include "view/view_font.h"
 #include "view_runner.h"
-
-extern char** environ;
 
 namespace korvane::testing {
 namespace {
@@ -280,26 +278,32 @@ TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
   EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
-// The largest resident size of a run of the built korvane-view, in KiB, from the kernel's
-// account of the child.
-long peakKilobytes(const std::vector<std::string>& arguments, const std::filesystem::path& dir) {
-  std::vector<std::string> words = {KORVANE_VIEW_BINARY};
-  words.insert(words.end(), arguments.begin(), arguments.end());
+// The largest resident size of a run of `program` in KiB, from the kernel's account of the
+// child. A child counts what it inherits of this process at the fork, so a run of true, which
+// takes nothing of its own, is the baseline to take off.
+long peakKilobytes(std::vector<std::string> words, const std::filesystem::path& dir) {
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
-  pid_t pid = 0;
-  EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (null < 0 || dup2(null, 1) < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
   int status = 0;
   rusage usage{};
   EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << words[0] << ": " << status;
   return usage.ru_maxrss;
+}
+
+long viewPeakKilobytes(const std::vector<std::string>& arguments,
+                       const std::filesystem::path& dir) {
+  std::vector<std::string> words = {KORVANE_VIEW_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return peakKilobytes(words, dir) - peakKilobytes({"/bin/true"}, dir);
 }
 
 TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
@@ -307,17 +311,20 @@ TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
   // A CPF of 4 MiB, 262,144 letters: its sheets are drawn a row of letters at a time. Held
   // whole, their text alone would take over 100 MiB.
   const std::string pattern = "\x18\x3C\x66\xC3\x81\x5A\xFF\x42";
-  std::string big = testHeader;
-  for (std::size_t i = 0; i < (std::size_t{4} << 20) / pattern.size(); ++i) big += pattern;
-  writeFile(dir / "big.cpf", big);
+  {
+    std::string big = testHeader;
+    for (std::size_t i = 0; i < (std::size_t{4} << 20) / pattern.size(); ++i) big += pattern;
+    writeFile(dir / "big.cpf", big);
+  }
   constexpr long boundKilobytes = 16 * 1024;  // 16 MiB
-  EXPECT_LT(peakKilobytes({"big.cpf"}, dir.path()), boundKilobytes);
-  EXPECT_LT(peakKilobytes({"--ascii", "big.cpf"}, dir.path()), boundKilobytes);
+  EXPECT_LT(viewPeakKilobytes({"big.cpf"}, dir.path()), boundKilobytes);
+  EXPECT_LT(viewPeakKilobytes({"--ascii", "big.cpf"}, dir.path()), boundKilobytes);
   // The largest image accepted: 3,890 rows of 16 letters at scale 16, 2,335 x 999,841 pixels,
   // written a band of 257 pixel rows at a time. Held whole, it would take 2.3 GB.
-  EXPECT_LT(peakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-62239", "big.cpf"},
-                          dir.path()),
-            boundKilobytes);
+  EXPECT_LT(
+      viewPeakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-62239", "big.cpf"},
+                        dir.path()),
+      boundKilobytes);
 }
 
 TEST(ViewRun, HelpAndVersionAsUsual) {
