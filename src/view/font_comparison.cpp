@@ -70,10 +70,10 @@ int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextS
                        std::string(kindName(font.kind)) + ", " +
                        counted(font.letterCount, "letter", "letters");
     if (mixed && font.kind == FontKind::pfn) {
-      line += "; korvane writes " + counted(as.letterCount, "letter", "letters") + " from it" +
+      line += ", from which korvane writes " + std::to_string(as.letterCount) +
               (font.firstRefused() < font.letterCount
-                   ? ", stopping at " + letterTitle(font.firstRefused()) + ", which it refuses"
-                   : ", the last the empty one after those it read");
+                   ? " (it refuses " + letterTitle(font.firstRefused()) + ")"
+                   : " (an empty one last)");
     }
     return line + "\n";
   };

@@ -69,7 +69,7 @@ TEST(KorvaneAgreement, EveryPfnAndTheCpfKorvaneWritesFromItCompareAsTheSame) {
     ASSERT_EQ(compared.exitStatus, 0) << "run " << run << "\n"
                                       << compared.output << compared.errors;
     ASSERT_TRUE(compared.output.ends_with("\nsame letters\n")) << compared.output;
-    refused += compared.output.find("which it refuses") != std::string::npos ? 1 : 0;
+    refused += compared.output.find("(it refuses letter") != std::string::npos ? 1 : 0;
   }
   // Refused letters are among the cases.
   EXPECT_GT(refused, 0);

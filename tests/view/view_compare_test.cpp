@@ -30,8 +30,7 @@ class ViewCompare : public ::testing::Test {
 TEST_F(ViewCompare, APfnAndTheCpfKorvaneWritesFromItAreTheSame) {
   const RunResult same = compare("font.pfn", "OUT.CPF");
   EXPECT_EQ(same.output,
-            "A: font.pfn: PFN, 7 letters; korvane writes 8 letters from it, the last the empty "
-            "one after those it read\n"
+            "A: font.pfn: PFN, 7 letters, from which korvane writes 8 (an empty one last)\n"
             "B: OUT.CPF: CPF, 8 letters\n"
             "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n"
             "\n"
