@@ -13,10 +13,8 @@ struct ComparedFonts {
   std::size_t aSize = 0, bSize = 0;
 };
 
-/// Compares two fonts and writes what differs: the header, the letter counts, each differing
-/// letter side by side (A | B), what follows the last letter, and a closing line. A PFN and a
-/// CPF are the same when the CPF is byte for byte what korvane writes from the PFN into an
-/// empty file; two of a kind, when they hold the same letters. 0 when the same, 1 when not.
+/// Writes what differs (header, counts, letters side by side, what follows them) and a closing
+/// line; 0 when the same, 1 when not. A PFN stands for the CPF korvane writes from it.
 int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextSink& out);
 
 }  // namespace korvane::view

@@ -8,17 +8,16 @@
 
 namespace korvane::view {
 
-/// More than any font: 257 letters take 4,121 bytes as CPF and 32,905 as PFN. A larger file, or
-/// a stream that never ends (a device), is refused instead of read on and on.
+/// More than any font (257 letters take 4,121 bytes as CPF, 32,905 as PFN): a larger file or an
+/// endless device is refused.
 inline constexpr std::size_t mostFontBytes = std::size_t{16} << 20;
 
 /// A font file opened for reading: a regular file is read where asked, a FIFO or a device whole
 /// at opening (at most mostFontBytes), so that only what is drawn is held in memory.
 class FontFile {
  public:
-  /// Opens `name` without waiting for a FIFO's writer. A file that cannot be opened or read, a
-  /// directory, a FIFO without a writer or a file larger than mostFontBytes raises a ViewFailure
-  /// naming the file and the cause.
+  /// Opens `name` without waiting for a FIFO's writer; what cannot be read as a font raises a
+  /// ViewFailure naming the file and the cause.
   static FontFile open(const std::string& name);
   /// The same for bytes already in memory, under a name to show.
   static FontFile inMemory(std::string name, std::string content);

@@ -5,10 +5,8 @@
 
 namespace korvane::view {
 
-/// A file written whole or not at all. A regular file, or a name that names nothing yet, is
-/// written beside under a name of its own and renamed over the old one at commit(), so that a
-/// failed write leaves the old file as it was; a device, a FIFO, or what a symbolic link names
-/// is written through.
+/// A file written whole or not at all: a regular or new file is written beside and renamed over
+/// the old at commit(); a device, a FIFO or what a symbolic link names is written through.
 class ImageFile {
  public:
   /// Opens for writing; a failure raises a ViewFailure naming the file and the cause.
@@ -18,6 +16,7 @@ class ImageFile {
   ImageFile(const ImageFile&) = delete;
   ImageFile& operator=(const ImageFile&) = delete;
 
+  const std::string& name() const { return name_; }
   /// Writes the bytes, or raises a ViewFailure naming the file and the cause.
   void write(std::string_view bytes);
   /// Puts what was written in the file's place.

@@ -155,6 +155,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s: out of memory\n", programName.data());
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", programName.data(), error.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: an unexpected failure\n", programName.data());
   }
   return trouble;
 }

@@ -21,9 +21,8 @@ inline constexpr std::array<Rgb, 4> sheetPalette{{
     {255, 176, 176},  // a letter korvane would refuse to pack
 }};
 
-/// Where things stand in the image of a sheet: a margin on top with each column's offset in
-/// hexadecimal, one on the left with the code of each row's first letter, then the letters up
-/// to 16 to a row, each pixel `scale` x `scale`, one grid pixel between two letters.
+/// Where things stand in a sheet's image: margins labelled with the columns' offsets and the rows'
+/// first codes, then up to 16 letters a row, pixels `scale` x `scale`, a grid pixel between.
 struct SheetGeometry {
   std::size_t scale = 1;
   std::size_t first = 0;  // the code of the first letter
@@ -44,14 +43,13 @@ SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale);
 /// Whether the pixel at x, y (0 to 2, 0 to 4) of a label's hexadecimal digit is drawn.
 bool digitPixel(unsigned digit, std::size_t x, std::size_t y);
 
-/// The pixels of band `band` of the image, row after row: band 0 the top margin, band r + 1 the
-/// letters of row r with the grid line under them; `letters` are that row's.
+/// The pixels of a band, row after row: band 0 the top margin, band r + 1 the letters of row r
+/// (`letters`) and the grid line under them.
 std::vector<std::uint8_t> sheetBand(const SheetGeometry& geometry, std::size_t band,
                                     const std::vector<ViewLetter>& letters);
 
-/// Writes the letters of the range as a PNG file named `name`, a band at a time; the old file
-/// stays as it was unless the whole image is written. A font without letters, an image beyond
-/// mostPngSide or a file that cannot be written raises a ViewFailure.
+/// Writes the range's letters as the PNG `name`, a band at a time, keeping the old file unless
+/// all is written; no letters, too large an image or a failed write raise a ViewFailure.
 void writePng(const std::string& name, const ViewFont& font, LetterRange range, int scale);
 
 }  // namespace korvane::view

@@ -1,5 +1,6 @@
 #include "view/png_stream.h"
 
+#include "view/printable_text.h"
 #include "view/view_failure.h"
 
 namespace korvane::view {
@@ -21,7 +22,7 @@ PngStream::PngStream(ImageFile& file, std::size_t width, std::size_t height,
   // Runs of one colour are what a sheet is made of: looked for alone, they compress as well as a
   // full search finds, and many times faster.
   if (deflateInit2(&zip_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-    fail("the image cannot be compressed");
+    fail(printableText(file_.name()) + ": the image cannot be compressed");
   file_.write("\x89PNG\r\n\x1a\n");
   // Width, height, 2 bits a pixel, palette colours, deflate, adaptive filters, no interlace.
   chunk("IHDR", bigEndian(static_cast<std::uint32_t>(width)) +
@@ -72,7 +73,8 @@ void PngStream::deflateInto(int flush) {
     zip_.next_out = reinterpret_cast<Bytef*>(buffer);
     zip_.avail_out = sizeof buffer;
     result = deflate(&zip_, flush);
-    if (result == Z_STREAM_ERROR) fail("the image cannot be compressed");
+    if (result == Z_STREAM_ERROR)
+      fail(printableText(file_.name()) + ": the image cannot be compressed");
     compressed_.append(buffer, sizeof buffer - zip_.avail_out);
     if (compressed_.size() >= chunkBytes) {
       chunk("IDAT", compressed_);

@@ -14,11 +14,9 @@ namespace korvane::view {
 using TextSink = std::function<void(std::string_view)>;
 
 struct DrawStyle {
-  /// '#' and '.' at one row of text per pixel row, instead of the half-block characters at two
-  /// pixel rows to a row of text.
+  /// '#' and '.', a row of text per pixel row, instead of half blocks, two pixel rows to one.
   bool ascii = false;
-  /// For a terminal: each letter's cell on a grey background, so that its clear pixels show.
-  /// The only escape sequences the viewer sends; plain text has none.
+  /// For a terminal: each cell on a grey background, the only escape sequences ever sent.
   bool shaded = false;
 };
 
@@ -30,14 +28,13 @@ std::string fontTitle(const ViewFont& font);
 void drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style,
                const TextSink& out);
 
-/// The title, then each letter of the range large: each pixel two columns wide, one row of text
-/// per pixel row after its byte in hexadecimal and, for a PFN, the row's characters.
+/// The title, then each letter of the range large: a pixel two columns wide, a row of text per
+/// pixel row after its byte in hexadecimal and, for a PFN, the row's characters.
 void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& style,
                       const TextSink& out);
 
-/// What the drawing of the whole font, or of a range, leaves unsaid: the letters korvane would
-/// refuse, the bytes drawn as 0, the zero bytes it reads past the file's end, the letters it
-/// leaves out, the empty letter at the end of a CPF.
+/// The notes under a drawing of the font or a range: refused letters, bytes drawn as 0, zero
+/// padding, letters left out, the empty letter ending a CPF.
 std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range = std::nullopt);
 
 /// The lines of text a letter's cell takes, and one of them, 8 columns wide.

@@ -35,8 +35,8 @@ struct PixelPlace {
 
 struct ViewLetter {
   LetterBitmap rows{};
-  /// Why korvane would refuse to pack this PFN letter, and the character that stops it; an
-  /// empty reason for a letter that is drawn.
+  /// Why korvane would refuse to pack this PFN letter (empty when it packs it), and the
+  /// character that stops it.
   std::string refusal;
   PixelPlace stop;
   bool empty() const { return refusal.empty() && rows == LetterBitmap{}; }
@@ -49,9 +49,8 @@ struct StrayByte {
   unsigned char byte = 0;
 };
 
-/// A font as the viewer draws it. A PFN is read by korvane's own rule, its letters packed as
-/// korvane packs them, all in memory (256 letters at the most); a CPF's letters are read from
-/// the file when they are drawn.
+/// A font as the viewer draws it: a PFN read and packed by korvane's own code, in memory (256
+/// letters at most); a CPF's letters read from the file as they are drawn.
 class ViewFont {
  public:
   FontKind kind = FontKind::cpf;
@@ -60,8 +59,8 @@ class ViewFont {
   std::size_t letterCount = 0;
   /// CPF: the bytes after the last whole letter.
   std::size_t leftOver = 0;
-  /// PFN: the zero bytes korvane reads in place of what the file lacks, in the header and in
-  /// the last letter; the letters past the 256th, which it does not read; the stray bytes.
+  /// PFN: the zero bytes read for what the file lacks (header, last letter), the letters past
+  /// the 256th, the stray bytes.
   std::size_t headerPadding = 0;
   std::size_t letterPadding = 0;
   std::size_t leftOut = 0;
@@ -75,8 +74,8 @@ class ViewFont {
 
   /// The font of a file's content, as that kind. A CPF must hold at least its header.
   static ViewFont load(const FontFile& file, FontKind kind);
-  /// The CPF that korvane writes from this PFN into an empty file: the header, the letters up
-  /// to the first it refuses, or all and the empty one after them.
+  /// The CPF korvane writes from this PFN into an empty file: the header, the letters before
+  /// the first it refuses, or all of them and the empty one.
   ViewFont cpfKorvaneWrites() const;
   /// The index of the first letter korvane refuses to pack, or letterCount.
   std::size_t firstRefused() const;

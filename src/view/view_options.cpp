@@ -94,6 +94,8 @@ const OptionRule* ruleFor(std::string_view option) {
 }  // namespace
 
 ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
+  // Options and files come in any order; "--" ends the options; a value is the next argument
+  // or follows "="; --help and --version take effect where they stand.
   ViewOptions options;
   bool optionsEnded = false;
   for (std::size_t next = 0; next < arguments.size();) {

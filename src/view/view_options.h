@@ -27,9 +27,8 @@ struct ViewOptions {
   std::optional<std::size_t> width;  ///< --width N: the columns the drawing fills
 };
 
-/// Reads the arguments after the program's name: options and files in any order, "--" ending
-/// the options, a value as the next argument or after "="; --help and --version take effect
-/// where they stand. A wrong command line raises a usage ViewFailure.
+/// Reads the arguments after the program's name, by the table of options; a wrong command line
+/// raises a usage ViewFailure.
 ViewOptions parseViewOptions(std::span<const std::string_view> arguments);
 
 /// The text of --help.

@@ -278,6 +278,22 @@ TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
   EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
+TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
+  ScratchDir dir;
+  const std::string font = examplePath("korvane.pfn").string();
+  ASSERT_EQ(runView({"--png", "sheet.png", "--letter", "0", font}, dir.path()).exitStatus, 0);
+  const std::string old = readFile(dir / "sheet.png");
+  // No file may grow past 1 KiB: the image of every letter at scale 16 is far larger.
+  const RunResult result = runView({"--png", "sheet.png", "--scale", "16", font}, dir.path(),
+                                   {"sh", "-c", "ulimit -f 2; trap '' XFSZ; exec \"$0\" \"$@\""});
+  EXPECT_EQ(result.errors, "korvane-view: sheet.png: File too large\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(readFile(dir / "sheet.png"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);  // nothing left beside it
+}
+
 // The largest resident size of a run of `program` in KiB, from the kernel's account of the
 // child. A child counts what it inherits of this process at the fork, so a run of true, which
 // takes nothing of its own, is the baseline to take off.
