@@ -11,10 +11,6 @@ namespace {
 // The letters compared at a time: a bound on the memory of two 16 MiB files.
 constexpr std::size_t lettersAtATime = 4096;
 
-std::string counted(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 std::string headerText(const std::string& header) {
   std::string text;
   for (char byte : header) {

@@ -30,10 +30,6 @@ std::string hexByte(unsigned value) {
   return text;
 }
 
-std::string counted(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 // The empty letter that ends a CPF korvane wrote, after the letters it read.
 bool endsWithAddedLetter(const ViewFont& font) {
   return font.kind == FontKind::cpf && font.letterCount > 0 &&
@@ -82,6 +78,10 @@ std::string refusalNote(std::size_t index, const ViewLetter& letter) {
 }
 
 }  // namespace
+
+std::string counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
 
 std::string_view withoutTrailingBlanks(std::string_view line) {
   const std::size_t end = line.find_last_not_of(' ');

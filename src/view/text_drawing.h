@@ -41,6 +41,9 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range = s
 std::size_t linesPerCell(const DrawStyle& style);
 std::string cellLine(const ViewLetter& letter, std::size_t line, const DrawStyle& style);
 
+/// "1 letter", "2 letters": the count and the word that goes with it.
+std::string counted(std::size_t count, std::string_view one, std::string_view many);
+
 /// The line without the blanks that end it.
 std::string_view withoutTrailingBlanks(std::string_view line);
 
