@@ -57,13 +57,14 @@ ImageFile::~ImageFile() {
   if (!beside_.empty()) unlink(beside_.c_str());
 }
 
-void ImageFile::write(std::string_view bytes) {
+int ImageFile::tryWrite(std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t done = ::write(fd_, bytes.data(), bytes.size());
     if (done < 0 && errno == EINTR) continue;
-    if (done < 0) failOn(name_, errno);
+    if (done < 0) return errno;
     bytes.remove_prefix(static_cast<std::size_t>(done));
   }
+  return 0;
 }
 
 void ImageFile::commit() {

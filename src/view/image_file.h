@@ -17,8 +17,8 @@ class ImageFile {
   ImageFile& operator=(const ImageFile&) = delete;
 
   const std::string& name() const { return name_; }
-  /// Writes the bytes, or raises a ViewFailure naming the file and the cause.
-  void write(std::string_view bytes);
+  /// Writes the bytes; the error number of a failure, else 0.
+  int tryWrite(std::string_view bytes);
   /// Puts what was written in the file's place.
   void commit();
 

@@ -1,96 +1,70 @@
 #include "view/png_stream.h"
 
+#include <zlib.h>
+
+#include <cstring>
+
 #include "view/printable_text.h"
 #include "view/view_failure.h"
 
 namespace korvane::view {
-namespace {
 
-// The compressed bytes gathered into one IDAT chunk at the most.
-constexpr std::size_t chunkBytes = 1 << 16;
-
-std::string bigEndian(std::uint32_t value) {
-  return {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
-          static_cast<char>(value >> 8), static_cast<char>(value)};
-}
-
-}  // namespace
+// The library reports a failure by a jump back to the call that set it (setjmp), never by an
+// exception, which could not pass through its frames: each call into it is guarded so, and the
+// failure is raised from there.
 
 PngStream::PngStream(ImageFile& file, std::size_t width, std::size_t height,
                      const std::array<Rgb, 4>& palette)
-    : file_(file), width_(width) {
-  // Runs of one colour are what a sheet is made of: looked for alone, they compress as well as a
-  // full search finds, and many times faster.
-  if (deflateInit2(&zip_, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK)
-    fail(printableText(file_.name()) + ": the image cannot be compressed");
-  file_.write("\x89PNG\r\n\x1a\n");
-  // Width, height, 2 bits a pixel, palette colours, deflate, adaptive filters, no interlace.
-  chunk("IHDR", bigEndian(static_cast<std::uint32_t>(width)) +
-                    bigEndian(static_cast<std::uint32_t>(height)) +
-                    std::string("\x02\x03\0\0\0", 5));
-  std::string colours;
-  for (const Rgb& colour : palette) {
-    colours += {static_cast<char>(colour.red), static_cast<char>(colour.green),
-                static_cast<char>(colour.blue)};
+    : file_(file) {
+  png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, libraryError, nullptr);
+  if (png_ != nullptr) info_ = png_create_info_struct(png_);
+  if (info_ == nullptr) message_ = "out of memory";
+  // No destructor runs for an object whose construction fails.
+  if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) {
+    png_destroy_write_struct(&png_, &info_);
+    failed();
   }
-  chunk("PLTE", colours);
+  png_set_write_fn(png_, this, writeBytes, flushBytes);
+  png_set_IHDR(png_, info_, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 2,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_PLTE(png_, info_, reinterpret_cast<png_const_colorp>(palette.data()),
+               static_cast<int>(palette.size()));
+  // Runs of one colour are what a sheet is made of: looked for alone, without filters, they
+  // compress about as well as a full search finds, and many times faster.
+  png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+  png_set_compression_strategy(png_, Z_RLE);
+  png_write_info(png_, info_);
+  png_set_packing(png_);  // rows come one byte a pixel, and are written two bits a pixel
 }
 
-PngStream::~PngStream() { deflateEnd(&zip_); }
+PngStream::~PngStream() { png_destroy_write_struct(&png_, &info_); }
 
 void PngStream::row(std::span<const std::uint8_t> colours, std::size_t times) {
-  packed_.assign(1 + (width_ + 3) / 4, '\0');  // filter type 0: the bytes as they are
-  const std::uint8_t* pixel = colours.data();
-  char* byte = packed_.data() + 1;
-  std::size_t x = 0;
-  for (; x + 4 <= width_; x += 4, pixel += 4) {
-    *byte++ = static_cast<char>(pixel[0] << 6 | (pixel[1] & 3) << 4 | (pixel[2] & 3) << 2 |
-                                (pixel[3] & 3));
-  }
-  for (std::size_t shift = 6; x < width_; ++x, shift -= 2) {
-    *byte = static_cast<char>(*byte | (*pixel++ & 3) << shift);
-  }
-  for (std::size_t i = 0; i < times; ++i) {
-    zip_.next_in = reinterpret_cast<Bytef*>(packed_.data());
-    zip_.avail_in = static_cast<uInt>(packed_.size());
-    deflateInto(Z_NO_FLUSH);
-  }
+  if (setjmp(png_jmpbuf(png_)) != 0) failed();
+  for (std::size_t i = 0; i < times; ++i) png_write_row(png_, colours.data());
 }
 
 void PngStream::finish() {
-  zip_.next_in = nullptr;
-  zip_.avail_in = 0;
-  deflateInto(Z_FINISH);
-  if (!compressed_.empty()) chunk("IDAT", compressed_);
-  compressed_.clear();
-  chunk("IEND", "");
+  if (setjmp(png_jmpbuf(png_)) != 0) failed();
+  png_write_end(png_, info_);
 }
 
-void PngStream::deflateInto(int flush) {
-  char buffer[16384];
-  int result = Z_OK;
-  do {
-    zip_.next_out = reinterpret_cast<Bytef*>(buffer);
-    zip_.avail_out = sizeof buffer;
-    result = deflate(&zip_, flush);
-    if (result == Z_STREAM_ERROR)
-      fail(printableText(file_.name()) + ": the image cannot be compressed");
-    compressed_.append(buffer, sizeof buffer - zip_.avail_out);
-    if (compressed_.size() >= chunkBytes) {
-      chunk("IDAT", compressed_);
-      compressed_.clear();
-    }
-  } while (zip_.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+void PngStream::failed() {
+  const std::string cause = writeError_ != 0 ? std::strerror(writeError_) : message_;
+  fail(printableText(file_.name()) + ": " + cause);
 }
 
-void PngStream::chunk(std::string_view type, std::string_view data) {
-  std::string bytes = bigEndian(static_cast<std::uint32_t>(data.size()));
-  bytes += type;
-  bytes += data;
-  const auto* typed = reinterpret_cast<const Bytef*>(bytes.data() + 4);
-  const uLong crc = crc32(crc32(0, nullptr, 0), typed, static_cast<uInt>(bytes.size() - 4));
-  bytes += bigEndian(static_cast<std::uint32_t>(crc));
-  file_.write(bytes);
+void PngStream::writeBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* stream = static_cast<PngStream*>(png_get_io_ptr(png));
+  stream->writeError_ =
+      stream->file_.tryWrite(std::string_view(reinterpret_cast<const char*>(data), length));
+  if (stream->writeError_ != 0) png_error(png, "the file took no more bytes");
+}
+
+void PngStream::libraryError(png_structp png, png_const_charp message) {
+  static_cast<PngStream*>(png_get_error_ptr(png))->message_ = message;
+  png_longjmp(png, 1);
 }
 
 }  // namespace korvane::view

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <zlib.h>
+#include <png.h>
 
 #include <array>
 #include <cstddef>
@@ -16,12 +16,14 @@ struct Rgb {
   std::uint8_t red, green, blue;
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
+static_assert(sizeof(Rgb) == 3, "a palette is written as three bytes a colour");
 
-/// The limit of a side that PNG readers take (that of the common reference reader); an image
+/// The most pixels a side that PNG readers take (the reference library's own limit); an image
 /// beyond it is refused before anything is written.
-inline constexpr std::size_t mostPngSide = 1000000;
+inline constexpr std::size_t mostPngSide = PNG_USER_WIDTH_MAX;
+static_assert(PNG_USER_HEIGHT_MAX == PNG_USER_WIDTH_MAX);
 
-/// A PNG image of four palette colours, at two bits a pixel, written to the file a row of
+/// A PNG image of four palette colours, at two bits a pixel, handed to the library a row of
 /// pixels at a time: the memory it takes does not grow with the image.
 class PngStream {
  public:
@@ -37,14 +39,16 @@ class PngStream {
   void finish();
 
  private:
-  void chunk(std::string_view type, std::string_view data);
-  void deflateInto(int flush);
+  [[noreturn]] void failed();
+  static void writeBytes(png_structp png, png_bytep data, png_size_t length);
+  static void flushBytes(png_structp) {}
+  [[noreturn]] static void libraryError(png_structp png, png_const_charp message);
 
   ImageFile& file_;
-  std::size_t width_;
-  z_stream zip_{};
-  std::string packed_;      // one row, packed, after its filter byte
-  std::string compressed_;  // what deflate gave, waiting for a chunk
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  int writeError_ = 0;   // why the file took no more bytes
+  std::string message_;  // the library's own word, else
 };
 
 }  // namespace korvane::view
