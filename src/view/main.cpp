@@ -120,18 +120,12 @@ int compare(const ViewOptions& options) {
   return status;
 }
 
-// Two file names on the command line make a comparison, whose trouble is status 2.
-bool comparing(const std::vector<std::string_view>& arguments) {
-  return std::count_if(arguments.begin(), arguments.end(), [](std::string_view argument) {
-           return !argument.starts_with("-") || argument == "-";
-         }) >= 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-  int trouble = comparing(arguments) ? 2 : 1;
+  // Two files make a comparison, whose trouble is status 2, a wrong command line too.
+  int trouble = filesNamed(arguments) >= 2 ? 2 : 1;
   try {
     const ViewOptions options = parseViewOptions(arguments);
     if (options.help) {

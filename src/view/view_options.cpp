@@ -141,6 +141,22 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
   return options;
 }
 
+std::size_t filesNamed(std::span<const std::string_view> arguments) {
+  std::size_t files = 0;
+  bool optionsEnded = false;
+  for (std::size_t next = 0; next < arguments.size(); ++next) {
+    const std::string_view argument = arguments[next];
+    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+      ++files;
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (const OptionRule* rule = ruleFor(argument); rule && rule->takesValue) {
+      ++next;  // its value
+    }
+  }
+  return files;
+}
+
 std::string_view usageText() {
   return "Usage: korvane-view [OPTION]... FILE\n"
          "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
