@@ -323,6 +323,9 @@ long viewPeakKilobytes(const std::vector<std::string>& arguments,
 }
 
 TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address checker's shadow and quarantine are no measure of the program";
+#endif
   ScratchDir dir;
   // A CPF of 4 MiB, 262,144 letters: its sheets are drawn a row of letters at a time. Held
   // whole, their text alone would take over 100 MiB.
