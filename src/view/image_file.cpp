@@ -34,8 +34,11 @@ ImageFile::ImageFile(std::string name) : name_(std::move(name)) {
     fd_ = mkostemp(beside_.data(), O_CLOEXEC);
     if (fd_ < 0) {
       beside_.clear();
-      failOn(name_, errno);
+      // A directory that takes no new file may still let its file be written over.
+      if (!exists) failOn(name_, errno);
     }
+  }
+  if (fd_ >= 0) {
     // The new file takes the old one's permissions, or a new file's.
     mode_t mode = status.st_mode & 07777;
     if (!exists) {

@@ -294,6 +294,21 @@ TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
             1);  // nothing left beside it
 }
 
+TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
+  ScratchDir dir;
+  std::filesystem::permissions(
+      dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                      std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                      std::filesystem::perms::others_exec);
+  writeFile(dir / "sheet.png", "old");
+  chmod((dir / "sheet.png").c_str(), 0666);
+  const RunResult result = runView({"--png", "sheet.png", examplePath("korvane.pfn")}, dir.path(),
+                                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));
+}
+
 // The largest resident size of a run of `program` in KiB, from the kernel's account of the
 // child. A child counts what it inherits of this process at the fork, so a run of true, which
 // takes nothing of its own, is the baseline to take off.
