@@ -9,7 +9,7 @@
 #   KORVANE_VIEW  the program to measure (default build/bench/korvane-view, built by
 #                 `cmake --workflow --preset bench`)
 #   RUNS          runs of each (default 200)
-# Target: each median under 10 ms but the --scale 4 image's, whose writing waits for the disk.
+# Target: each median under 10 ms.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 view=$(realpath "${1:-build/bench/korvane-view}")
