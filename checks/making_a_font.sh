@@ -27,10 +27,9 @@ rm -f mine.* MINE.CPF
 steps=$(echo "$section" | awk '/^```sh$/ { on = 1; next } on && /^```$/ { exit } on')
 [[ -n $steps ]] || { echo "no steps in the README's section" >&2; exit 1; }
 steps=${steps//..\/build\/release\//$bin/}
-# korvane-view's comparison of two fonts is another program's to test; the walk stops short of
-# it, and goes on after it.
-steps=$(echo "$steps" | grep -v "korvane-view mine.pfn MINE.CPF")
-bash -euo pipefail -c "$steps"
+printed=$(bash -euo pipefail -c "$steps")
+# The comparison says the PFN and the CPF korvane made of it hold the same letters.
+grep -qx same <<<"$printed" || { echo "the walk did not print same:" >&2; echo "$printed" >&2; exit 1; }
 
 # The sheet begins as the README shows, and is the example's.
 shown=$(echo "$section" | awk '/^```$/ && !on { on = 1; next } on && /^```$/ { exit } on')

@@ -36,6 +36,10 @@ run sheet 0 korvane-expected.cpf
 run ascii-pfn 0 --ascii korvane.pfn
 run letter 0 --letter 0x3 korvane.pfn
 run png 0 --png out.png --scale 3 korvane.pfn
+run png-range 0 --png out.png --letter 1-3 korvane.pfn
+run compare-same 0 korvane.pfn korvane-expected.cpf
+run compare-different 1 korvane.pfn odd.cpf
+run compare-missing 2 korvane.pfn missing.cpf
 run missing 1 missing.cpf
 run directory 1 .
 run short 1 tiny.cpf

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The README's drawing of the example font is what korvane-view prints for the font that korvane
-# makes of it (but for the blanks that end the drawing's rows, which the README leaves off).
+# makes of it.
 # Usage: view_session.sh KORVANE KORVANE_VIEW SOURCE_DIR
 set -euo pipefail
 korvane=$(realpath "$1")
@@ -17,7 +17,7 @@ trap 'rm -rf "$scratch"' EXIT
 cp "$source_dir/examples/korvane.pfn" "$scratch/"
 cd "$scratch"
 printf 'korvane.pfn\r\nkorvane.cpf\r\n' | "$korvane" >/dev/null
-drawn=$("$view" KORVANE.CPF | sed 's/ *$//')
+drawn=$("$view" KORVANE.CPF)
 if [[ $drawn != "$shown" ]]; then
   diff <(echo "$shown") <(echo "$drawn") >&2 || true
   exit 1

@@ -1,16 +1,16 @@
-// Any file content, read and drawn as korvane-view does: the letters account for every byte,
-// plain text carries no escape or control byte but the line end, and the image holds every
-// letter's pixels where the sheet puts them.
+// Any file content, read and drawn as korvane-view does: a PFN is read as korvane reads the
+// same bytes, plain text carries no escape or control byte but the line end and ends no line in
+// a blank, and a font compares as the same with itself.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "conversion/source_font_reader.h"
 #include "fuzz_check.h"
-#include "view/png_sheet.h"
+#include "view/font_comparison.h"
 #include "view/text_drawing.h"
-#include "view/view_failure.h"
 #include "view/view_font.h"
 
 namespace {
@@ -18,10 +18,12 @@ namespace {
 using namespace korvane::view;
 
 bool plainText(std::string_view text) {
-  return std::none_of(text.begin(), text.end(), [](char ch) {
-    const auto byte = static_cast<unsigned char>(ch);
-    return (byte < 0x20 && byte != '\n') || byte == 0x7f;
-  });
+  return std::none_of(text.begin(), text.end(),
+                      [](char ch) {
+                        const auto byte = static_cast<unsigned char>(ch);
+                        return (byte < 0x20 && byte != '\n') || byte == 0x7f;
+                      }) &&
+         text.find(" \n") == text.npos;
 }
 
 }  // namespace
@@ -30,55 +32,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The first byte chooses how the rest is read and drawn.
   if (size < 1) return 0;
   const std::uint8_t choice = data[0];
-  const std::string_view content(reinterpret_cast<const char*>(data + 1), size - 1);
-  if (content.size() < headerLength) return 0;
+  const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
+  const FontKind kind = (choice & 1) != 0 ? FontKind::pfn : FontKind::cpf;
+  if (kind == FontKind::cpf && content.size() < headerLength) return 0;
 
-  const FontKind kind = (choice & 3) == 1   ? FontKind::pfn
-                        : (choice & 3) == 2 ? FontKind::cpf
-                                            : detectFontKind(content);
-  const ViewFont font = loadViewFont(content, kind);
-  FUZZ_CHECK(font.kind == kind);
-  FUZZ_CHECK(font.header == content.substr(0, headerLength));
-  FUZZ_CHECK(font.leftOver < letterLength(kind));
-  FUZZ_CHECK(headerLength + font.letters.size() * letterLength(kind) + font.leftOver ==
-             content.size());
-  for (const ViewLetter& letter : font.letters) {
-    FUZZ_CHECK(kind == FontKind::pfn || letter.refusal.empty());
-  }
-
-  const DrawStyle style{(choice & 4) != 0, false};
-  const std::size_t perRow = 1 + (choice >> 4);
-  FUZZ_CHECK(plainText(drawSheet(font, perRow, style)));
-  if (!font.letters.empty()) {
-    const std::size_t index = choice % font.letters.size();
-    FUZZ_CHECK(plainText(drawLargeLetter(font, index, style)));
-  }
-
-  try {
-    const int scale = 1 + ((choice >> 3) & 1);
-    const SheetImage image = sheetImage(font.letters, scale);
-    FUZZ_CHECK(!font.letters.empty());
-    FUZZ_CHECK(image.colours.size() == image.width * image.height);
-    // Each drawn letter's pixels, at its place on the sheet: 16 letters to a row at the most.
-    const std::size_t columns = std::min<std::size_t>(font.letters.size(), 16);
-    const auto k = static_cast<std::size_t>(scale);
-    for (std::size_t index = 0; index < font.letters.size(); ++index) {
-      const ViewLetter& letter = font.letters[index];
-      const std::size_t left = index % columns * (letterColumns * k + 1);
-      const std::size_t top = index / columns * (letterRows * k + 1);
-      for (std::size_t row = 0; row < letterRows; ++row) {
-        for (std::size_t column = 0; column < letterColumns; ++column) {
-          const std::uint8_t colour =
-              image.colours[(top + row * k) * image.width + left + column * k];
-          const std::uint8_t expected = !letter.refusal.empty()              ? refusedLetter
-                                        : pixelSet(letter.rows, row, column) ? setPixel
-                                                                             : clearPixel;
-          FUZZ_CHECK(colour == expected);
-        }
-      }
+  const FontFile file = FontFile::inMemory("f", content);
+  const ViewFont font = ViewFont::load(file, kind);
+  if (kind == FontKind::pfn) {
+    const korvane::SourceFont source = korvane::sourceFontOf(content);
+    FUZZ_CHECK(font.letterCount == static_cast<std::size_t>(source.letterCount));
+    FUZZ_CHECK(font.header == source.header);
+    for (std::size_t i = 0; i < font.letterCount; ++i) {
+      FUZZ_CHECK(font.letterText(i) == source.letters[i]);
     }
-  } catch (const ViewFailure&) {
-    FUZZ_CHECK(font.letters.empty());
+  } else {
+    FUZZ_CHECK(headerLength + font.letterCount * cpfLetterLength + font.leftOver == content.size());
   }
+
+  const DrawStyle style{(choice & 2) != 0, false};
+  std::string text;
+  const TextSink out = [&text](std::string_view piece) { text += piece; };
+  drawSheet(font, (choice & 4) != 0 ? 16 : 8, style, out);
+  FUZZ_CHECK(plainText(text));
+  if (font.letterCount > 0) {
+    text.clear();
+    const std::size_t index = choice % font.letterCount;
+    drawLargeLetters(font, {index, index}, style, out);
+    FUZZ_CHECK(plainText(text));
+  }
+  text.clear();
+  const int same = compareFonts({font, font, "a", "a", content.size(), content.size()}, style, out);
+  FUZZ_CHECK(same == 0 || font.leftOver > 0);
+  FUZZ_CHECK(plainText(text));
   return 0;
 }

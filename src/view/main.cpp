@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "version.h"
+#include "view/font_comparison.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"
 #include "view/printable_text.h"
@@ -26,69 +29,128 @@ using namespace korvane::view;
 constexpr std::string_view programName = "korvane-view";
 
 void writeOut(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
     fail(std::string("standard output: ") + std::strerror(errno));
   }
 }
 
-// The letters in the file, or the letter asked for; a number beyond them raises a failure.
-std::vector<ViewLetter> chosenLetters(const ViewFont& font, const ViewOptions& options) {
-  if (!options.letter) return font.letters;
-  if (*options.letter >= font.letters.size()) {
-    fail(printableText(options.file) + ": no letter " + letterLabel(*options.letter) + " (" +
-         std::to_string(*options.letter) + "): the file holds " +
-         std::to_string(font.letters.size()) + (font.letters.size() == 1 ? " letter" : " letters"));
+void endOutput() {
+  if (std::fflush(stdout) != 0) fail(std::string("standard output: ") + std::strerror(errno));
+}
+
+// The file's kind: forced, else from its name, else from its first bytes.
+FontKind kindOf(const FontFile& file, const ViewOptions& options) {
+  if (options.kind) return *options.kind;
+  if (const auto named = kindFromName(file.name())) return *named;
+  return kindFromContent(file.read(0, headerLength + 4096));
+}
+
+// The font in the file, which must hold a CPF's header; an empty PFN only compares.
+ViewFont fontIn(const FontFile& file, FontKind kind, bool comparing) {
+  const std::size_t size = file.size();
+  if (kind == FontKind::cpf && size < headerLength) {
+    fail(printableText(file.name()) + ": " + std::to_string(size) +
+         (size == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
   }
-  return {font.letters[*options.letter]};
+  if (kind == FontKind::pfn && size == 0 && !comparing) {
+    fail(printableText(file.name()) + ": an empty file, of which korvane reads no letter");
+  }
+  return ViewFont::load(file, kind);
+}
+
+DrawStyle styleOf(const ViewOptions& options) {
+  return {.ascii = options.ascii,
+          .shaded = !options.ascii &&
+                    escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
+}
+
+// The letters asked for, all of them without --letter; a letter beyond them raises a failure.
+LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {
+  if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
+  const std::size_t last = options.letters->last;
+  if (last >= font.letterCount) {
+    const std::string holds = font.kind == FontKind::pfn
+                                  ? "korvane reads " + std::to_string(font.letterCount)
+                                  : "the file holds " + std::to_string(font.letterCount);
+    fail(printableText(file.name()) + ": no letter " + letterLabel(last) + " (" +
+         std::to_string(last) + "): " + holds + (font.letterCount == 1 ? " letter" : " letters"));
+  }
+  return *options.letters;
 }
 
 // Draws or writes what the options ask for. The result is the exit status: 1 when bytes were
-// left over after the last whole letter, which are reported after the drawing.
+// left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
-  const std::string content = readFontFile(options.file);
-  if (content.size() < headerLength) {
-    fail(printableText(options.file) + ": " + std::to_string(content.size()) +
-         (content.size() == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
+  const FontFile file = FontFile::open(options.files[0]);
+  const ViewFont font = fontIn(file, kindOf(file, options), false);
+  if (font.letterCount == 0 && (options.letters || !options.png.empty())) {
+    fail("no letters to draw: the file holds its header only");
   }
-  const ViewFont font = loadViewFont(content, options.kind.value_or(detectFontKind(content)));
-  const std::vector<ViewLetter> letters = chosenLetters(font, options);
-
+  const LetterRange range = chosenLetters(file, font, options);
+  const TextSink out = writeOut;
   if (!options.png.empty()) {
-    writePng(options.png, sheetImage(letters, options.scale));
-    writeOut(drawRefusals(font, options.letter));
+    writePng(options.png, font, range, options.scale);
+    writeOut(fontNotes(font, options.letters));
   } else {
-    const std::optional<std::size_t> columns = terminalColumns(STDOUT_FILENO);
-    const DrawStyle style{.ascii = options.ascii, .shaded = columns && !options.ascii};
-    writeOut(options.letter ? drawLargeLetter(font, *options.letter, style)
-                            : drawSheet(font, lettersPerRow(columns), style));
+    const DrawStyle style = styleOf(options);
+    if (options.letters) {
+      drawLargeLetters(font, range, style, out);
+    } else {
+      const std::size_t width = outputWidth(options.width, std::getenv("COLUMNS"), STDOUT_FILENO);
+      drawSheet(font, lettersPerRow(width), style, out);
+    }
   }
+  endOutput();
   if (font.leftOver == 0) return 0;
   std::fprintf(stderr, "%s: %s: %zu %s left over after the last whole letter of %zu bytes\n",
-               programName.data(), printableText(options.file).c_str(), font.leftOver,
+               programName.data(), printableText(file.name()).c_str(), font.leftOver,
                font.leftOver == 1 ? "byte" : "bytes", letterLength(font.kind));
   return 1;
+}
+
+// Compares the two files: 0 when the same, 1 when they differ.
+int compare(const ViewOptions& options) {
+  const FontFile a = FontFile::open(options.files[0]);
+  const FontFile b = FontFile::open(options.files[1]);
+  const ViewFont fontA = fontIn(a, kindOf(a, options), true);
+  const ViewFont fontB = fontIn(b, kindOf(b, options), true);
+  const int status = compareFonts({fontA, fontB, a.name(), b.name(), a.size(), b.size()},
+                                  styleOf(options), writeOut);
+  endOutput();
+  return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  // Two files make a comparison, whose trouble is status 2, a wrong command line too.
+  int trouble = filesNamed(arguments) >= 2 ? 2 : 1;
   try {
     const ViewOptions options = parseViewOptions(arguments);
     if (options.help) {
       writeOut(usageText());
+      endOutput();
       return 0;
     }
     if (options.version) {
       writeOut(std::string(programName) + " " + korvane::programVersion + "\n");
+      endOutput();
       return 0;
     }
-    return view(options);
+    trouble = options.files.size() == 2 ? 2 : 1;
+    return options.files.size() == 2 ? compare(options) : view(options);
   } catch (const ViewFailure& failure) {
     std::fprintf(stderr, "%s: %s\n", programName.data(), failure.message.c_str());
     if (failure.usage) {
       std::fprintf(stderr, "Try '%s --help' for more information.\n", programName.data());
     }
-    return 1;
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: out of memory\n", programName.data());
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s: %s\n", programName.data(), error.what());
+  } catch (...) {
+    std::fprintf(stderr, "%s: an unexpected failure\n", programName.data());
   }
+  return trouble;
 }

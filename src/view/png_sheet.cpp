@@ -1,10 +1,6 @@
 #include "view/png_sheet.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "view/printable_text.h"
@@ -14,68 +10,143 @@
 namespace korvane::view {
 namespace {
 
-void paint(SheetImage& image, std::size_t x, std::size_t y, std::size_t width, std::size_t height,
-           SheetColour colour) {
-  for (std::size_t row = y; row < y + height; ++row) {
-    std::fill_n(image.colours.begin() + static_cast<std::ptrdiff_t>(row * image.width + x), width,
-                colour);
-  }
-}
+// The hexadecimal digits of the labels, 3 pixels by 5, each row's 3 bits left to right.
+// clang-format off
+constexpr std::array<std::array<std::uint8_t, 5>, 16> digitShapes{{
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6},
+    {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 7, 4, 7}, {7, 4, 7, 4, 4},
+}};
+// clang-format on
+constexpr std::size_t digitWidth = 3;
+constexpr std::size_t digitHeight = 5;
 
-}  // namespace
+class Band {
+ public:
+  Band(std::size_t width, std::size_t height) : width_(width), pixels_(width * height, gridLine) {}
 
-SheetImage sheetImage(const std::vector<ViewLetter>& letters, int scale) {
-  if (letters.empty()) fail("no letters to draw: the file holds its header only");
-  const auto k = static_cast<std::size_t>(scale);
-  const std::size_t columns = std::min(letters.size(), mostLettersPerRow);
-  const std::size_t rows = (letters.size() + columns - 1) / columns;
-  const std::size_t cellWidth = letterColumns * k;
-  const std::size_t cellHeight = letterRows * k;
-  SheetImage image;
-  image.width = columns * (cellWidth + 1) - 1;
-  image.height = rows * (cellHeight + 1) - 1;
-  image.colours.assign(image.width * image.height, gridLine);
-
-  for (std::size_t index = 0; index < letters.size(); ++index) {
-    const ViewLetter& letter = letters[index];
-    const std::size_t left = index % columns * (cellWidth + 1);
-    const std::size_t top = index / columns * (cellHeight + 1);
-    if (!letter.refusal.empty()) {
-      paint(image, left, top, cellWidth, cellHeight, refusedLetter);
-      continue;
+  void paint(std::size_t x, std::size_t y, std::size_t width, std::size_t height,
+             SheetColour colour) {
+    for (std::size_t row = y; row < y + height; ++row) {
+      std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(row * width_ + x), width, colour);
     }
-    for (std::size_t row = 0; row < letterRows; ++row) {
-      for (std::size_t column = 0; column < letterColumns; ++column) {
-        paint(image, left + column * k, top + row * k, k, k,
-              pixelSet(letter.rows, row, column) ? setPixel : clearPixel);
+  }
+
+  // Copies the `width` pixels from x in row y into the `times` rows under it.
+  void repeatRow(std::size_t x, std::size_t y, std::size_t width, std::size_t times) {
+    const auto from = pixels_.begin() + static_cast<std::ptrdiff_t>(y * width_ + x);
+    for (std::size_t row = 1; row <= times; ++row) {
+      std::copy_n(from, width, from + static_cast<std::ptrdiff_t>(row * width_));
+    }
+  }
+
+  // A number in hexadecimal, `digits` long, its top left corner at x, y, each pixel k x k.
+  void label(std::size_t value, std::size_t digits, std::size_t x, std::size_t y, std::size_t k) {
+    for (std::size_t d = 0; d < digits; ++d) {
+      const auto digit = static_cast<unsigned>(value >> (4 * (digits - 1 - d)) & 0xF);
+      for (std::size_t py = 0; py < digitHeight; ++py) {
+        for (std::size_t px = 0; px < digitWidth; ++px) {
+          if (digitPixel(digit, px, py)) paint(x + (d * 4 + px) * k, y + py * k, k, k, setPixel);
+        }
       }
     }
   }
-  return image;
+
+  std::vector<std::uint8_t> take() { return std::move(pixels_); }
+
+ private:
+  std::size_t width_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace
+
+bool digitPixel(unsigned digit, std::size_t x, std::size_t y) {
+  return (digitShapes.at(digit).at(y) >> (digitWidth - 1 - x) & 1) != 0;
 }
 
-void writePng(const std::string& name, const SheetImage& image) {
-  std::FILE* file = std::fopen(name.c_str(), "wb");
-  if (!file) fail(printableText(name) + ": " + std::strerror(errno));
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = static_cast<png_uint_32>(image.width);
-  png.height = static_cast<png_uint_32>(image.height);
-  // With a palette of four colours the image is written at two bits a pixel: a quarter of the
-  // bytes to compress of one byte a pixel, a twelfth of RGB.
-  png.format = PNG_FORMAT_RGB_COLORMAP;
-  png.colormap_entries = sheetPalette.size();
-  const auto stride = static_cast<png_int_32>(image.width);
-  const bool written = png_image_write_to_stdio(&png, file, 0, image.colours.data(), stride,
-                                                sheetPalette.data()) != 0;
-  const std::string cause = written ? std::string() : std::string(png.message);
-  png_image_free(&png);
-  errno = 0;
-  int failure = 0;
-  if (std::fflush(file) != 0 || std::ferror(file)) failure = errno != 0 ? errno : EIO;
-  if (std::fclose(file) != 0 && failure == 0) failure = errno;
-  if (!written) fail(printableText(name) + ": " + cause);
-  if (failure != 0) fail(printableText(name) + ": " + std::strerror(failure));
+SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale) {
+  SheetGeometry g;
+  g.scale = static_cast<std::size_t>(scale);
+  g.first = first;
+  g.count = count;
+  g.columns = std::min(count, mostLettersPerRow);
+  g.rows = g.columns == 0 ? 0 : (count + g.columns - 1) / g.columns;
+  const std::size_t lastLabel = first + (g.rows == 0 ? 0 : (g.rows - 1) * g.columns);
+  while (lastLabel >> (4 * g.labelDigits) != 0) ++g.labelDigits;
+  // A digit is 3 pixels wide and 5 high, with one pixel around it, all scaled.
+  g.left = g.scale * (1 + 4 * g.labelDigits);
+  g.top = g.scale * (digitHeight + 2);
+  g.width = g.cellLeft(g.columns) - 1;
+  g.height = g.cellTop(g.rows) - 1;
+  return g;
+}
+
+std::vector<std::uint8_t> sheetBand(const SheetGeometry& g, std::size_t band,
+                                    const std::vector<ViewLetter>& letters) {
+  const std::size_t k = g.scale;
+  if (band == 0) {
+    Band margin(g.width, g.top);
+    for (std::size_t column = 0; column < g.columns; ++column) {
+      margin.label(column, 1, g.cellLeft(column) + (g.cellWidth() - digitWidth * k) / 2, k, k);
+    }
+    return margin.take();
+  }
+  const std::size_t row = band - 1;
+  const std::size_t height = g.cellHeight() + (row + 1 < g.rows ? 1 : 0);
+  Band cells(g.width, height);
+  cells.label(g.first + row * g.columns, g.labelDigits, k, k, k);
+  for (std::size_t i = 0; i < letters.size(); ++i) {
+    const ViewLetter& letter = letters[i];
+    const std::size_t x = g.cellLeft(i);
+    if (!letter.refusal.empty()) {
+      cells.paint(x, 0, g.cellWidth(), g.cellHeight(), refusedLetter);
+      continue;
+    }
+    for (std::size_t y = 0; y < letterRows; ++y) {
+      for (std::size_t column = 0; column < letterColumns; ++column) {
+        cells.paint(x + column * k, y * k, k, 1,
+                    pixelSet(letter.rows, y, column) ? setPixel : clearPixel);
+      }
+      cells.repeatRow(x, y * k, g.cellWidth(), k - 1);
+    }
+  }
+  return cells.take();
+}
+
+void writePng(const std::string& name, const ViewFont& font, LetterRange range, int scale) {
+  if (font.letterCount == 0) fail("no letters to draw: the file holds its header only");
+  const SheetGeometry g = sheetGeometry(range.first, range.count(), scale);
+  if (g.width > mostPngSide || g.height > mostPngSide) {
+    fail(printableText(name) + ": an image of " + std::to_string(g.width) + " x " +
+         std::to_string(g.height) + " pixels is beyond the " + std::to_string(mostPngSide) +
+         " pixels a side that PNG readers take: ask for fewer letters with --letter, or a "
+         "smaller --scale");
+  }
+  ImageFile file(name);
+  PngStream png(file, g.width, g.height, sheetPalette);
+  for (std::size_t band = 0; band <= g.rows; ++band) {
+    const std::vector<ViewLetter> letters =
+        band == 0 ? std::vector<ViewLetter>()
+                  : font.letters(range.first + (band - 1) * g.columns,
+                                 std::min(g.columns,
+                                          range.last + 1 - (range.first + (band - 1) * g.columns)));
+    const std::vector<std::uint8_t> pixels = sheetBand(g, band, letters);
+    // A letter's pixel row stands `scale` times: packed once.
+    const std::span<const std::uint8_t> all(pixels);
+    for (std::size_t y = 0, alike = 1; y * g.width < pixels.size(); y += alike) {
+      const auto row = all.subspan(y * g.width, g.width);
+      alike = 1;
+      while ((y + alike + 1) * g.width <= pixels.size() &&
+             std::memcmp(row.data(), row.data() + alike * g.width, g.width) == 0) {
+        ++alike;
+      }
+      png.row(row, alike);
+    }
+  }
+  png.finish();
+  file.commit();
 }
 
 }  // namespace korvane::view

@@ -6,39 +6,50 @@
 #include <string>
 #include <vector>
 
+#include "view/letter_range.h"
+#include "view/png_stream.h"
 #include "view/view_font.h"
 
 namespace korvane::view {
 
-struct Rgb {
-  std::uint8_t red, green, blue;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-static_assert(sizeof(Rgb) == 3, "a palette is written as three bytes a colour");
-
-// The image's four colours, by their place in its palette.
+/// The image's four colours, by their place in its palette.
 enum SheetColour : std::uint8_t { setPixel, clearPixel, gridLine, refusedLetter };
 inline constexpr std::array<Rgb, 4> sheetPalette{{
-    {0, 0, 0},        // a set pixel
+    {0, 0, 0},        // a set pixel, and the labels' digits
     {255, 255, 255},  // a clear pixel
-    {128, 128, 128},  // the lines between letters, and the places after the last letter
+    {128, 128, 128},  // the lines between letters, the margins, the places after the last letter
     {255, 176, 176},  // a letter korvane would refuse to pack
 }};
 
-// An image of the palette's colours, row after row from the top, one byte a pixel.
-struct SheetImage {
-  std::size_t width = 0;
-  std::size_t height = 0;
-  std::vector<std::uint8_t> colours;
+/// Where things stand in a sheet's image: margins labelled with the columns' offsets and the rows'
+/// first codes, then up to 16 letters a row, pixels `scale` x `scale`, a grid pixel between.
+struct SheetGeometry {
+  std::size_t scale = 1;
+  std::size_t first = 0;  // the code of the first letter
+  std::size_t count = 0;  // the letters
+  std::size_t columns = 0, rows = 0;
+  std::size_t labelDigits = 2;    // of a row's label
+  std::size_t left = 0, top = 0;  // the margins' width and height
+  std::size_t width = 0, height = 0;
+
+  std::size_t cellWidth() const { return letterColumns * scale; }
+  std::size_t cellHeight() const { return letterRows * scale; }
+  std::size_t cellLeft(std::size_t column) const { return left + column * (cellWidth() + 1); }
+  std::size_t cellTop(std::size_t row) const { return top + row * (cellHeight() + 1); }
 };
 
-// The sheet as an image: 16 letters to a row (fewer when there are fewer), each letter's pixel
-// `scale` x `scale`, one grid pixel between two letters. A font without letters has no image:
-// that raises a ViewFailure.
-SheetImage sheetImage(const std::vector<ViewLetter>& letters, int scale);
+SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale);
 
-// Writes the image as a PNG file named `name`, replacing what it held. A file that cannot be
-// written raises a ViewFailure naming it and the cause.
-void writePng(const std::string& name, const SheetImage& image);
+/// Whether the pixel at x, y (0 to 2, 0 to 4) of a label's hexadecimal digit is drawn.
+bool digitPixel(unsigned digit, std::size_t x, std::size_t y);
+
+/// The pixels of a band, row after row: band 0 the top margin, band r + 1 the letters of row r
+/// (`letters`) and the grid line under them.
+std::vector<std::uint8_t> sheetBand(const SheetGeometry& geometry, std::size_t band,
+                                    const std::vector<ViewLetter>& letters);
+
+/// Writes the range's letters as the PNG `name`, a band at a time, keeping the old file unless
+/// all is written; no letters, too large an image or a failed write raise a ViewFailure.
+void writePng(const std::string& name, const ViewFont& font, LetterRange range, int scale);
 
 }  // namespace korvane::view

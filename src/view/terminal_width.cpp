@@ -3,13 +3,30 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
 namespace korvane::view {
 
-std::optional<std::size_t> terminalColumns(int fd) {
-  if (isatty(fd) == 0) return std::nullopt;
+std::size_t outputWidth(std::optional<std::size_t> asked, const char* columns, int fd) {
+  if (asked) return *asked;
+  if (columns != nullptr) {
+    const std::string_view text(columns);
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc{} && end == text.data() + text.size() && value > 0) return value;
+  }
   winsize size{};
-  if (ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
-  return size.ws_col;
+  if (isatty(fd) != 0 && ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  return 80;
+}
+
+bool escapesAllowed(int fd, const char* term, const char* noColor) {
+  // NO_COLOR counts when it holds anything, as the programs that honour it read it.
+  if (noColor != nullptr && *noColor != '\0') return false;
+  if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return false;
+  return isatty(fd) != 0;
 }
 
 }  // namespace korvane::view

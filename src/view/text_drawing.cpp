@@ -19,10 +19,10 @@ constexpr std::string_view lowerHalf = "\xE2\x96\x84";
 constexpr std::string_view fullBlock = "\xE2\x96\x88";
 
 constexpr std::string_view refusedMark = "refused ";  // across a refused letter's cell
+constexpr std::string_view addedMark = "(added) ";    // across the empty letter ending a CPF
 
-std::size_t linesPerCell(const DrawStyle& style) {
-  return style.ascii ? letterRows : letterRows / 2;
-}
+// The stray bytes listed under a sheet at the most; the rest are counted.
+constexpr std::size_t mostStraysListed = 64;
 
 std::string hexByte(unsigned value) {
   char text[3];
@@ -30,27 +30,34 @@ std::string hexByte(unsigned value) {
   return text;
 }
 
-std::string numberTitle(std::size_t index) {
-  return "letter " + letterLabel(index) + " (" + std::to_string(index) + ")";
+// The empty letter that ends a CPF korvane wrote, after the letters it read.
+bool endsWithAddedLetter(const ViewFont& font) {
+  return font.kind == FontKind::cpf && font.letterCount > 0 &&
+         font.letter(font.letterCount - 1).empty();
 }
 
-std::string title(const ViewFont& font) {
-  const std::size_t count = font.letters.size();
-  std::string text(kindName(font.kind));
-  text += ", " + std::to_string(count) + (count == 1 ? " letter" : " letters");
-  text += font.kind == FontKind::pfn ? " of 128 pixel characters\n" : " of 16 bytes\n";
-  text += "header:";
-  for (char byte : font.header) text += " " + hexByte(static_cast<unsigned char>(byte));
-  text += "  " + printableText(font.header, ".") + "\n";
-  return text;
+// Writes each line of `text` without its trailing blanks, unless the line is shaded.
+void emit(const TextSink& out, std::string_view text, const DrawStyle& style) {
+  if (style.shaded) return out(text);
+  std::string plain;
+  plain.reserve(text.size());
+  std::size_t lineStart = 0;
+  for (char ch : text) {
+    if (ch == '\n') {
+      while (plain.size() > lineStart && plain.back() == ' ') plain.pop_back();
+      lineStart = plain.size() + 1;
+    }
+    plain += ch;
+  }
+  out(plain);
 }
 
-// One line of text of a letter's cell, 8 columns wide.
-void appendCellLine(std::string& out, const ViewLetter& letter, std::size_t line,
-                    const DrawStyle& style) {
+void appendCell(std::string& out, const ViewLetter& letter, std::size_t line,
+                const DrawStyle& style, bool added) {
   if (style.shaded) out += cellBackground;
-  if (!letter.refusal.empty()) {
-    out += line == linesPerCell(style) / 2 - 1 ? refusedMark : std::string_view("        ");
+  const std::size_t middle = linesPerCell(style) / 2 - 1;
+  if (!letter.refusal.empty() || added) {
+    out += line == middle ? (added ? addedMark : refusedMark) : std::string_view("        ");
   } else if (style.ascii) {
     for (std::size_t column = 0; column < letterColumns; ++column) {
       out += pixelSet(letter.rows, line, column) ? '#' : '.';
@@ -65,59 +72,154 @@ void appendCellLine(std::string& out, const ViewLetter& letter, std::size_t line
   if (style.shaded) out += plainBackground;
 }
 
-}  // namespace
-
-std::string drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style) {
-  std::string out = title(font);
-  const std::size_t count = font.letters.size();
-  for (std::size_t first = 0; first < count; first += perRow) {
-    const std::size_t last = std::min(count, first + perRow);
-    out += "\n";
-    for (std::size_t index = first; index < last; ++index) {
-      std::string label = letterLabel(index);
-      if (index + 1 < last) label.resize(cellColumns + cellGap, ' ');
-      out += label;
-    }
-    out += "\n";
-    for (std::size_t line = 0; line < linesPerCell(style); ++line) {
-      for (std::size_t index = first; index < last; ++index) {
-        if (index != first) out += std::string(cellGap, ' ');
-        appendCellLine(out, font.letters[index], line, style);
-      }
-      out += "\n";
-    }
-  }
-  const std::string refusals = drawRefusals(font);
-  return refusals.empty() ? out : out + "\n" + refusals;
+std::string refusalNote(std::size_t index, const ViewLetter& letter) {
+  return letterTitle(index) + " is not packed: " + letter.refusal + " (row " +
+         std::to_string(letter.stop.row) + ", column " + std::to_string(letter.stop.column) + ")\n";
 }
 
-std::string drawLargeLetter(const ViewFont& font, std::size_t index, const DrawStyle& style) {
-  std::string out = title(font);
-  const ViewLetter& letter = font.letters.at(index);
-  out += "\n" + numberTitle(index) + "\n";
-  if (!letter.refusal.empty()) return out + "not packed: " + letter.refusal + "\n";
-  const std::string_view set = style.ascii ? "##" : fullBlock;
-  const std::string_view clear = style.ascii ? ".." : " ";
-  for (std::size_t row = 0; row < letterRows; ++row) {
-    out += hexByte(letter.rows[row]) + "  ";
-    if (style.shaded) out += cellBackground;
-    for (std::size_t column = 0; column < letterColumns; ++column) {
-      const std::string_view pixel = pixelSet(letter.rows, row, column) ? set : clear;
-      out += pixel;
-      if (!style.ascii) out += pixel;  // a block or a blank is one column, a pixel two
-    }
-    if (style.shaded) out += plainBackground;
-    out += "\n";
-  }
+}  // namespace
+
+std::string counted(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string_view withoutTrailingBlanks(std::string_view line) {
+  const std::size_t end = line.find_last_not_of(' ');
+  return end == line.npos ? std::string_view() : line.substr(0, end + 1);
+}
+
+std::size_t linesPerCell(const DrawStyle& style) {
+  return style.ascii ? letterRows : letterRows / 2;
+}
+
+std::string cellLine(const ViewLetter& letter, std::size_t line, const DrawStyle& style) {
+  std::string out;
+  appendCell(out, letter, line, style, false);
   return out;
 }
 
-std::string drawRefusals(const ViewFont& font, std::optional<std::size_t> letter) {
+std::string fontTitle(const ViewFont& font) {
+  std::string text(kindName(font.kind));
+  text += ", " + counted(font.letterCount, "letter", "letters");
+  text += font.kind == FontKind::pfn ? " of 128 pixel characters\n" : " of 16 bytes\n";
+  text += "header:";
+  for (char byte : font.header) text += " " + hexByte(static_cast<unsigned char>(byte));
+  if (font.header.empty()) text += " none, the file is empty";
+  text += "  " + printableText(font.header, ".") + "\n";
+  return std::string(withoutTrailingBlanks(text.substr(0, text.size() - 1))) + "\n";
+}
+
+void drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style,
+               const TextSink& out) {
+  emit(out, fontTitle(font), style);
+  const std::size_t count = font.letterCount;
+  const bool added = endsWithAddedLetter(font);
+  for (std::size_t first = 0; first < count; first += perRow) {
+    const std::vector<ViewLetter> letters = font.letters(first, perRow);
+    std::string rows = "\n";
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+      std::string label = letterLabel(first + i);
+      if (i + 1 < letters.size()) label.resize(cellColumns + cellGap, ' ');
+      rows += label;
+    }
+    rows += "\n";
+    for (std::size_t line = 0; line < linesPerCell(style); ++line) {
+      for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (i != 0) rows += std::string(cellGap, ' ');
+        appendCell(rows, letters[i], line, style, added && first + i + 1 == count);
+      }
+      rows += "\n";
+    }
+    emit(out, rows, style);
+  }
+  const std::string notes = fontNotes(font);
+  if (!notes.empty()) out("\n" + notes);
+}
+
+void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& style,
+                      const TextSink& out) {
+  emit(out, fontTitle(font), style);
+  const std::string_view set = style.ascii ? "##" : fullBlock;
+  const std::string_view clear = style.ascii ? ".." : " ";
+  for (std::size_t index = range.first; index <= range.last; ++index) {
+    const ViewLetter letter = font.letter(index);
+    const bool raw = font.kind == FontKind::pfn;
+    std::string text = "\n" + letterTitle(index) + "\n";
+    for (std::size_t row = 0; row < letterRows; ++row) {
+      text += hexByte(letter.rows[row]) + "  ";
+      if (style.shaded) text += cellBackground;
+      for (std::size_t column = 0; column < letterColumns; ++column) {
+        const std::string_view pixel = pixelSet(letter.rows, row, column) ? set : clear;
+        text += pixel;
+        if (!style.ascii) text += pixel;  // a block or a blank is one column, a pixel two
+      }
+      if (style.shaded) text += plainBackground;
+      if (raw) {
+        text += "  " + printableText(
+                           font.letterText(index).substr(row * letterColumns, letterColumns), ".");
+      }
+      text += "\n";
+      if (!letter.refusal.empty() && letter.stop.row == row) {
+        // A caret under the character that stops korvane.
+        text += std::string(4 + 2 * letterColumns + 2 + letter.stop.column, ' ') + "^\n";
+      }
+    }
+    emit(out, text, style);
+  }
+  const std::string notes = fontNotes(font, range);
+  if (!notes.empty()) out("\n" + notes);
+}
+
+std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
+  const auto shown = [&range](std::size_t index) { return !range || range->holds(index); };
   std::string out;
-  for (std::size_t index = 0; index < font.letters.size(); ++index) {
-    const std::string& refusal = font.letters[index].refusal;
-    if (refusal.empty() || (letter && index != *letter)) continue;
-    out += numberTitle(index) + " is not packed: " + refusal + "\n";
+  if (font.headerPadding > 0 && !range) {
+    out += "the file ends within the header: korvane reads " +
+           counted(font.headerPadding, "zero byte", "zero bytes") + " for the rest of it\n";
+  }
+  if (font.kind == FontKind::pfn) {
+    const std::vector<ViewLetter> letters = font.letters(0, font.letterCount);
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+      if (!letters[index].refusal.empty() && shown(index))
+        out += refusalNote(index, letters[index]);
+    }
+  }
+  std::size_t listed = 0;
+  std::size_t unlisted = 0;
+  for (const StrayByte& stray : font.strays) {
+    if (!shown(stray.letter)) continue;
+    if (listed == 0 && unlisted == 0)
+      out += "bytes that are neither pixel characters nor digits, drawn as 0:\n";
+    if (listed == mostStraysListed) {
+      ++unlisted;
+      continue;
+    }
+    out +=
+        "  " + letterTitle(stray.letter) + ", row " + std::to_string(stray.place.row) +
+        ", column " + std::to_string(stray.place.column) + ": " + hexByte(stray.byte) +
+        (stray.byte > 0x20 && stray.byte < 0x7F ? std::string(" '") + char(stray.byte) + "'" : "") +
+        "\n";
+    ++listed;
+  }
+  if (unlisted > 0) out += "  and " + counted(unlisted, "byte more", "bytes more") + "\n";
+  if (font.letterPadding > 0 && shown(font.letterCount - 1)) {
+    const std::size_t inFile = pfnLetterLength - font.letterPadding;
+    out += letterTitle(font.letterCount - 1) +
+           (inFile == 0 ? std::string(": not in the file; korvane reads it as 128 zero bytes\n")
+                        : ": the file ends after " + std::to_string(inFile) +
+                              " of its 128 characters, the rest read as 0\n");
+  }
+  if (font.leftOut > 0 && !range) {
+    out += counted(font.leftOut, "letter", "letters") +
+           " after the 256th left out: korvane reads no more than 256\n";
+  }
+  if (font.kind == FontKind::cpf && font.letterCount > 0 && shown(font.letterCount - 1)) {
+    const std::size_t last = font.letterCount - 1;
+    out += endsWithAddedLetter(font)
+               ? letterTitle(last) + " " + std::string(withoutTrailingBlanks(addedMark)) +
+                     ": the empty letter korvane adds after the " + std::to_string(last) +
+                     " it read\n"
+               : letterTitle(last) + ", the last, is not the empty letter korvane writes last\n";
   }
   return out;
 }

@@ -1,33 +1,50 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "view/letter_range.h"
 #include "view/view_font.h"
 
 namespace korvane::view {
 
+/// Where the drawing goes, a piece at a time.
+using TextSink = std::function<void(std::string_view)>;
+
 struct DrawStyle {
-  // '#' and '.' at one row of text per pixel row, instead of the half-block characters at two
-  // pixel rows to a row of text.
+  /// '#' and '.', a row of text per pixel row, instead of half blocks, two pixel rows to one.
   bool ascii = false;
-  // For a terminal: each letter's cell on a grey background, so that its clear pixels show.
-  // The only escape sequences the viewer sends; plain text has none.
+  /// For a terminal: each cell on a grey background, the only escape sequences ever sent.
   bool shaded = false;
 };
 
-// The title (kind and letter count, the header in hexadecimal and as text), then the letters
-// side by side, `perRow` to a row, each under its number, then the letters korvane would refuse
-// to pack, with the reason.
-std::string drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style);
+/// The kind and letter count, and the header in hexadecimal and as text.
+std::string fontTitle(const ViewFont& font);
 
-// The title, then one letter with each pixel two columns wide and one row of text per pixel
-// row, each row after its byte in hexadecimal.
-std::string drawLargeLetter(const ViewFont& font, std::size_t index, const DrawStyle& style);
+/// The title, the letters `perRow` to a row under their numbers, then the notes: written a row
+/// of letters at a time.
+void drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style,
+               const TextSink& out);
 
-// The letters korvane would refuse to pack, one line each with the reason, as under the sheet:
-// of the whole font, or of the one letter asked for.
-std::string drawRefusals(const ViewFont& font, std::optional<std::size_t> letter = std::nullopt);
+/// The title, then each letter of the range large: a pixel two columns wide, a row of text per
+/// pixel row after its byte in hexadecimal and, for a PFN, the row's characters.
+void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& style,
+                      const TextSink& out);
+
+/// The notes under a drawing of the font or a range: refused letters, bytes drawn as 0, zero
+/// padding, letters left out, the empty letter ending a CPF.
+std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range = std::nullopt);
+
+/// The lines of text a letter's cell takes, and one of them, 8 columns wide.
+std::size_t linesPerCell(const DrawStyle& style);
+std::string cellLine(const ViewLetter& letter, std::size_t line, const DrawStyle& style);
+
+/// "1 letter", "2 letters": the count and the word that goes with it.
+std::string counted(std::size_t count, std::string_view one, std::string_view many);
+
+/// The line without the blanks that end it.
+std::string_view withoutTrailingBlanks(std::string_view line);
 
 }  // namespace korvane::view

@@ -1,15 +1,19 @@
 #include "view/view_font.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "conversion/letter_packer.h"
+#include "conversion/source_font_reader.h"
 #include "errors/runtime_error.h"
 
 namespace korvane::view {
 namespace {
 
-bool isPixelCharacter(char ch) { return (ch >= '0' && ch <= '9') || ch == '%'; }
+constexpr std::size_t groupLength = 32;  // the pixel characters packed into one 32-bit field
+
+bool weighs(char ch) { return (ch >= '0' && ch <= '9') || ch == '%'; }
 
 // What stops korvane at a letter it cannot pack, in its own words and then in plain ones.
 std::string refusalOf(const RuntimeError& error) {
@@ -20,6 +24,25 @@ std::string refusalOf(const RuntimeError& error) {
                 ? "a \"%\" among its pixel characters"
                 : "a row group of 32 pixel characters worth 2^32 or more";
   return reason;
+}
+
+PixelPlace placeOf(std::size_t character) {
+  return {character / letterColumns, character % letterColumns};
+}
+
+// The character at which korvane gives up on a letter: its first "%", or else the character of
+// the first group at which the group's worth so far reaches 2^32.
+PixelPlace stoppingCharacter(std::string_view text) {
+  if (const auto percent = text.find('%'); percent != text.npos) return placeOf(percent);
+  for (std::size_t start = 0; start < text.size(); start += groupLength) {
+    double worth = 0;
+    for (std::size_t j = start; j < std::min(text.size(), start + groupLength); ++j) {
+      const double unit = static_cast<double>(std::uint64_t{1} << (groupLength - 1 - (j - start)));
+      worth += unit * digitWeight(text[j], Location{});
+      if (worth >= 4294967296.0) return placeOf(j);
+    }
+  }
+  return {};
 }
 
 ViewLetter storedLetter(std::string_view bytes) {
@@ -37,6 +60,7 @@ ViewLetter packedLetter(std::string_view letterText) {
   } catch (const RuntimeError& error) {
     ViewLetter letter;
     letter.refusal = refusalOf(error);
+    letter.stop = stoppingCharacter(letterText);
     return letter;
   }
 }
@@ -47,27 +71,87 @@ std::size_t letterLength(FontKind kind) {
   return kind == FontKind::pfn ? pfnLetterLength : cpfLetterLength;
 }
 
-std::string_view kindName(FontKind kind) { return kind == FontKind::pfn ? "PFN" : "CPF"; }
-
-FontKind detectFontKind(std::string_view content) {
-  const std::string_view letters = content.substr(std::min(headerLength, content.size()));
-  return std::all_of(letters.begin(), letters.end(), isPixelCharacter) ? FontKind::pfn
-                                                                       : FontKind::cpf;
+std::string letterLabel(std::size_t index) {
+  char label[24];
+  std::snprintf(label, sizeof label, "%02zX", index);
+  return label;
 }
 
-ViewFont loadViewFont(std::string_view content, FontKind kind) {
+std::string letterTitle(std::size_t index) {
+  return "letter " + letterLabel(index) + " (" + std::to_string(index) + ")";
+}
+
+ViewFont ViewFont::load(const FontFile& file, FontKind kind) {
   ViewFont font;
   font.kind = kind;
-  font.header = std::string(content.substr(0, headerLength));
-  const std::string_view letters = content.substr(headerLength);
-  const std::size_t length = letterLength(kind);
-  font.letters.reserve(letters.size() / length);
-  for (std::size_t start = 0; start + length <= letters.size(); start += length) {
-    const std::string_view bytes = letters.substr(start, length);
-    font.letters.push_back(kind == FontKind::pfn ? packedLetter(bytes) : storedLetter(bytes));
+  const std::size_t size = file.size();
+  if (kind == FontKind::cpf) {
+    font.file_ = &file;
+    font.header = file.read(0, headerLength);
+    font.letterCount = (size - headerLength) / cpfLetterLength;
+    font.leftOver = (size - headerLength) % cpfLetterLength;
+    return font;
   }
-  font.leftOver = letters.size() % length;
+
+  // What korvane reads ends with the 256th letter; the count of what follows comes from the size.
+  const std::size_t readEnd = layout::pfnLetterOffset(static_cast<std::size_t>(mostLetters));
+  const SourceFont source = sourceFontOf(file.read(0, readEnd));
+  font.header = source.header;
+  font.letterCount = static_cast<std::size_t>(source.letterCount);
+  if (size > readEnd) font.leftOut = (size - readEnd + pfnLetterLength - 1) / pfnLetterLength;
+  if (size > 0) font.headerPadding = headerLength - std::min(size, headerLength);
+  for (std::size_t i = 0; i < font.letterCount; ++i) {
+    const std::string& text = source.letters[i];
+    font.texts_.push_back(text);
+    font.held_.push_back(packedLetter(text));
+    const std::size_t start = layout::pfnLetterOffset(i);
+    const std::size_t inFile = size > start ? std::min(size - start, pfnLetterLength) : 0;
+    for (std::size_t j = 0; j < inFile; ++j) {
+      if (!weighs(text[j])) {
+        font.strays.push_back({i, placeOf(j), static_cast<unsigned char>(text[j])});
+      }
+    }
+    if (i + 1 == font.letterCount) font.letterPadding = pfnLetterLength - inFile;
+  }
   return font;
+}
+
+ViewLetter ViewFont::letter(std::size_t index) const { return letters(index, 1).at(0); }
+
+std::vector<ViewLetter> ViewFont::letters(std::size_t first, std::size_t count) const {
+  first = std::min(first, letterCount);
+  count = std::min(count, letterCount - first);
+  if (!file_) {
+    const auto begin = held_.begin() + static_cast<std::ptrdiff_t>(first);
+    return {begin, begin + static_cast<std::ptrdiff_t>(count)};
+  }
+  std::string bytes = file_->read(layout::cpfLetterOffset(first), count * cpfLetterLength);
+  bytes.resize(count * cpfLetterLength, '\0');  // a file cut short while it is read
+  std::vector<ViewLetter> result;
+  result.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    result.push_back(
+        storedLetter(std::string_view(bytes).substr(i * cpfLetterLength, cpfLetterLength)));
+  }
+  return result;
+}
+
+std::size_t ViewFont::firstRefused() const {
+  std::size_t index = 0;
+  while (index < held_.size() && held_[index].refusal.empty()) ++index;
+  return kind == FontKind::pfn ? index : letterCount;
+}
+
+ViewFont ViewFont::cpfKorvaneWrites() const {
+  ViewFont cpf;
+  cpf.kind = FontKind::cpf;
+  // An empty source has no header to write: the 9 bytes of a new file stay zero bytes.
+  cpf.header = header.empty() ? std::string(headerLength, '\0') : header;
+  const std::size_t refused = firstRefused();
+  cpf.held_.assign(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(refused));
+  if (refused == letterCount) cpf.held_.emplace_back();  // the empty letter after the last
+  cpf.letterCount = cpf.held_.size();
+  return cpf;
 }
 
 }  // namespace korvane::view

@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "conversion/font_layouts.h"
-#include "conversion/letter_packer.h"
-#include "conversion/source_font.h"
+#include "view/font_file.h"
+#include "view/font_kind.h"
 
 namespace korvane::view {
-
-// The two layouts the viewer reads: a 9-byte header, then letters of 128 pixel characters
-// (PFN) or of 16 packed bytes (CPF).
-enum class FontKind { pfn, cpf };
 
 using layout::cpfLetterLength;
 using layout::headerLength;
@@ -23,35 +19,78 @@ using layout::letterColumns;
 using layout::letterRows;
 using layout::pfnLetterLength;
 
-// One letter as drawn: 16 rows top to bottom, the most significant bit the leftmost pixel.
+/// One letter as drawn: 16 rows top to bottom, the most significant bit the leftmost pixel.
 using LetterBitmap = std::array<std::uint8_t, letterRows>;
 
 inline bool pixelSet(const LetterBitmap& rows, std::size_t row, std::size_t column) {
   return layout::cpfPixelSet(rows[row], column);
 }
 
-struct ViewLetter {
-  LetterBitmap rows{};
-  // Why korvane would refuse to pack this PFN letter; empty for a letter that is drawn.
-  std::string refusal;
+/// A pixel's place in a letter: its row from the top and its column from the left.
+struct PixelPlace {
+  std::size_t row = 0;
+  std::size_t column = 0;
+  friend bool operator==(const PixelPlace&, const PixelPlace&) = default;
 };
 
-struct ViewFont {
+struct ViewLetter {
+  LetterBitmap rows{};
+  /// Why korvane would refuse to pack this PFN letter (empty when it packs it), and the
+  /// character that stops it.
+  std::string refusal;
+  PixelPlace stop;
+  bool empty() const { return refusal.empty() && rows == LetterBitmap{}; }
+};
+
+/// A byte of a PFN letter that is neither a pixel character nor a weighing digit: it weighs 0.
+struct StrayByte {
+  std::size_t letter = 0;
+  PixelPlace place;
+  unsigned char byte = 0;
+};
+
+/// A font as the viewer draws it: a PFN read and packed by korvane's own code, in memory (256
+/// letters at most); a CPF's letters read from the file as they are drawn.
+class ViewFont {
+ public:
   FontKind kind = FontKind::cpf;
-  std::string header;  // the file's first 9 bytes
-  std::vector<ViewLetter> letters;
-  std::size_t leftOver = 0;  // bytes after the last whole letter
+  /// The 9 header bytes as korvane reads them; empty for an empty PFN.
+  std::string header;
+  std::size_t letterCount = 0;
+  /// CPF: the bytes after the last whole letter.
+  std::size_t leftOver = 0;
+  /// PFN: the zero bytes read for what the file lacks (header, last letter), the letters past
+  /// the 256th, the stray bytes.
+  std::size_t headerPadding = 0;
+  std::size_t letterPadding = 0;
+  std::size_t leftOut = 0;
+  std::vector<StrayByte> strays;
+
+  ViewLetter letter(std::size_t index) const;
+  /// The letters from `first`, `count` of them or as many as there are.
+  std::vector<ViewLetter> letters(std::size_t first, std::size_t count) const;
+  /// PFN: the 128 characters korvane reads for a letter, its zero padding included.
+  const std::string& letterText(std::size_t index) const { return texts_.at(index); }
+
+  /// The font of a file's content, as that kind. A CPF must hold at least its header.
+  static ViewFont load(const FontFile& file, FontKind kind);
+  /// The CPF korvane writes from this PFN into an empty file: the header, the letters before
+  /// the first it refuses, or all of them and the empty one.
+  ViewFont cpfKorvaneWrites() const;
+  /// The index of the first letter korvane refuses to pack, or letterCount.
+  std::size_t firstRefused() const;
+
+ private:
+  const FontFile* file_ = nullptr;  // a CPF's letters are read from it
+  std::vector<ViewLetter> held_;    // the letters of a PFN, or of a CPF made in memory
+  std::vector<std::string> texts_;
 };
 
 std::size_t letterLength(FontKind kind);
-std::string_view kindName(FontKind kind);
 
-// A file whose every byte after the header is a digit or "%" holds pixel characters: PFN.
-// Anything else is packed: CPF.
-FontKind detectFontKind(std::string_view content);
-
-// The font in a file's content of at least the header's length: every whole letter, a PFN
-// letter packed as korvane packs it.
-ViewFont loadViewFont(std::string_view content, FontKind kind);
+/// A letter's number as the sheet shows it: hexadecimal, upper case, at least two digits.
+std::string letterLabel(std::size_t index);
+/// "letter 41 (65)".
+std::string letterTitle(std::size_t index);
 
 }  // namespace korvane::view

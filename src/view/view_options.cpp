@@ -1,5 +1,6 @@
 #include "view/view_options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -25,47 +26,85 @@ std::optional<std::size_t> numberIn(std::string_view text) {
   return value;
 }
 
-class Arguments {
- public:
-  explicit Arguments(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+void takeKind(ViewOptions& options, FontKind kind) {
+  if (options.kind && *options.kind != kind) failUsage("--pfn and --cpf exclude each other");
+  options.kind = kind;
+}
 
-  bool done() const { return next_ == arguments_.size(); }
-  std::string_view take() { return arguments_[next_++]; }
-
-  // The value of `option`: what followed "=" in the same argument, or the next argument.
-  std::string_view valueOf(std::string_view option, std::optional<std::string_view> attached) {
-    if (attached) return *attached;
-    if (done()) failUsage("option " + quoted(option) + " needs a value");
-    return take();
+void takeLetters(ViewOptions& options, std::string_view value) {
+  const auto dash = value.find('-');
+  const auto first = numberIn(value.substr(0, dash));
+  const auto last = dash == value.npos ? first : numberIn(value.substr(dash + 1));
+  if (!first || !last || *last < *first) {
+    failUsage(
+        "--letter takes a letter number or a range N-M, each in decimal or as 0x and "
+        "hexadecimal, not " +
+        quoted(value));
   }
+  options.letters = LetterRange{*first, *last};
+}
 
- private:
-  std::span<const std::string_view> arguments_;
-  std::size_t next_ = 0;
+void takeScale(ViewOptions& options, std::string_view value) {
+  const auto scale = numberIn(value);
+  if (!scale || *scale < 1 || *scale > largestScale) {
+    failUsage("--scale takes a whole number from 1 to " + std::to_string(largestScale) + ", not " +
+              quoted(value));
+  }
+  options.scale = static_cast<int>(*scale);
+  options.scaleGiven = true;
+}
+
+void takeWidth(ViewOptions& options, std::string_view value) {
+  const auto width = numberIn(value);
+  if (!width || *width < 1) failUsage("--width takes a number of columns, not " + quoted(value));
+  options.width = width;
+}
+
+struct OptionRule {
+  std::string_view name;
+  std::string_view alias;  // a short name, or none
+  bool takesValue;
+  void (*take)(ViewOptions& options, std::string_view value);
 };
+
+// clang-format off
+constexpr OptionRule optionRules[] = {
+    {"--help",    "-h", false, [](ViewOptions& o, std::string_view) { o.help = true; }},
+    {"--version", "",   false, [](ViewOptions& o, std::string_view) { o.version = true; }},
+    {"--pfn",     "",   false, [](ViewOptions& o, std::string_view) { takeKind(o, FontKind::pfn); }},
+    {"--cpf",     "",   false, [](ViewOptions& o, std::string_view) { takeKind(o, FontKind::cpf); }},
+    {"--ascii",   "",   false, [](ViewOptions& o, std::string_view) { o.ascii = true; }},
+    {"--letter",  "",   true,  takeLetters},
+    {"--png",     "",   true,  [](ViewOptions& o, std::string_view v) {
+       if (v.empty()) failUsage("--png needs the name of the image to write");
+       o.png = std::string(v); }},
+    {"--scale",   "",   true,  takeScale},
+    {"--width",   "",   true,  takeWidth},
+};
+// clang-format on
+
+const OptionRule* ruleFor(std::string_view option) {
+  const auto* rule =
+      std::find_if(std::begin(optionRules), std::end(optionRules), [option](const OptionRule& r) {
+        return r.name == option || (!r.alias.empty() && r.alias == option);
+      });
+  return rule == std::end(optionRules) ? nullptr : rule;
+}
 
 }  // namespace
 
 ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
+  // Options and files come in any order; "--" ends the options; a value is the next argument
+  // or follows "="; --help and --version take effect where they stand.
   ViewOptions options;
-  bool haveFile = false;
-  bool scaleGiven = false;
   bool optionsEnded = false;
-  Arguments rest(arguments);
-  auto takeFile = [&](std::string_view name) {
-    if (haveFile) failUsage("one font file at a time: " + quoted(name) + " is one too many");
-    options.file = std::string(name);
-    haveFile = true;
-  };
-  auto takeKind = [&](FontKind kind) {
-    if (options.kind && *options.kind != kind) failUsage("--pfn and --cpf exclude each other");
-    options.kind = kind;
-  };
-
-  while (!rest.done()) {
-    const std::string_view argument = rest.take();
+  for (std::size_t next = 0; next < arguments.size();) {
+    const std::string_view argument = arguments[next++];
     if (optionsEnded || !argument.starts_with("-") || argument == "-") {
-      takeFile(argument);
+      if (options.files.size() == 2) {
+        failUsage("two font files at the most: " + quoted(argument) + " is one too many");
+      }
+      options.files.emplace_back(argument);
       continue;
     }
     if (argument == "--") {
@@ -79,65 +118,69 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
       option = argument.substr(0, equals);
       attached = argument.substr(equals + 1);
     }
-    const bool takesValue = option == "--letter" || option == "--png" || option == "--scale";
-    if (attached && !takesValue) failUsage("option " + quoted(option) + " takes no value");
+    const OptionRule* rule = ruleFor(option);
+    if (!rule) failUsage("unknown option " + quoted(argument));
+    if (attached && !rule->takesValue) failUsage("option " + quoted(option) + " takes no value");
+    std::string_view value;
+    if (rule->takesValue) {
+      if (!attached && next == arguments.size()) {
+        failUsage("option " + quoted(option) + " needs a value");
+      }
+      value = attached ? *attached : arguments[next++];
+    }
+    rule->take(options, value);
+    if (options.help || options.version) return options;
+  }
+  if (options.files.empty()) failUsage("no font file given");
+  if (options.scaleGiven && options.png.empty()) {
+    failUsage("--scale is the scale of the --png image");
+  }
+  if (options.files.size() == 2 && (!options.png.empty() || options.letters)) {
+    failUsage("--png and --letter draw one font; a comparison of two takes neither");
+  }
+  return options;
+}
 
-    if (option == "--help" || option == "-h") {
-      options.help = true;
-      return options;
-    } else if (option == "--version") {
-      options.version = true;
-      return options;
-    } else if (option == "--pfn") {
-      takeKind(FontKind::pfn);
-    } else if (option == "--cpf") {
-      takeKind(FontKind::cpf);
-    } else if (option == "--ascii") {
-      options.ascii = true;
-    } else if (option == "--letter") {
-      const std::string_view value = rest.valueOf(option, attached);
-      options.letter = numberIn(value);
-      if (!options.letter) {
-        failUsage("--letter takes a letter number, in decimal or as 0x and hexadecimal, not " +
-                  quoted(value));
-      }
-    } else if (option == "--png") {
-      const std::string_view value = rest.valueOf(option, attached);
-      if (value.empty()) failUsage("--png needs the name of the image to write");
-      options.png = std::string(value);
-    } else if (option == "--scale") {
-      const std::string_view value = rest.valueOf(option, attached);
-      const auto scale = numberIn(value);
-      if (!scale || *scale < 1 || *scale > largestScale) {
-        failUsage("--scale takes a whole number from 1 to " + std::to_string(largestScale) +
-                  ", not " + quoted(value));
-      }
-      options.scale = static_cast<int>(*scale);
-      scaleGiven = true;
-    } else {
-      failUsage("unknown option " + quoted(argument));
+std::size_t filesNamed(std::span<const std::string_view> arguments) {
+  std::size_t files = 0;
+  bool optionsEnded = false;
+  for (std::size_t next = 0; next < arguments.size(); ++next) {
+    const std::string_view argument = arguments[next];
+    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+      ++files;
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (const OptionRule* rule = ruleFor(argument); rule && rule->takesValue) {
+      ++next;  // its value
     }
   }
-  if (!haveFile) failUsage("no font file named");
-  if (scaleGiven && options.png.empty()) failUsage("--scale is the scale of the --png image");
-  return options;
+  return files;
 }
 
 std::string_view usageText() {
   return "Usage: korvane-view [OPTION]... FILE\n"
-         "Draw every letter of a PFN or CPF font file.\n"
+         "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
+         "Draw every letter of a PFN or CPF font file, or compare two font files.\n"
          "\n"
-         "  --pfn, --cpf      read FILE as that layout, whatever its content\n"
+         "  --pfn, --cpf      read the files as that layout, whatever the name or content\n"
          "  --ascii           draw with '#' and '.', one row of text per pixel row\n"
-         "  --letter N        draw letter N alone, large (N decimal, or 0x and hexadecimal)\n"
+         "  --letter N[-M]    draw letter N (to M) alone, large; decimal, or 0x and hex\n"
+         "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
          "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"
          "\n"
-         "Without --pfn or --cpf, a file whose every byte after the 9-byte header is a digit\n"
-         "or '%' is read as PFN, any other as CPF.\n"
-         "Exit status: 0 when every byte of FILE was drawn, 1 otherwise.\n";
+         "A name ending in .pfn or .cpf (any case) tells the layout; else the content:\n"
+         "PFN when most bytes after the 9-byte header are '0' and '1'. A PFN is read as\n"
+         "korvane reads it: at most 256 letters, a short last one padded with zero bytes.\n"
+         "\n"
+         "With two files, A and B: a PFN and a CPF are the same when the CPF is byte for\n"
+         "byte what korvane writes from the PFN into an empty file; two of a kind, when\n"
+         "they hold the same letters.\n"
+         "\n"
+         "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
+         "when the same, 1 when they differ, 2 on trouble.\n";
 }
 
 }  // namespace korvane::view

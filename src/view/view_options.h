@@ -4,32 +4,38 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "view/view_font.h"
+#include "view/font_kind.h"
+#include "view/letter_range.h"
 
 namespace korvane::view {
 
 inline constexpr int largestScale = 16;
 
-// What the command line asks for.
+/// What the command line asks for.
 struct ViewOptions {
   bool help = false;
   bool version = false;
-  std::string file;
-  std::optional<FontKind> kind;  // forced by --pfn or --cpf; else taken from the content
+  std::vector<std::string> files;  ///< one to draw, two to compare
+  std::optional<FontKind> kind;    ///< forced by --pfn or --cpf; else from the name, the content
   bool ascii = false;
-  std::optional<std::size_t> letter;  // --letter N: that letter alone, drawn large
-  std::string png;                    // --png OUT.png: the sheet as an image, nothing drawn
-  int scale = 1;                      // --scale K: each pixel K x K in the image
+  std::optional<LetterRange> letters;  ///< --letter N or N-M: those letters alone
+  std::string png;                     ///< --png OUT.png: the sheet as an image, nothing drawn
+  int scale = 1;                       ///< --scale K: each pixel K x K in the image
+  bool scaleGiven = false;
+  std::optional<std::size_t> width;  ///< --width N: the columns the drawing fills
 };
 
-// Reads the arguments after the program's name. Options and the one file may come in any
-// order; "--" ends the options; a value follows its option as the next argument or after "=".
-// --help and --version take effect where they stand. A wrong command line raises a usage
-// ViewFailure.
+/// Reads the arguments after the program's name, by the table of options; a wrong command line
+/// raises a usage ViewFailure.
 ViewOptions parseViewOptions(std::span<const std::string_view> arguments);
 
-// The text of --help.
+/// How many files the arguments name, told apart from the options and their values even on a
+/// wrong command line.
+std::size_t filesNamed(std::span<const std::string_view> arguments);
+
+/// The text of --help.
 std::string_view usageText();
 
 }  // namespace korvane::view

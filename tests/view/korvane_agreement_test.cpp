@@ -1,4 +1,5 @@
-// The CPF file that korvane writes and the PFN file it came from draw the same letters.
+// The CPF file that korvane writes and the PFN file it came from compare as the same, and draw
+// the same letters.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,71 +10,69 @@
 namespace korvane::testing {
 namespace {
 
+using view::FontFile;
 using view::FontKind;
 using view::ViewFont;
 
-// Converts `pfn` with the built korvane, answering its two questions from redirected input,
-// and gives the CPF file it wrote.
-std::string convertWithKorvane(const std::string& pfn) {
-  ScratchDir dir;
-  writeFile(dir / "in.pfn", pfn);
-  RunOptions options;
-  options.workingDir = dir.path();
-  const RunResult run = runProgram("in.pfn\r\nout.cpf\r\n", options);
-  EXPECT_EQ(run.exitStatus, 0);
-  return readFile(dir / "OUT.CPF");  // korvane folds names to upper case
-}
-
-// korvane packs up to 256 letters, and after them one of zero bytes; a file of the header
-// alone gives it one letter of zero bytes to pack before that one. At a letter it cannot pack
-// it stops, and the CPF holds the letters before it.
-void expectSameLetters(const std::string& pfn, const std::string& what) {
-  SCOPED_TRACE(what);
-  ASSERT_EQ(view::detectFontKind(pfn), FontKind::pfn);
-  const ViewFont source = view::loadViewFont(pfn, FontKind::pfn);
-  const ViewFont target = view::loadViewFont(convertWithKorvane(pfn), FontKind::cpf);
-  EXPECT_EQ(target.header, source.header);
-  EXPECT_EQ(target.leftOver, 0u);
-
-  const std::size_t converted = std::min<std::size_t>(source.letters.size(), 256);
-  std::size_t packed = 0;
-  while (packed < converted && source.letters[packed].refusal.empty()) ++packed;
-  const bool stopped = packed < converted;
-  ASSERT_EQ(target.letters.size(), stopped ? packed : std::max<std::size_t>(converted, 1) + 1);
-  for (std::size_t i = 0; i < target.letters.size(); ++i) {
-    const view::LetterBitmap drawn = i < packed ? source.letters[i].rows : view::LetterBitmap{};
-    EXPECT_EQ(target.letters[i].rows, drawn) << "letter " << i;
-  }
-}
-
 TEST(KorvaneAgreement, TheExampleFontDrawsAlikeAsPfnAndAsTheCpfKorvaneWrites) {
+  ScratchDir dir;
   const std::string pfn = readFile(examplePath("korvane.pfn"));
-  expectSameLetters(pfn, "example");
-  // And the CPF that korvane writes is the example's expected one.
-  EXPECT_EQ(convertWithKorvane(pfn), readFile(examplePath("korvane-expected.cpf")));
+  const std::string cpf = convertWithKorvane(dir.path(), pfn);
+  EXPECT_EQ(cpf, readFile(examplePath("korvane-expected.cpf")));
+  const FontFile pfnFile = FontFile::inMemory("a", pfn);
+  const FontFile cpfFile = FontFile::inMemory("b", cpf);
+  const ViewFont source = ViewFont::load(pfnFile, FontKind::pfn);
+  const ViewFont target = ViewFont::load(cpfFile, FontKind::cpf);
+  ASSERT_EQ(target.letterCount, source.letterCount + 1);
+  for (std::size_t i = 0; i < source.letterCount; ++i) {
+    EXPECT_EQ(target.letter(i).rows, source.letter(i).rows) << i;
+  }
+  EXPECT_TRUE(target.letter(source.letterCount).empty());
 }
 
-TEST(KorvaneAgreement, GeneratedFontsDrawAlikeAsPfnAndAsTheCpfKorvaneWrites) {
-  std::mt19937 random(12);
-  // How many letters, and how often a pixel character is a digit above 1 or a "%", which
-  // korvane weighs (a "2" carries into the pixel before it) or refuses.
-  const struct {
-    std::size_t letters;
-    int oddInTenThousand;
-  } fonts[] = {{0, 0}, {1, 0}, {16, 0}, {255, 0}, {256, 0}, {300, 0}, {64, 20}, {200, 3}};
-  for (const auto& font : fonts) {
-    std::string pfn = testHeader;
-    for (std::size_t i = 0; i < 128 * font.letters; ++i) {
-      const auto roll = static_cast<int>(random() % 10000);
-      if (roll < font.oddInTenThousand) {
-        pfn += "23456789%"[random() % 9];
-      } else {
-        pfn += random() % 2 != 0 ? '1' : '0';
-      }
+// A PFN as people make them by hand or by script: random sizes (a short last letter, the
+// header alone, more than 256 letters), random bytes among the pixel characters, line ends
+// between the rows or letters; now and then a "%" or a digit above 1, which korvane refuses or
+// weighs. Whatever korvane writes from it compares as the same.
+std::string randomPfn(std::mt19937& random) {
+  std::string pfn;
+  const std::size_t headerBytes = random() % 20 == 0 ? random() % 10 : 9;
+  for (std::size_t i = 0; i < headerBytes; ++i) pfn += static_cast<char>(random() % 256);
+  const std::size_t letters = random() % 10 == 0 ? 250 + random() % 20 : random() % 40;
+  const std::size_t tail = random() % 3 == 0 ? random() % 128 : 0;
+  const int lineEnds = static_cast<int>(random() % 3);  // none, after each row, at random
+  const int odd = static_cast<int>(random() % 4);       // how many in 1000 are stray or weighing
+  for (std::size_t i = 0; i < letters * 128 + tail; ++i) {
+    if (lineEnds == 1 && i % 8 == 0 && i > 0) pfn += random() % 2 != 0 ? "\r\n" : "\n";
+    if (lineEnds == 2 && random() % 100 == 0) pfn += "\n";
+    const auto roll = static_cast<int>(random() % 1000);
+    if (roll < odd) {
+      pfn += " x\t\0%23"[random() % 7];
+    } else if (roll < 2 * odd) {
+      pfn += static_cast<char>(random() % 256);
+    } else {
+      pfn += random() % 2 != 0 ? '1' : '0';
     }
-    expectSameLetters(pfn, std::to_string(font.letters) + " letters, " +
-                               std::to_string(font.oddInTenThousand) + " odd in 10000");
   }
+  return pfn;
+}
+
+TEST(KorvaneAgreement, EveryPfnAndTheCpfKorvaneWritesFromItCompareAsTheSame) {
+  ScratchDir dir;
+  std::mt19937 random(17);
+  int refused = 0;
+  for (int run = 0; run < 300; ++run) {
+    const std::string pfn = randomPfn(random);
+    std::filesystem::remove(dir / "OUT.CPF");
+    convertWithKorvane(dir.path(), pfn);
+    const RunResult compared = runView({"in.pfn", "OUT.CPF"}, dir.path());
+    ASSERT_EQ(compared.exitStatus, 0) << "run " << run << "\n"
+                                      << compared.output << compared.errors;
+    ASSERT_TRUE(compared.output.ends_with("\nsame letters\n")) << compared.output;
+    refused += compared.output.find("(it refuses letter") != std::string::npos ? 1 : 0;
+  }
+  // Refused letters are among the cases.
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

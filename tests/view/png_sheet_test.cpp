@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "view/view_failure.h"
 #include "view_runner.h"
 
 namespace korvane::view {
 namespace {
+
+using testing::cpfFont;
 
 // An image read back, in 8-bit RGB, row after row from the top, three bytes a pixel.
 struct RgbImage {
@@ -37,80 +43,149 @@ Rgb pixelAt(const RgbImage& image, std::size_t x, std::size_t y) {
   return {pixel[0], pixel[1], pixel[2]};
 }
 
-// What every pixel of the image must be: each letter's pixels k x k in its cell, 16 cells to a
-// row, the grid between them and behind the places after the last letter.
-void expectSheet(const RgbImage& image, const std::vector<ViewLetter>& letters, std::size_t k) {
+// What a pixel of a label is: a digit's pixel k x k, one digit every 4k pixels.
+bool labelled(std::size_t value, std::size_t digits, std::size_t x, std::size_t y, std::size_t k) {
+  const std::size_t d = x / (4 * k);
+  const std::size_t px = x / k % 4;
+  if (d >= digits || px >= 3 || y / k >= 5) return false;
+  return digitPixel(static_cast<unsigned>(value >> (4 * (digits - 1 - d)) & 0xF), px, y / k);
+}
+
+// What every pixel of the image must be, worked out afresh: the margins with their labels,
+// each letter's pixels k x k in its cell, 16 cells to a row, the grid between them and behind
+// the places after the last letter.
+void expectSheet(const RgbImage& image, const std::vector<ViewLetter>& letters, std::size_t first,
+                 std::size_t k, std::size_t digits) {
   const std::size_t columns = std::min<std::size_t>(letters.size(), 16);
   const std::size_t rows = (letters.size() + columns - 1) / columns;
-  ASSERT_EQ(image.width, columns * (8 * k + 1) - 1);
-  ASSERT_EQ(image.height, rows * (16 * k + 1) - 1);
+  const std::size_t left = k * (1 + 4 * digits);
+  const std::size_t top = 7 * k;
+  ASSERT_EQ(image.width, left + columns * (8 * k + 1) - 1);
+  ASSERT_EQ(image.height, top + rows * (16 * k + 1) - 1);
   std::size_t wrong = 0;
   for (std::size_t y = 0; y < image.height; ++y) {
     for (std::size_t x = 0; x < image.width; ++x) {
-      const std::size_t cellX = x % (8 * k + 1);
-      const std::size_t cellY = y % (16 * k + 1);
-      const std::size_t index = y / (16 * k + 1) * columns + x / (8 * k + 1);
       SheetColour expected = gridLine;
-      if (cellX < 8 * k && cellY < 16 * k && index < letters.size()) {
-        const ViewLetter& letter = letters[index];
-        expected = !letter.refusal.empty()                       ? refusedLetter
-                   : pixelSet(letter.rows, cellY / k, cellX / k) ? setPixel
-                                                                 : clearPixel;
+      if (y < top) {
+        const std::size_t column = x < left ? 0 : (x - left) / (8 * k + 1);
+        const std::size_t at = left + column * (8 * k + 1) + (8 * k - 3 * k) / 2;
+        if (x >= at && y >= k && labelled(column, 1, x - at, y - k, k)) expected = setPixel;
+      } else if (x < left) {
+        const std::size_t row = (y - top) / (16 * k + 1);
+        const std::size_t inRow = (y - top) % (16 * k + 1);
+        if (x >= k && inRow >= k && labelled(first + row * columns, digits, x - k, inRow - k, k)) {
+          expected = setPixel;
+        }
+      } else {
+        const std::size_t cellX = (x - left) % (8 * k + 1);
+        const std::size_t cellY = (y - top) % (16 * k + 1);
+        const std::size_t index = (y - top) / (16 * k + 1) * columns + (x - left) / (8 * k + 1);
+        if (cellX < 8 * k && cellY < 16 * k && index < letters.size()) {
+          const ViewLetter& letter = letters[index];
+          expected = !letter.refusal.empty()                       ? refusedLetter
+                     : pixelSet(letter.rows, cellY / k, cellX / k) ? setPixel
+                                                                   : clearPixel;
+        }
       }
       if (!(pixelAt(image, x, y) == sheetPalette[expected]) && ++wrong < 5) {
-        ADD_FAILURE() << "pixel " << x << "," << y << " of letter " << index;
+        ADD_FAILURE() << "pixel " << x << "," << y;
       }
     }
   }
   EXPECT_EQ(wrong, 0u);
 }
 
-std::vector<ViewLetter> mixedLetters(std::size_t count) {
-  std::vector<ViewLetter> letters(count);
+std::vector<LetterBitmap> mixedLetters(std::size_t count) {
+  std::vector<LetterBitmap> letters(count);
   for (std::size_t i = 0; i < count; ++i) {
     for (std::size_t row = 0; row < 16; ++row) {
-      letters[i].rows[row] = static_cast<std::uint8_t>(i * 37 + row * 11 + (row & i));
+      letters[i][row] = static_cast<std::uint8_t>(i * 37 + row * 11 + (row & i));
     }
   }
   return letters;
 }
 
-TEST(PngSheet, TheImageReadBackHoldsExactlyTheLettersBits) {
+TEST(PngSheet, TheImageReadBackHoldsExactlyTheLettersBitsAndTheLabels) {
   testing::ScratchDir dir;
-  std::vector<ViewLetter> letters = mixedLetters(257);
-  letters[3].refusal = "refused";
-  for (std::size_t k : {std::size_t{1}, std::size_t{3}}) {
-    writePng(dir / "sheet.png", sheetImage(letters, static_cast<int>(k)));
-    expectSheet(readPng(dir / "sheet.png"), letters, k);
+  const FontFile file = FontFile::inMemory("f", cpfFont(mixedLetters(257)));
+  const ViewFont font = ViewFont::load(file, FontKind::cpf);
+  const std::vector<ViewLetter> letters = font.letters(0, 257);
+  for (int k : {1, 3}) {
+    writePng(dir / "sheet.png", font, {0, 256}, k);
+    expectSheet(readPng(dir / "sheet.png"), letters, 0, static_cast<std::size_t>(k), 3);
   }
-  // Fewer than a row: the image is as wide as the letters.
-  const std::vector<ViewLetter> few = mixedLetters(5);
-  writePng(dir / "few.png", sheetImage(few, 2));
-  expectSheet(readPng(dir / "few.png"), few, 2);
+  // A range: the rows are labelled from its first letter; fewer than a row make a narrow image.
+  writePng(dir / "range.png", font, {0x41, 0x5A}, 2);
+  expectSheet(readPng(dir / "range.png"), font.letters(0x41, 26), 0x41, 2, 2);
+  writePng(dir / "few.png", font, {3, 7}, 1);
+  expectSheet(readPng(dir / "few.png"), font.letters(3, 5), 3, 1, 2);
+
+  // A refused PFN letter is a pale cell.
+  std::string pfn = testing::pfnFont(mixedLetters(3));
+  pfn[9 + 128 + 5] = '%';
+  const FontFile pfnFile = FontFile::inMemory("p", pfn);
+  const ViewFont refused = ViewFont::load(pfnFile, FontKind::pfn);
+  writePng(dir / "refused.png", refused, {0, 2}, 2);
+  expectSheet(readPng(dir / "refused.png"), refused.letters(0, 3), 0, 2, 2);
+}
+
+void expectFailure(const std::filesystem::path& name, const ViewFont& font, LetterRange range,
+                   int scale, const std::string& message) {
+  try {
+    writePng(name, font, range, scale);
+    ADD_FAILURE() << "written: " << name;
+  } catch (const ViewFailure& failure) {
+    EXPECT_EQ(failure.message, message);
+  }
 }
 
 TEST(PngSheet, WhatCannotBeDrawnOrWrittenIsAFailureNamingTheCause) {
   testing::ScratchDir dir;
-  const struct {
-    std::filesystem::path name;
-    std::vector<ViewLetter> letters;
-    std::string message;
-  } cases[] = {
-      {dir / "no-such-dir" / "a.png", mixedLetters(1),
-       (dir / "no-such-dir" / "a.png").string() + ": No such file or directory"},
-      {dir.path(), mixedLetters(1), dir.path().string() + ": Is a directory"},
-      {"/dev/full", mixedLetters(1), "/dev/full: No space left on device"},
-      {dir / "none.png", {}, "no letters to draw: the file holds its header only"},
-  };
-  for (const auto& c : cases) {
-    try {
-      writePng(c.name, sheetImage(c.letters, 1));
-      ADD_FAILURE() << "written: " << c.name;
-    } catch (const ViewFailure& failure) {
-      EXPECT_EQ(failure.message, c.message);
-    }
-  }
+  const FontFile one = FontFile::inMemory("f", cpfFont(mixedLetters(1)));
+  const ViewFont font = ViewFont::load(one, FontKind::cpf);
+  expectFailure(dir / "no-such-dir" / "a.png", font, {0, 0}, 1,
+                (dir / "no-such-dir" / "a.png").string() + ": No such file or directory");
+  expectFailure(dir.path(), font, {0, 0}, 1, dir.path().string() + ": Is a directory");
+  expectFailure("/dev/full", font, {0, 0}, 1, "/dev/full: No space left on device");
+
+  const FontFile header = FontFile::inMemory("h", testing::testHeader);
+  expectFailure(dir / "none.png", ViewFont::load(header, FontKind::cpf), {0, 0}, 1,
+                "no letters to draw: the file holds its header only");
   EXPECT_FALSE(std::filesystem::exists(dir / "none.png"));
+
+  // At scale 16 a row of letters is 257 pixels high, and the top margin 112: 3,890 rows fit in
+  // the 1,000,000 pixels a side that PNG readers take, 3,891 do not, and are refused before
+  // anything is written.
+  const FontFile large =
+      FontFile::inMemory("l", testing::testHeader + std::string(62241 * 16, 'x'));
+  const ViewFont big = ViewFont::load(large, FontKind::cpf);
+  EXPECT_EQ(sheetGeometry(0, 3890 * 16, 16).height, 999841u);
+  expectFailure(dir / "big.png", big, {0, 62240}, 16,
+                (dir / "big.png").string() +
+                    ": an image of 2335 x 1000098 pixels is beyond the 1000000 pixels a side that "
+                    "PNG readers take: ask for fewer letters with --letter, or a smaller --scale");
+  EXPECT_FALSE(std::filesystem::exists(dir / "big.png"));
+}
+
+TEST(PngSheet, AFailedWriteLeavesTheOldImageAsItWas) {
+  testing::ScratchDir dir;
+  std::filesystem::create_directory(dir / "small");
+  if (mount("tmpfs", (dir / "small").c_str(), "tmpfs", 0, "size=64k") != 0) {
+    GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+  }
+  const auto image = dir / "small" / "sheet.png";
+  const FontFile small = FontFile::inMemory("s", cpfFont(mixedLetters(2)));
+  writePng(image, ViewFont::load(small, FontKind::cpf), {0, 1}, 1);
+  const std::string old = testing::readFile(image);
+  // 4,000 varied letters at scale 16 compress to far more than the 64 KiB the disk holds.
+  const FontFile large = FontFile::inMemory("l", cpfFont(mixedLetters(4000)));
+  expectFailure(image, ViewFont::load(large, FontKind::cpf), {0, 3999}, 16,
+                image.string() + ": No space left on device");
+  EXPECT_EQ(testing::readFile(image), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "small"),
+                          std::filesystem::directory_iterator()),
+            1);  // nothing left beside it
+  umount((dir / "small").c_str());
 }
 
 }  // namespace

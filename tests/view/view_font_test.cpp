@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/letter_packer.h"
+#include "conversion/source_font_reader.h"
 #include "view/printable_text.h"
 #include "view/sheet_layout.h"
+#include "view/terminal_width.h"
 #include "view_runner.h"
 
 namespace korvane::view {
@@ -17,99 +20,172 @@ using testing::testHeader;
 constexpr LetterBitmap slash{0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80,
                              0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0xFF};
 
-TEST(FontKind, PixelCharactersAfterTheHeaderMakeAPfnFile) {
+ViewFont loaded(const FontFile& file, FontKind kind) { return ViewFont::load(file, kind); }
+
+TEST(FontKind, TheNameTellsTheKindFirstAndTheContentOnlyWhenItSaysNothing) {
+  EXPECT_EQ(kindFromName("font.pfn"), FontKind::pfn);
+  EXPECT_EQ(kindFromName("dir.cpf/FONT.PfN"), FontKind::pfn);
+  EXPECT_EQ(kindFromName("/x/KORVANE.CPF"), FontKind::cpf);
+  EXPECT_EQ(kindFromName("font.cpf.bak"), std::nullopt);
+  EXPECT_EQ(kindFromName(".pfn"), std::nullopt);
+  EXPECT_EQ(kindFromName("pfn"), std::nullopt);
+
+  const std::string lineEnds = pfnFont({slash, slash}) + "\r\n";
+  std::string spaced = pfnFont({slash});
+  spaced.insert(20, "\r\n x ");
   const struct {
     std::string content;
     FontKind kind;
   } cases[] = {
       {testHeader, FontKind::pfn},  // nothing after the header
-      {"\x01\x02\x03\x04\x05\x06\x07\x08\x09" + std::string(128, '1'), FontKind::pfn},
-      {testHeader + "0123456789%", FontKind::pfn},
-      {testHeader + std::string(127, '0') + ' ', FontKind::cpf},
+      {lineEnds, FontKind::pfn},
+      {spaced, FontKind::pfn},
       {testHeader + std::string(16, '\0'), FontKind::cpf},
-      {cpfFont({slash}), FontKind::cpf},
-      {pfnFont({slash}), FontKind::pfn},
+      {cpfFont({slash, {}}), FontKind::cpf},
+      {cpfFont({LetterBitmap{0x30, 0x31, 0x30}}), FontKind::cpf},
   };
-  for (const auto& c : cases) EXPECT_EQ(detectFontKind(c.content), c.kind) << c.content;
+  for (const auto& c : cases) EXPECT_EQ(kindFromContent(c.content), c.kind) << c.content;
 }
 
-TEST(ViewFont, ACpfLetterIsItsBytesAndAPfnLetterIsWhatKorvanePacks) {
-  const ViewFont cpf = loadViewFont(cpfFont({slash, {}}), FontKind::cpf);
+TEST(ViewFont, ACpfLetterIsItsBytesAndOnlyWholeLettersAreTaken) {
+  const FontFile file = FontFile::inMemory("f", cpfFont({slash, {}}) + "abc");
+  const ViewFont cpf = loaded(file, FontKind::cpf);
   EXPECT_EQ(cpf.header, testHeader);
-  ASSERT_EQ(cpf.letters.size(), 2u);
-  EXPECT_EQ(cpf.letters[0].rows, slash);
-  EXPECT_EQ(cpf.letters[1].rows, LetterBitmap{});
-  EXPECT_EQ(cpf.leftOver, 0u);
+  ASSERT_EQ(cpf.letterCount, 2u);
+  EXPECT_EQ(cpf.letter(0).rows, slash);
+  EXPECT_TRUE(cpf.letter(1).empty());
+  EXPECT_EQ(cpf.leftOver, 3u);
+  EXPECT_EQ(cpf.letters(1, 5).size(), 1u);
+}
 
-  const ViewFont pfn = loadViewFont(pfnFont({slash}), FontKind::pfn);
-  ASSERT_EQ(pfn.letters.size(), 1u);
-  EXPECT_EQ(pfn.letters[0].rows, slash);
-  EXPECT_EQ(pfn.letters[0].refusal, "");
+// The PFN files that the viewer once read otherwise than korvane: each is read as korvane's
+// own reader reads the same bytes.
+TEST(ViewFont, APfnIsReadByKorvanesOwnRule) {
+  std::string twoLetters = pfnFont({slash});
+  twoLetters += pfnLetter(slash).substr(0, 50);  // 187 bytes
+  std::vector<LetterBitmap> many(257, slash);
+  many[256] = {};
+  const struct {
+    std::string what;
+    std::string content;
+    std::size_t letters;
+    std::size_t padding;
+    std::size_t leftOut;
+    std::size_t strays;
+  } cases[] = {
+      {"a line end after the last letter", pfnFont({slash}) + "\n", 2, 127, 0, 1},
+      {"CR LF between letters", testHeader + pfnLetter(slash) + "\r\n" + pfnLetter(slash), 3, 126,
+       0, 2},
+      {"187 bytes", twoLetters, 2, 78, 0, 0},
+      {"the header alone", testHeader, 1, 128, 0, 0},
+      {"5 bytes", "KORVA", 1, 128, 0, 0},
+      {"257 letters", pfnFont(many), 256, 0, 1, 0},
+      {"300 letters and a bit", pfnFont(std::vector<LetterBitmap>(300, slash)) + "1", 256, 0, 45,
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FontFile file = FontFile::inMemory("f.pfn", c.content);
+    const ViewFont font = loaded(file, FontKind::pfn);
+    const SourceFont korvane = sourceFontOf(c.content);
+    ASSERT_EQ(font.letterCount, static_cast<std::size_t>(korvane.letterCount));
+    EXPECT_EQ(font.letterCount, c.letters);
+    EXPECT_EQ(font.header, korvane.header);
+    for (std::size_t i = 0; i < font.letterCount; ++i) {
+      const PackedLetter packed = packLetter(korvane.letters[i], Location{});
+      const LetterBitmap rows = font.letter(i).rows;
+      EXPECT_EQ(std::string(rows.begin(), rows.end()), std::string(packed.begin(), packed.end()))
+          << i;
+      EXPECT_EQ(font.letterText(i), korvane.letters[i]);
+    }
+    EXPECT_EQ(font.letterPadding, c.padding);
+    EXPECT_EQ(font.leftOut, c.leftOut);
+    EXPECT_EQ(font.strays.size(), c.strays);
+    EXPECT_EQ(font.leftOver, 0u);
+  }
+  const ViewFont shortHeader = loaded(FontFile::inMemory("f", "KORVA"), FontKind::pfn);
+  EXPECT_EQ(shortHeader.header, std::string("KORVA\0\0\0\0", 9));
+  EXPECT_EQ(shortHeader.headerPadding, 4u);
+}
 
-  // Every byte that is no digit weighs 0, and a "2" carries into the pixel on its left, as the
-  // packing of a group reads it.
+TEST(ViewFont, StrayBytesAreFoundAtTheirPlaceAndWeighNothing) {
   std::string odd = pfnLetter({});
   odd[0] = ' ';
-  odd[7] = '2';
+  odd[7] = '2';  // a weighing digit, no stray: it carries into the pixel on its left
   odd[8] = 'x';
-  const ViewFont carried = loadViewFont(testHeader + odd, FontKind::pfn);
-  EXPECT_EQ(carried.letters[0].rows[0], 0x02);
-  EXPECT_EQ(carried.letters[0].rows[1], 0x00);
+  odd[127] = '\0';
+  const FontFile file = FontFile::inMemory("f", testHeader + odd);
+  const ViewFont font = loaded(file, FontKind::pfn);
+  EXPECT_EQ(font.letter(0).rows[0], 0x02);
+  EXPECT_EQ(font.letter(0).rows[1], 0x00);
+  ASSERT_EQ(font.strays.size(), 3u);
+  EXPECT_EQ(font.strays[0].place, (PixelPlace{0, 0}));
+  EXPECT_EQ(font.strays[0].byte, ' ');
+  EXPECT_EQ(font.strays[1].place, (PixelPlace{1, 0}));
+  EXPECT_EQ(font.strays[2].place, (PixelPlace{15, 7}));
+  EXPECT_EQ(font.strays[2].byte, 0);
 }
 
-TEST(ViewFont, APfnLetterKorvaneRefusesIsMarkedWithTheReason) {
+TEST(ViewFont, APfnLetterKorvaneRefusesIsMarkedWithTheReasonAndTheCharacterThatStopsIt) {
   std::string percent = pfnLetter(slash);
   percent[100] = '%';
-  const std::string tooLarge = std::string(32, '9') + pfnLetter({}).substr(32);
-  const ViewFont font =
-      loadViewFont(testHeader + percent + tooLarge + pfnLetter(slash), FontKind::pfn);
-  ASSERT_EQ(font.letters.size(), 3u);
-  EXPECT_EQ(font.letters[0].refusal,
+  percent[110] = '%';
+  // The second group reaches 2^32 at its second character: 2^31 + 2 x 2^30.
+  std::string tooLarge = pfnLetter({});
+  tooLarge[32] = '1';
+  tooLarge[33] = '2';  // 2^31 + 2 x 2^30 = 2^32
+  const FontFile file = FontFile::inMemory("f", testHeader + percent + tooLarge + pfnLetter(slash));
+  const ViewFont font = loaded(file, FontKind::pfn);
+  ASSERT_EQ(font.letterCount, 3u);
+  EXPECT_EQ(font.letter(0).refusal,
             "korvane stops with \"Type mismatch\": a \"%\" among its pixel characters");
-  EXPECT_EQ(font.letters[0].rows, LetterBitmap{});
-  EXPECT_EQ(font.letters[1].refusal,
+  EXPECT_EQ(font.letter(0).stop, (PixelPlace{12, 4}));
+  EXPECT_EQ(font.letter(1).refusal,
             "korvane stops with \"Illegal function call\": a row group of 32 pixel characters "
             "worth 2^32 or more");
-  EXPECT_EQ(font.letters[2].refusal, "");
-  EXPECT_EQ(font.letters[2].rows, slash);
+  EXPECT_EQ(font.letter(1).stop, (PixelPlace{4, 1}));
+  EXPECT_EQ(font.letter(2).refusal, "");
+  EXPECT_EQ(font.firstRefused(), 0u);
+
+  // What korvane writes stops before the refused letter.
+  const ViewFont written = font.cpfKorvaneWrites();
+  EXPECT_EQ(written.letterCount, 0u);
+  EXPECT_EQ(written.header, testHeader);
 }
 
-TEST(ViewFont, OnlyWholeLettersAreTakenAndTheBytesAfterThemCounted) {
-  const struct {
-    std::string content;
-    FontKind kind;
-    std::size_t letters;
-    std::size_t leftOver;
-  } cases[] = {
-      {testHeader, FontKind::cpf, 0, 0},
-      {testHeader + "abc", FontKind::cpf, 0, 3},
-      {cpfFont({slash}) + std::string(15, '\0'), FontKind::cpf, 1, 15},
-      {pfnFont({slash, slash}) + "0101", FontKind::pfn, 2, 4},
-      // The same bytes as the other layout.
-      {pfnFont({slash}), FontKind::cpf, 8, 0},
-      {cpfFont(std::vector<LetterBitmap>(9, slash)), FontKind::pfn, 1, 16},
-  };
-  for (const auto& c : cases) {
-    const ViewFont font = loadViewFont(c.content, c.kind);
-    EXPECT_EQ(font.letters.size(), c.letters) << c.content.size();
-    EXPECT_EQ(font.leftOver, c.leftOver) << c.content.size();
-  }
+TEST(ViewFont, TheCpfKorvaneWritesEndsWithTheEmptyLetter) {
+  const FontFile file = FontFile::inMemory("f", pfnFont({slash, slash}));
+  const ViewFont written = loaded(file, FontKind::pfn).cpfKorvaneWrites();
+  ASSERT_EQ(written.letterCount, 3u);
+  EXPECT_EQ(written.letter(1).rows, slash);
+  EXPECT_TRUE(written.letter(2).empty());
+  // An empty source writes no header: a new file's first 9 bytes are zero bytes.
+  const FontFile empty = FontFile::inMemory("e", "");
+  const ViewFont fromEmpty = loaded(empty, FontKind::pfn).cpfKorvaneWrites();
+  EXPECT_EQ(fromEmpty.header, std::string(9, '\0'));
+  EXPECT_EQ(fromEmpty.letterCount, 1u);
 }
 
-TEST(SheetLayout, AsManyLettersToARowAsTheWidthHoldsUpToSixteen) {
+TEST(SheetLayout, SixteenLettersToARowWhereTheyFitElseEight) {
   const struct {
-    std::optional<std::size_t> columns;
+    std::size_t width;
     std::size_t perRow;
-  } cases[] = {
-      {std::nullopt, 16}, {1, 1},    {8, 1},    {16, 1}, {17, 2}, {79, 8}, {80, 9},
-      {142, 15},          {143, 16}, {200, 16}, {0, 1},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(lettersPerRow(c.columns), c.perRow) << c.columns.value_or(-1);
-  }
+  } cases[] = {{1, 8}, {70, 8}, {71, 8}, {80, 8}, {142, 8}, {143, 16}, {500, 16}};
+  for (const auto& c : cases) EXPECT_EQ(lettersPerRow(c.width), c.perRow) << c.width;
   EXPECT_EQ(letterLabel(0), "00");
   EXPECT_EQ(letterLabel(0xAB), "AB");
   EXPECT_EQ(letterLabel(256), "100");
+}
+
+TEST(OutputWidth, TheOptionThenColumnsThenTheTerminalThenEighty) {
+  // Standard input of a test is no terminal.
+  EXPECT_EQ(outputWidth(100, "50", 0), 100u);
+  EXPECT_EQ(outputWidth(std::nullopt, "50", 0), 50u);
+  EXPECT_EQ(outputWidth(std::nullopt, "", 0), 80u);
+  EXPECT_EQ(outputWidth(std::nullopt, "wide", 0), 80u);
+  EXPECT_EQ(outputWidth(std::nullopt, "0", 0), 80u);
+  EXPECT_EQ(outputWidth(std::nullopt, nullptr, 0), 80u);
+  EXPECT_FALSE(escapesAllowed(0, "xterm", nullptr));  // no terminal
 }
 
 TEST(PrintableText, NoByteOfTheInputReachesTheTerminalAsAControl) {

@@ -11,26 +11,31 @@ namespace {
 
 ViewOptions parse(std::vector<std::string_view> arguments) { return parseViewOptions(arguments); }
 
-TEST(ViewOptions, TakesEachOptionAndTheFileInAnyOrder) {
+TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
   const ViewOptions plain = parse({"font.cpf"});
-  EXPECT_EQ(plain.file, "font.cpf");
-  EXPECT_FALSE(plain.kind || plain.ascii || plain.letter || plain.help || plain.version);
+  EXPECT_EQ(plain.files, std::vector<std::string>{"font.cpf"});
+  EXPECT_FALSE(plain.kind || plain.ascii || plain.letters || plain.help || plain.version ||
+               plain.width);
   EXPECT_EQ(plain.png, "");
   EXPECT_EQ(plain.scale, 1);
 
-  const ViewOptions all =
-      parse({"--ascii", "--letter", "0x41", "f", "--pfn", "--png=out.png", "--scale", "4"});
-  EXPECT_EQ(all.file, "f");
+  const ViewOptions all = parse({"--ascii", "--letter", "0x41", "f", "--pfn", "--png=out.png",
+                                 "--scale", "4", "--width=100"});
+  EXPECT_EQ(all.files, std::vector<std::string>{"f"});
   EXPECT_EQ(all.kind, FontKind::pfn);
   EXPECT_TRUE(all.ascii);
-  EXPECT_EQ(all.letter, 0x41u);
+  EXPECT_EQ(all.letters, (LetterRange{0x41, 0x41}));
   EXPECT_EQ(all.png, "out.png");
   EXPECT_EQ(all.scale, 4);
+  EXPECT_EQ(all.width, 100u);
 
-  EXPECT_EQ(parse({"--cpf", "--letter=65", "--", "--ascii"}).file, "--ascii");
-  EXPECT_EQ(parse({"--letter=65", "f"}).letter, 65u);
+  EXPECT_EQ(parse({"--letter=0x41-0x5A", "f"}).letters, (LetterRange{0x41, 0x5A}));
+  EXPECT_EQ(parse({"--letter=3-3", "f"}).letters, (LetterRange{3, 3}));
+  EXPECT_EQ(parse({"--cpf", "--", "--ascii"}).files, std::vector<std::string>{"--ascii"});
+  EXPECT_EQ(parse({"a.pfn", "--ascii", "b.cpf"}).files,
+            (std::vector<std::string>{"a.pfn", "b.cpf"}));
   EXPECT_EQ(parse({"--cpf", "--cpf", "f"}).kind, FontKind::cpf);
-  EXPECT_EQ(parse({"-"}).file, "-");
+  EXPECT_EQ(parse({"-"}).files, std::vector<std::string>{"-"});
 }
 
 TEST(ViewOptions, HelpAndVersionTakeEffectWhereTheyStand) {
@@ -41,29 +46,38 @@ TEST(ViewOptions, HelpAndVersionTakeEffectWhereTheyStand) {
 }
 
 TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
+  const std::string letterHelp =
+      "--letter takes a letter number or a range N-M, each in decimal or as 0x and "
+      "hexadecimal, not ";
   const struct {
     std::vector<std::string_view> arguments;
     std::string message;
   } cases[] = {
-      {{}, "no font file named"},
-      {{"a", "b"}, "one font file at a time: 'b' is one too many"},
+      {{}, "no font file given"},
+      {{"a", "b", "c"}, "two font files at the most: 'c' is one too many"},
+      {{"a", "b", "--png", "o.png"},
+       "--png and --letter draw one font; a comparison of two takes neither"},
+      {{"a", "b", "--letter", "1"},
+       "--png and --letter draw one font; a comparison of two takes neither"},
       {{"--colour", "f"}, "unknown option '--colour'"},
       {{"-x", "f"}, "unknown option '-x'"},
       {{"f", "--ascii=yes"}, "option '--ascii' takes no value"},
       {{"--pfn", "--cpf", "f"}, "--pfn and --cpf exclude each other"},
       {{"f", "--letter"}, "option '--letter' needs a value"},
-      {{"f", "--letter", "-1"},
-       "--letter takes a letter number, in decimal or as 0x and hexadecimal, not '-1'"},
-      {{"f", "--letter", "0x"},
-       "--letter takes a letter number, in decimal or as 0x and hexadecimal, not '0x'"},
-      {{"f", "--letter", "12a"},
-       "--letter takes a letter number, in decimal or as 0x and hexadecimal, not '12a'"},
+      {{"f", "--letter", "-1"}, letterHelp + "'-1'"},
+      {{"f", "--letter", "0x"}, letterHelp + "'0x'"},
+      {{"f", "--letter", "12a"}, letterHelp + "'12a'"},
+      {{"f", "--letter", "5-3"}, letterHelp + "'5-3'"},
+      {{"f", "--letter", "3-"}, letterHelp + "'3-'"},
+      {{"f", "--letter", "1-2-3"}, letterHelp + "'1-2-3'"},
       {{"f", "--png="}, "--png needs the name of the image to write"},
       {{"f", "--png", "o.png", "--scale", "0"},
        "--scale takes a whole number from 1 to 16, not '0'"},
       {{"f", "--png", "o.png", "--scale", "17"},
        "--scale takes a whole number from 1 to 16, not '17'"},
       {{"f", "--scale", "2"}, "--scale is the scale of the --png image"},
+      {{"f", "--width", "0"}, "--width takes a number of columns, not '0'"},
+      {{"f", "--width", "wide"}, "--width takes a number of columns, not 'wide'"},
       // What is shown of an argument cannot drive the terminal.
       {{"--\x1b]0;x\a", "f"}, "unknown option '--\\x1B]0;x\\x07'"},
   };
@@ -75,6 +89,23 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
       EXPECT_EQ(failure.message, c.message);
       EXPECT_TRUE(failure.usage) << c.message;
     }
+  }
+}
+
+TEST(ViewOptions, TheFilesNamedAreCountedApartFromTheOptionsValues) {
+  const auto files = [](std::vector<std::string_view> arguments) { return filesNamed(arguments); };
+  EXPECT_EQ(files({"a", "b"}), 2u);
+  EXPECT_EQ(files({"--letter", "5", "a", "--colour"}), 1u);
+  EXPECT_EQ(files({"--letter=5", "a", "--png", "o.png", "b"}), 2u);
+  EXPECT_EQ(files({"--", "--letter", "5"}), 2u);
+}
+
+TEST(ViewOptions, TheHelpFitsEightyColumns) {
+  std::string_view text = usageText();
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    EXPECT_LE(text.substr(0, end).size(), 80u) << text.substr(0, end);
+    text.remove_prefix(end + 1);
   }
 }
 

@@ -1,8 +1,13 @@
 // Whole runs of the built korvane-view with redirected streams, byte for byte.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "version.h"
+#include "view/font_file.h"
 #include "view/png_sheet.h"
 #include "view/view_font.h"
 #include "view_runner.h"
@@ -13,6 +18,8 @@ namespace {
 std::string golden(const std::string& name) {
   return readFile(std::filesystem::path(KORVANE_SOURCE_DIR) / "tests" / "view" / "data" / name);
 }
+
+const std::string tryHelp = "Try 'korvane-view --help' for more information.\n";
 
 TEST(ViewRun, TheExampleFontsDrawAsTheGoldenSheets) {
   const struct {
@@ -34,6 +41,8 @@ TEST(ViewRun, TheExampleFontsDrawAsTheGoldenSheets) {
     EXPECT_EQ(result.output, golden(c.sheet)) << c.sheet;
     EXPECT_EQ(result.errors, "") << c.sheet;
     EXPECT_EQ(result.exitStatus, 0) << c.sheet;
+    // No line of a drawing ends in a blank.
+    EXPECT_EQ(result.output.find(" \n"), std::string::npos) << c.sheet;
   }
 }
 
@@ -42,14 +51,13 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
   std::filesystem::create_directory(dir / "fonts");
   writeFile(dir / "tiny.cpf", "KORV\x1b");
   writeFile(dir / "empty.cpf", "");
+  writeFile(dir / "empty.pfn", "");
   writeFile(dir / "header.cpf", testHeader);
   const std::string cpf = readFile(examplePath("korvane-expected.cpf"));
   writeFile(dir / "font.cpf", cpf);
   writeFile(dir / "odd.cpf", cpf + "1234567");
-  writeFile(dir / "odd.pfn", readFile(examplePath("korvane.pfn")) + "0");
+  writeFile(dir / "font.pfn", readFile(examplePath("korvane.pfn")));
   const std::string cpfSheet = golden("korvane-cpf.ascii");
-  const std::string pfnSheet = golden("korvane-pfn.ascii");
-  const std::string tryHelp = "Try 'korvane-view --help' for more information.\n";
 
   const struct {
     std::vector<std::string> arguments;
@@ -60,24 +68,24 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
       {{"fonts"}, "korvane-view: fonts: Is a directory\n", ""},
       {{"tiny.cpf"}, "korvane-view: tiny.cpf: 5 bytes, shorter than the 9-byte header\n", ""},
       {{"empty.cpf"}, "korvane-view: empty.cpf: 0 bytes, shorter than the 9-byte header\n", ""},
+      {{"empty.pfn"},
+       "korvane-view: empty.pfn: an empty file, of which korvane reads no letter\n",
+       ""},
       {{"--ascii", "odd.cpf"},
        "korvane-view: odd.cpf: 7 bytes left over after the last whole letter of 16 bytes\n",
        cpfSheet},
-      {{"--ascii", "odd.pfn"},
-       "korvane-view: odd.pfn: 1 byte left over after the last whole letter of 128 bytes\n",
-       pfnSheet},
       {{"--letter", "8", "font.cpf"},
        "korvane-view: font.cpf: no letter 08 (8): the file holds 8 letters\n",
+       ""},
+      {{"--letter", "5-9", "font.pfn"},
+       "korvane-view: font.pfn: no letter 09 (9): korvane reads 7 letters\n",
        ""},
       {{"--png", "out.png", "header.cpf"},
        "korvane-view: no letters to draw: the file holds its header only\n",
        ""},
       {{"--png", "fonts", "font.cpf"}, "korvane-view: fonts: Is a directory\n", ""},
       {{"--colour", "font.cpf"}, "korvane-view: unknown option '--colour'\n" + tryHelp, ""},
-      {{}, "korvane-view: no font file named\n" + tryHelp, ""},
-      {{"a.cpf", "b.cpf"},
-       "korvane-view: one font file at a time: 'b.cpf' is one too many\n" + tryHelp,
-       ""},
+      {{}, "korvane-view: no font file given\n" + tryHelp, ""},
   };
   for (const auto& c : cases) {
     const RunResult result = runView(c.arguments, dir.path());
@@ -99,6 +107,22 @@ TEST(ViewRun, AFileTheUserMayNotReadIsNamedWithTheCause) {
   EXPECT_EQ(result.exitStatus, 1);
 }
 
+TEST(ViewRun, AFifoWithoutAWriterIsSaidSoAtOnce) {
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo((dir / "pipe.cpf").c_str(), 0600), 0);
+  RunOptions options;
+  const RunResult result = runView({"pipe.cpf"}, dir.path());
+  EXPECT_FALSE(result.timedOut);
+  EXPECT_EQ(result.errors, "korvane-view: pipe.cpf: a FIFO without a writer\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  // With a writer, the FIFO is read to its end.
+  const RunResult fed = runView({"--ascii", "pipe.cpf"}, dir.path(),
+                                {"sh", "-c", "cat \"$0\" > pipe.cpf & exec \"$@\"",
+                                 examplePath("korvane-expected.cpf").string()});
+  EXPECT_EQ(fed.output, golden("korvane-cpf.ascii"));
+  EXPECT_EQ(fed.exitStatus, 0) << fed.errors;
+}
+
 TEST(ViewRun, ADrawingThatCannotBeWrittenIsAFailure) {
   const RunResult result =
       runView({"korvane.pfn"}, examplePath(""), {"sh", "-c", "exec \"$0\" \"$@\" > /dev/full"});
@@ -118,30 +142,118 @@ TEST(ViewRun, HeaderBytesCannotDriveTheTerminal) {
       << result.output;
 }
 
-TEST(ViewRun, ALetterKorvaneRefusesIsAMarkedCellListedUnderTheSheet) {
+// A sheet of 20 letters: the label lines tell how many stand in a row.
+std::vector<std::string> labelLines(const std::string& sheet) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < sheet.size()) {
+    const std::size_t end = sheet.find('\n', start);
+    const std::string line = sheet.substr(start, end - start);
+    if (line.starts_with("00 ") || line.starts_with("08 ") || line.starts_with("10 ")) {
+      lines.push_back(line);
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+TEST(ViewRun, TheSheetTakesSixteenLettersToARowWhereTheyFitElseEight) {
   ScratchDir dir;
-  std::string letters = pfnFont({{}, {}, {}});
-  letters[9 + 128 + 5] = '%';
-  letters.replace(9 + 256 + 64, 32, std::string(32, '9'));
-  writeFile(dir / "bad.pfn", letters);
-  const RunResult result = runView({"--ascii", "bad.pfn"}, dir.path());
-  EXPECT_EQ(result.exitStatus, 0);
-  const std::string empty = std::string(8, '.') + " ";
-  const std::string blank = std::string(8, ' ') + " ";
-  EXPECT_NE(result.output.find("\n" + empty + blank + std::string(8, ' ') + "\n"),
-            std::string::npos);
-  EXPECT_NE(result.output.find("\n" + empty + "refused  refused \n"), std::string::npos);
-  const std::string refusals =
-      "letter 01 (1) is not packed: korvane stops with \"Type mismatch\": a \"%\" among its "
-      "pixel characters\n"
-      "letter 02 (2) is not packed: korvane stops with \"Illegal function call\": a row group "
-      "of 32 pixel characters worth 2^32 or more\n";
-  EXPECT_TRUE(result.output.ends_with("\n\n" + refusals)) << result.output;
-  // With the image, the list is all that is shown; of one letter, only that letter's line.
+  writeFile(dir / "f.cpf", cpfFont(std::vector<view::LetterBitmap>(20, {0x81})));
+  const std::string eight = "00       01       02       03       04       05       06       07";
+  std::string sixteen = eight;
+  for (int i = 8; i < 16; ++i) sixteen += "       0" + std::string(1, "0123456789ABCDEF"[i]);
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string firstLabels;
+    std::size_t rows;
+  } cases[] = {
+      {{"f.cpf"}, {}, eight, 3},  // a file, not a terminal: 80 columns
+      {{"--width", "143", "f.cpf"}, {}, sixteen, 2},
+      {{"--width=142", "f.cpf"}, {"COLUMNS=200"}, eight, 3},
+      {{"f.cpf"}, {"COLUMNS=143"}, sixteen, 2},
+      {{"f.cpf"}, {"COLUMNS=40"}, eight, 3},
+      {{"f.cpf"}, {"COLUMNS=many"}, eight, 3},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = runView(c.arguments, dir.path(), {}, c.environment);
+    EXPECT_EQ(result.exitStatus, 0);
+    const std::vector<std::string> labels = labelLines(result.output);
+    ASSERT_EQ(labels.size(), c.rows) << result.output;
+    EXPECT_EQ(labels[0], c.firstLabels);
+  }
+  // Into a pipe, as into `less`: 8 to a row, and no escape sequence.
+  const RunResult piped =
+      runView({"f.cpf"}, dir.path(), {"sh", "-c", "\"$0\" \"$@\" | cat"}, {"TERM=xterm"});
+  EXPECT_EQ(labelLines(piped.output).size(), 3u);
+  EXPECT_EQ(piped.output.find('\x1b'), std::string::npos);
+}
+
+TEST(ViewRun, APfnIsDrawnAsKorvaneReadsItWithNotesUnderTheSheet) {
+  ScratchDir dir;
+  const std::string pfn = readFile(examplePath("korvane.pfn"));
+  writeFile(dir / "lineend.pfn", pfn + "\r\n");
+  writeFile(dir / "header.pfn", testHeader);
+  std::string many = pfnFont(std::vector<view::LetterBitmap>(257, {0x18}));
+  writeFile(dir / "many.pfn", many);
+  std::string bad = pfnFont({{}, {}, {}});
+  bad[9 + 128 + 5] = '%';
+  bad.replace(9 + 256 + 64, 32, std::string(32, '9'));
+  writeFile(dir / "bad.pfn", bad);
+  // Without an extension, the content tells the kind.
+  writeFile(dir / "noname", pfn + "\n");
+
+  const struct {
+    std::string file;
+    std::string title;
+    std::string notes;
+  } cases[] = {
+      {"lineend.pfn", "PFN, 8 letters of 128 pixel characters\n",
+       "bytes that are neither pixel characters nor digits, drawn as 0:\n"
+       "  letter 07 (7), row 0, column 0: 0D\n"
+       "  letter 07 (7), row 0, column 1: 0A\n"
+       "letter 07 (7): the file ends after 2 of its 128 characters, the rest read as 0\n"},
+      {"noname", "PFN, 8 letters of 128 pixel characters\n",
+       "bytes that are neither pixel characters nor digits, drawn as 0:\n"
+       "  letter 07 (7), row 0, column 0: 0A\n"
+       "letter 07 (7): the file ends after 1 of its 128 characters, the rest read as 0\n"},
+      {"header.pfn", "PFN, 1 letter of 128 pixel characters\n",
+       "letter 00 (0): not in the file; korvane reads it as 128 zero bytes\n"},
+      {"many.pfn", "PFN, 256 letters of 128 pixel characters\n",
+       "1 letter after the 256th left out: korvane reads no more than 256\n"},
+      {"bad.pfn", "PFN, 3 letters of 128 pixel characters\n",
+       "letter 01 (1) is not packed: korvane stops with \"Type mismatch\": a \"%\" among its "
+       "pixel characters (row 0, column 5)\n"
+       "letter 02 (2) is not packed: korvane stops with \"Illegal function call\": a row group "
+       "of 32 pixel characters worth 2^32 or more (row 8, column 0)\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = runView({"--ascii", c.file}, dir.path());
+    EXPECT_EQ(result.exitStatus, 0) << c.file;
+    EXPECT_EQ(result.errors, "") << c.file;
+    EXPECT_TRUE(result.output.starts_with(c.title)) << result.output;
+    EXPECT_TRUE(result.output.ends_with("\n\n" + c.notes)) << result.output;
+  }
+  EXPECT_EQ(runView({"many.pfn", "--letter", "0x100"}, dir.path()).errors,
+            "korvane-view: many.pfn: no letter 100 (256): korvane reads 256 letters\n");
+
+  // A refused letter is a marked cell; with the image, the notes are all that is shown; of a
+  // range, only its letters' notes.
+  const RunResult sheet = runView({"--ascii", "bad.pfn"}, dir.path());
+  EXPECT_NE(sheet.output.find("\n........ refused  refused\n"), std::string::npos) << sheet.output;
+  const std::string refusals = sheet.output.substr(sheet.output.find("letter 01 (1) is"));
   EXPECT_EQ(runView({"--png", "bad.png", "bad.pfn"}, dir.path()).output, refusals);
   EXPECT_EQ(runView({"--png", "bad.png", "--letter", "2", "bad.pfn"}, dir.path()).output,
             refusals.substr(refusals.find("letter 02")));
   EXPECT_EQ(runView({"--png", "bad.png", "--letter", "0", "bad.pfn"}, dir.path()).output, "");
+
+  // Of a refused letter the large view shows the characters and where korvane stops.
+  const RunResult large = runView({"--ascii", "--letter", "1", "bad.pfn"}, dir.path());
+  EXPECT_NE(large.output.find("\nletter 01 (1)\n00  ................  00000%00\n"
+                              "                           ^\n00  "),
+            std::string::npos)
+      << large.output;
 }
 
 TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
@@ -151,11 +263,103 @@ TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.output + result.errors, "");
   // The image's pixels are checked against the letters by the image's own tests; here the file
-  // is that image, byte for byte, as the library writes it.
-  const view::ViewFont font =
-      view::loadViewFont(readFile(examplePath("korvane.pfn")), view::FontKind::pfn);
-  view::writePng(dir / "same.png", view::sheetImage(font.letters, 2));
+  // is that image, byte for byte.
+  const view::FontFile file = view::FontFile::open(examplePath("korvane.pfn"));
+  const view::ViewFont font = view::ViewFont::load(file, view::FontKind::pfn);
+  view::writePng(dir / "same.png", font, {0, 6}, 2);
   EXPECT_EQ(readFile(dir / "k.png"), readFile(dir / "same.png"));
+  // An existing image is replaced, keeping its permissions.
+  chmod((dir / "k.png").c_str(), 0640);
+  EXPECT_EQ(runView({"--png", "k.png", "--letter", "1", examplePath("korvane.pfn")}, dir.path())
+                .exitStatus,
+            0);
+  EXPECT_NE(readFile(dir / "k.png"), readFile(dir / "same.png"));
+  struct stat status {};
+  stat((dir / "k.png").c_str(), &status);
+  EXPECT_EQ(status.st_mode & 0777, 0640u);
+}
+
+TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
+  ScratchDir dir;
+  const std::string font = examplePath("korvane.pfn").string();
+  ASSERT_EQ(runView({"--png", "sheet.png", "--letter", "0", font}, dir.path()).exitStatus, 0);
+  const std::string old = readFile(dir / "sheet.png");
+  // No file may grow past 1 KiB: the image of every letter at scale 16 is far larger.
+  const RunResult result = runView({"--png", "sheet.png", "--scale", "16", font}, dir.path(),
+                                   {"sh", "-c", "ulimit -f 2; trap '' XFSZ; exec \"$0\" \"$@\""});
+  EXPECT_EQ(result.errors, "korvane-view: sheet.png: File too large\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(readFile(dir / "sheet.png"), old);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);  // nothing left beside it
+}
+
+TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
+  ScratchDir dir;
+  std::filesystem::permissions(
+      dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                      std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                      std::filesystem::perms::others_exec);
+  writeFile(dir / "sheet.png", "old");
+  chmod((dir / "sheet.png").c_str(), 0666);
+  const RunResult result = runView({"--png", "sheet.png", examplePath("korvane.pfn")}, dir.path(),
+                                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.exitStatus, 0);
+  EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));
+}
+
+// The largest resident size of a run of `program` in KiB, from the kernel's account of the
+// child. A child counts what it inherits of this process at the fork, so a run of true, which
+// takes nothing of its own, is the baseline to take off.
+long peakKilobytes(std::vector<std::string> words, const std::filesystem::path& dir) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (null < 0 || dup2(null, 1) < 0 || chdir(dir.c_str()) != 0) _exit(126);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << words[0] << ": " << status;
+  return usage.ru_maxrss;
+}
+
+long viewPeakKilobytes(const std::vector<std::string>& arguments,
+                       const std::filesystem::path& dir) {
+  std::vector<std::string> words = {KORVANE_VIEW_BINARY};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  return peakKilobytes(words, dir) - peakKilobytes({"/bin/true"}, dir);
+}
+
+TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address checker's shadow and quarantine are no measure of the program";
+#endif
+  ScratchDir dir;
+  // A CPF of 4 MiB, 262,144 letters: its sheets are drawn a row of letters at a time. Held
+  // whole, their text alone would take over 100 MiB.
+  const std::string pattern = "\x18\x3C\x66\xC3\x81\x5A\xFF\x42";
+  {
+    std::string big = testHeader;
+    for (std::size_t i = 0; i < (std::size_t{4} << 20) / pattern.size(); ++i) big += pattern;
+    writeFile(dir / "big.cpf", big);
+  }
+  constexpr long boundKilobytes = 16 * 1024;  // 16 MiB
+  EXPECT_LT(viewPeakKilobytes({"big.cpf"}, dir.path()), boundKilobytes);
+  EXPECT_LT(viewPeakKilobytes({"--ascii", "big.cpf"}, dir.path()), boundKilobytes);
+  // The largest image accepted: 3,890 rows of 16 letters at scale 16, 2,335 x 999,841 pixels,
+  // written a band of 257 pixel rows at a time. Held whole, it would take 2.3 GB.
+  EXPECT_LT(
+      viewPeakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-62239", "big.cpf"},
+                        dir.path()),
+      boundKilobytes);
 }
 
 TEST(ViewRun, HelpAndVersionAsUsual) {

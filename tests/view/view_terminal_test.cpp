@@ -33,53 +33,74 @@ std::string labels(std::size_t first, std::size_t count) {
   return row;
 }
 
+std::string quotedCommand(const std::string& before, const std::string& arguments) {
+  return before + "'" KORVANE_VIEW_BINARY "' " + arguments;
+}
+
 class ViewTerminal : public ::testing::Test {
  protected:
   // The emulator takes the half-block characters as UTF-8 and shows them so.
-  void SetUp() override { setenv("LC_ALL", "C.UTF-8", 1); }
+  void SetUp() override {
+    setenv("LC_ALL", "C.UTF-8", 1);
+    writeFile(fonts_ / "halves.cpf", halves);
+  }
+
+  ScratchDir fonts_;
 };
 
 TEST_F(ViewTerminal, TheSheetFillsTheWidthWithHalfBlockLetters) {
-  ScratchDir fonts;
-  writeFile(fonts / "halves.cpf", halves);
   const struct {
     int columns;
     std::size_t perRow;
-  } cases[] = {{80, 9}, {50, 5}, {150, 16}};
+  } cases[] = {{80, 8}, {150, 16}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.columns);
     TmuxSession session(
         {.columns = c.columns,
          .rows = 60,
-         .command = "'" KORVANE_VIEW_BINARY "' '" + (fonts / "halves.cpf").string() + "'"});
+         .command = quotedCommand("", "'" + (fonts_ / "halves.cpf").string() + "'")});
+    // The program has ended: the screen is read once, as it stands.
     ASSERT_TRUE(session.waitFinished()) << session.screenDump();
     EXPECT_EQ(session.exitStatus(), "0\n");
-    EXPECT_TRUE(shows(session, 0, "CPF, 20 letters of 16 bytes"));
-    EXPECT_TRUE(shows(session, 1, "header: 54 45 53 54 46 4F 4E 54 7F  TESTFONT."));
+    std::vector<std::string> expected = {"CPF, 20 letters of 16 bytes",
+                                         "header: 54 45 53 54 46 4F 4E 54 7F  TESTFONT."};
     // Each row of the sheet: a blank row, the numbers, eight rows of text of the letters.
-    for (std::size_t first = 0, row = 2; first < 20; first += c.perRow, row += 10) {
+    for (std::size_t first = 0; first < 20; first += c.perRow) {
       const std::size_t count = std::min<std::size_t>(c.perRow, 20 - first);
-      EXPECT_TRUE(shows(session, row, ""));
-      EXPECT_TRUE(shows(session, row + 1, labels(first, count)));
-      for (std::size_t line = 0; line < 8; ++line) {
-        EXPECT_TRUE(shows(session, row + 2 + line, repeated(count, halvesCell)));
-      }
+      expected.emplace_back();
+      expected.push_back(labels(first, count));
+      for (std::size_t line = 0; line < 8; ++line) expected.push_back(repeated(count, halvesCell));
+    }
+    expected.emplace_back();
+    expected.push_back("letter 13 (19), the last, is not the empty letter korvane writes last");
+    std::vector<std::string> screen = session.screen();
+    while (!screen.empty() && screen.back().empty()) screen.pop_back();
+    EXPECT_EQ(screen.size(), expected.size()) << session.screenDump();
+    for (std::size_t row = 0; row < std::min(screen.size(), expected.size()); ++row) {
+      EXPECT_EQ(screen[row], expected[row]) << "row " << row;
     }
     // On a terminal, and only there, the cells are shaded.
     EXPECT_NE(session.output().find("\x1b[100m"), std::string::npos);
   }
 }
 
-TEST_F(ViewTerminal, AsciiOnATerminalIsThePlainTextWithoutEscapes) {
-  TmuxSession session({.columns = 80,
-                       .rows = 60,
-                       .command = "'" KORVANE_VIEW_BINARY "' --ascii '" +
-                                  examplePath("korvane.pfn").string() + "'"});
-  ASSERT_TRUE(session.waitFinished()) << session.screenDump();
-  EXPECT_EQ(session.exitStatus(), "0\n");
-  EXPECT_TRUE(shows(session, 3, labels(0, 7)));
-  EXPECT_TRUE(shows(session, 6, "##....## ..####.. ######.. ##....## ...##... ##....## ########"));
-  EXPECT_EQ(session.output().find("\x1b[100m"), std::string::npos);
+TEST_F(ViewTerminal, NoEscapeGoesToADumbTerminalOrUnderNoColorOrWithAscii) {
+  const std::string font = "'" + (fonts_ / "halves.cpf").string() + "'";
+  const std::string cases[] = {
+      quotedCommand("env TERM=dumb ", font), quotedCommand("env TERM= ", font),
+      quotedCommand("env -u TERM ", font),   quotedCommand("env NO_COLOR=1 ", font),
+      quotedCommand("", "--ascii " + font),
+  };
+  for (const std::string& command : cases) {
+    SCOPED_TRACE(command);
+    TmuxSession session({.columns = 80, .rows = 60, .command = command});
+    ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+    EXPECT_EQ(session.exitStatus(), "0\n");
+    EXPECT_EQ(session.output().find("\x1b["), std::string::npos);
+    const std::vector<std::string> screen = session.screen();
+    ASSERT_GT(screen.size(), 3u);
+    EXPECT_EQ(screen[3], labels(0, 8));
+  }
 }
 
 }  // namespace

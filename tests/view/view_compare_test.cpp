@@ -1,0 +1,145 @@
+// Whole runs of korvane-view comparing two fonts: status 0 when the same, 1 when they differ,
+// 2 on trouble.
+#include <gtest/gtest.h>
+
+#include "view_runner.h"
+
+namespace korvane::testing {
+namespace {
+
+class ViewCompare : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pfn_ = readFile(examplePath("korvane.pfn"));
+    cpf_ = convertWithKorvane(dir_.path(), pfn_);
+    writeFile(dir_ / "font.pfn", pfn_);
+  }
+
+  RunResult compare(const std::string& a, const std::string& b,
+                    std::vector<std::string> options = {"--ascii"}) {
+    options.push_back(a);
+    options.push_back(b);
+    return runView(options, dir_.path());
+  }
+
+  ScratchDir dir_;
+  std::string pfn_;
+  std::string cpf_;
+};
+
+TEST_F(ViewCompare, APfnAndTheCpfKorvaneWritesFromItAreTheSame) {
+  const RunResult same = compare("font.pfn", "OUT.CPF");
+  EXPECT_EQ(same.output,
+            "A: font.pfn: PFN, 7 letters, from which korvane writes 8 (an empty one last)\n"
+            "B: OUT.CPF: CPF, 8 letters\n"
+            "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n"
+            "\n"
+            "same letters\n");
+  EXPECT_EQ(same.errors, "");
+  EXPECT_EQ(same.exitStatus, 0);
+  // Either way round, and with line ends in the PFN, which weigh nothing.
+  EXPECT_EQ(compare("OUT.CPF", "font.pfn").exitStatus, 0);
+  writeFile(dir_ / "lines.pfn", pfn_ + "\r\n");
+  writeFile(dir_ / "LINES.CPF", convertWithKorvane(dir_.path(), pfn_ + "\r\n", "lines.cpf"));
+  EXPECT_EQ(compare("lines.pfn", "LINES.CPF").exitStatus, 0);
+  // Two of a kind, letter by letter.
+  writeFile(dir_ / "copy.cpf", cpf_);
+  EXPECT_EQ(compare("OUT.CPF", "copy.cpf").exitStatus, 0);
+  EXPECT_EQ(compare("font.pfn", "font.pfn").exitStatus, 0);
+}
+
+TEST_F(ViewCompare, ALetterThatDiffersIsShownSideBySide) {
+  std::string changed = cpf_;
+  changed[9 + 16 * 3 + 4] ^= 0x01;  // letter 3, row 4, the rightmost pixel
+  writeFile(dir_ / "pixel.cpf", changed);
+  const RunResult result = compare("font.pfn", "pixel.cpf");
+  EXPECT_EQ(result.exitStatus, 1);
+  const std::string shown =
+      "\nletter 03 (3)  A | B\n"
+      "........ | ........\n"
+      "........ | ........\n"
+      "##....## | ##....##\n"
+      "##....## | ##....##\n"
+      "##....## | ##....#.  <\n"
+      "##....## | ##....##\n";
+  EXPECT_NE(result.output.find(shown), std::string::npos) << result.output;
+  EXPECT_TRUE(result.output.ends_with("\n\n1 letter differs\n")) << result.output;
+  // On half blocks: the line that holds the row.
+  const RunResult blocks = compare("font.pfn", "pixel.cpf", {});
+  EXPECT_NE(blocks.output.find("██    ██ | ██    █▄  <\n"), std::string::npos) << blocks.output;
+}
+
+TEST_F(ViewCompare, TheHeaderAndTheCountsAreComparedToo) {
+  std::string header = cpf_;
+  header[0] = 'X';
+  writeFile(dir_ / "header.cpf", header);
+  const RunResult headed = compare("font.pfn", "header.cpf");
+  EXPECT_NE(headed.output.find("header differs:\n"
+                               "  A: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n"
+                               "  B: 58 4F 52 56 41 4E 45 08 10  XORVANE..\n"),
+            std::string::npos)
+      << headed.output;
+  EXPECT_TRUE(headed.output.ends_with("\nsame letters, but the header differs\n"));
+  EXPECT_EQ(headed.exitStatus, 1);
+
+  // Without the empty letter korvane writes last, and with a piece of a letter after them.
+  writeFile(dir_ / "short.cpf", cpf_.substr(0, cpf_.size() - 16) + "abc");
+  const RunResult shorter = compare("font.pfn", "short.cpf");
+  EXPECT_NE(shorter.output.find("letter counts differ: A 8, B 7\n"), std::string::npos);
+  EXPECT_NE(shorter.output.find("\nletter 07 (7): only in A\n"), std::string::npos);
+  EXPECT_NE(shorter.output.find("\nB ends 3 bytes into letter 07 (7)\n"), std::string::npos);
+  EXPECT_TRUE(shorter.output.ends_with("\n1 letter differs\n")) << shorter.output;
+  EXPECT_EQ(shorter.exitStatus, 1);
+
+  // Two CPFs of different lengths.
+  writeFile(dir_ / "more.cpf", cpf_ + cpf_.substr(9));
+  const RunResult more = compare("OUT.CPF", "more.cpf");
+  EXPECT_NE(more.output.find("\nletters 08 (8) to 0F (15): only in B\n"), std::string::npos)
+      << more.output;
+  EXPECT_TRUE(more.output.ends_with("\n8 letters differ\n"));
+  EXPECT_EQ(more.exitStatus, 1);
+}
+
+TEST_F(ViewCompare, AnOldLongerTargetKorvaneDidNotTruncateIsNamedSo) {
+  // korvane writes 257 letters from 256, then a font of one letter over the same file.
+  writeFile(dir_ / "BIG.CPF", "");
+  convertWithKorvane(dir_.path(), pfnFont(std::vector<view::LetterBitmap>(256, {0x3C})), "big.cpf");
+  const std::string one = pfnFont({{0x18, 0x18}});
+  const std::string written = convertWithKorvane(dir_.path(), one, "big.cpf");
+  ASSERT_EQ(written.size(), 9u + 16 * 257);
+  writeFile(dir_ / "one.pfn", one);
+  const RunResult result = compare("one.pfn", "BIG.CPF");
+  EXPECT_NE(result.output.find("\nB holds 4080 bytes after the last letter korvane writes: an old, "
+                               "longer target that korvane did not truncate\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_TRUE(result.output.ends_with("\nsame letters, but B holds 4080 bytes after them\n"))
+      << result.output;
+  EXPECT_EQ(result.exitStatus, 1);
+}
+
+TEST_F(ViewCompare, TroubleIsStatusTwo) {
+  writeFile(dir_ / "tiny.cpf", "KORV");
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"font.pfn", "missing.cpf"}, "korvane-view: missing.cpf: No such file or directory\n"},
+      {{"missing.pfn", "OUT.CPF"}, "korvane-view: missing.pfn: No such file or directory\n"},
+      {{"font.pfn", "tiny.cpf"},
+       "korvane-view: tiny.cpf: 4 bytes, shorter than the 9-byte header\n"},
+      {{"font.pfn", "OUT.CPF", "--colour"},
+       "korvane-view: unknown option '--colour'\n" +
+           std::string("Try 'korvane-view --help' for more "
+                       "information.\n")},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = runView(c.arguments, dir_.path());
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.exitStatus, 2) << c.errors;
+  }
+}
+
+}  // namespace
+}  // namespace korvane::testing
