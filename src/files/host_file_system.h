@@ -14,8 +14,9 @@ enum class HostAccess { readWrite, writeOnly, readOnly };
 enum class HandleKind { regularFile, device, consoleOutput };
 
 // The host's file system as the file table reaches it. Paths are host paths. Every operation
-// answers 0 when it succeeded, else the host's error number (errno); tests put a fake in its
-// place to make any call fail with any error.
+// answers 0 when it succeeded, else the host's own error number (errno on POSIX, the system
+// error code on Windows), which hostCondition sorts; tests put a fake in its place to make any
+// call fail with any error.
 class HostFileSystem {
  public:
   virtual ~HostFileSystem() = default;
