@@ -88,7 +88,15 @@ std::optional<Key> keyOfRecord(const KeyRecord& record) {
     if (record.virtualKey == vk::oemMinus) return key::ctrlUnderscore;
   }
   if (record.character != 0) return Key{record.character};
-  return key::unknown;
+  // Some consoles give these keys without their character (wine's, on a terminal, gives Esc
+  // so); they are the keys of that character all the same.
+  switch (record.virtualKey) {
+    case vk::backspace: return key::backspace;
+    case vk::tab: return key::tab;
+    case vk::enter: return key::enter;
+    case vk::escape: return key::escape;
+    default: return key::unknown;
+  }
 }
 
 std::vector<Key> keysOfRecord(const KeyRecord& record) {

@@ -21,11 +21,14 @@ struct KeyRecord {
 // The virtual key codes that the mapping looks at.
 namespace vk {
 inline constexpr std::uint16_t cancel = 0x03;  // Ctrl+Break
+inline constexpr std::uint16_t backspace = 0x08;
 inline constexpr std::uint16_t tab = 0x09;
+inline constexpr std::uint16_t enter = 0x0D;
 inline constexpr std::uint16_t shift = 0x10;
 inline constexpr std::uint16_t control = 0x11;
 inline constexpr std::uint16_t menu = 0x12;  // Alt
 inline constexpr std::uint16_t capital = 0x14;
+inline constexpr std::uint16_t escape = 0x1B;
 inline constexpr std::uint16_t prior = 0x21;  // PgUp
 inline constexpr std::uint16_t next = 0x22;   // PgDn
 inline constexpr std::uint16_t end = 0x23;

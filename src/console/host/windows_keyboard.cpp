@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "console/host/windows_key_records.h"
@@ -44,23 +45,43 @@ WindowsKeyboard::Wait WindowsKeyboard::waitForRecords() {
   }
 }
 
+std::vector<Key> WindowsKeyboard::waitingKeys() {
+  std::vector<Key> keys;
+  for (const INPUT_RECORD& record : readRecords(modes_.input())) {
+    if (record.EventType != KEY_EVENT) continue;  // mouse, focus and window events
+    std::vector<Key> more = keysOfRecord(keyRecord(record.Event.KeyEvent));
+    keys.insert(keys.end(), more.begin(), more.end());
+  }
+  return keys;
+}
+
 KeysRead WindowsKeyboard::readKeys() {
   for (;;) {
     if (signals_.hangUp()) return {ReadOutcome::hangUp};
-    if (signals_.takeInterrupt()) return {ReadOutcome::interrupt};
+    if (signals_.takeInterrupt()) {
+      // The console signals a break key that may come as a record too, after the keys typed
+      // before it: those keys come first, and the break once.
+      std::vector<Key> keys = modes_.input() && inputWaiting() ? waitingKeys() : std::vector<Key>{};
+      if (std::find(keys.begin(), keys.end(), key::ctrlC) == keys.end() &&
+          std::find(keys.begin(), keys.end(), key::ctrlBreak) == keys.end()) {
+        keys.push_back(key::ctrlBreak);
+      }
+      return {ReadOutcome::data, std::move(keys)};
+    }
     const Wait wait = waitForRecords();
     if (wait == Wait::failed) return {ReadOutcome::endOfInput};
     if (wait == Wait::signalled) continue;
-    const std::vector<INPUT_RECORD> records = readRecords(modes_.input());
-    if (records.empty()) return {ReadOutcome::endOfInput};
-    std::vector<Key> keys;
-    for (const INPUT_RECORD& record : records) {
-      if (record.EventType != KEY_EVENT) continue;  // mouse, focus and window events
-      std::vector<Key> more = keysOfRecord(keyRecord(record.Event.KeyEvent));
-      keys.insert(keys.end(), more.begin(), more.end());
-    }
+    DWORD waiting = 0;
+    if (!GetNumberOfConsoleInputEvents(modes_.input(), &waiting)) return {ReadOutcome::endOfInput};
+    if (waiting == 0) continue;
+    std::vector<Key> keys = waitingKeys();
     if (!keys.empty()) return {ReadOutcome::data, std::move(keys)};
   }
+}
+
+bool WindowsKeyboard::inputWaiting() {
+  DWORD waiting = 0;
+  return GetNumberOfConsoleInputEvents(modes_.input(), &waiting) && waiting > 0;
 }
 
 void WindowsKeyboard::discardTyped() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "console/host/windows_console_modes.h"
 #include "console/host/windows_console_signals.h"
 #include "console/keyboard.h"
@@ -8,8 +10,9 @@ namespace korvane {
 
 // Keys from the console's input records while standard input is the console, each record
 // mapped on its own (keysOfRecord). A read tells what ended its wait when no key came: the
-// console's input failed (end of input), a hang-up or an interrupt that the console signalled
-// (Ctrl+Break where it does not come as a record). A Windows console has no stop.
+// console's input failed (end of input) or a hang-up. A break that the console signals instead
+// of, or as well as, giving its record comes as Ctrl+Break after the keys typed before it. A
+// Windows console has no stop.
 class WindowsKeyboard : public Keyboard {
  public:
   static constexpr unsigned long endPromptPauseMs = 250;
@@ -28,6 +31,8 @@ class WindowsKeyboard : public Keyboard {
  private:
   enum class Wait { records, signalled, failed };
   Wait waitForRecords();
+  bool inputWaiting();
+  std::vector<Key> waitingKeys();  // the keys of every record waiting now
 
   WindowsConsoleModes& modes_;
   WindowsConsoleSignals& signals_;
