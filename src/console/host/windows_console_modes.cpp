@@ -3,6 +3,27 @@
 #include <windows.h>
 
 namespace korvane {
+namespace {
+
+// Whether a screen in the virtual-terminal mode really reads the sequences: a console may take
+// the mode and still print them as text (wine's does), which puts its cursor where the
+// terminal's is not. A sequence that moves nothing is written and the cursor looked at; where
+// it moved, it is put back.
+bool takesSequences(HANDLE screen) {
+  CONSOLE_SCREEN_BUFFER_INFO before;
+  CONSOLE_SCREEN_BUFFER_INFO after;
+  if (!GetConsoleScreenBufferInfo(screen, &before)) return false;
+  constexpr char normalVideo[] = "\x1b[m";
+  DWORD written = 0;
+  if (!WriteFile(screen, normalVideo, sizeof normalVideo - 1, &written, nullptr)) return false;
+  if (!GetConsoleScreenBufferInfo(screen, &after)) return false;
+  const bool unmoved = after.dwCursorPosition.X == before.dwCursorPosition.X &&
+                       after.dwCursorPosition.Y == before.dwCursorPosition.Y;
+  if (!unmoved) SetConsoleCursorPosition(screen, before.dwCursorPosition);
+  return unmoved;
+}
+
+}  // namespace
 
 WindowsConsoleModes::WindowsConsoleModes() {
   HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
@@ -29,7 +50,9 @@ WindowsConsoleModes::WindowsConsoleModes() {
   screenFound_ = mode;
   screenTaken_ = true;
   virtualTerminal_ =
-      SetConsoleMode(screen, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+      SetConsoleMode(screen, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) &&
+      takesSequences(screen);
+  if (!virtualTerminal_) SetConsoleMode(screen, mode);
 }
 
 WindowsConsoleModes::~WindowsConsoleModes() {
