@@ -101,11 +101,13 @@ if await "Hit any key to return to system"; then
   await "EXIT=0"
 fi
 
+# The typing on the screen, the dialog in the file; Alt+x and Up beep (the byte 7 lands in the
+# file), F1 is ignored and Ctrl+Left moves the cursor.
 start output_redirected "> out.txt"
 sleep 2 && type_text korvane.pfn
-await "korvane.pfn" && type_keys Enter && type_text korvane.cpf && type_keys Enter
+await "korvane.pfn" && type_keys M-x Up F1 C-Left Enter && type_text korvane.cpf && type_keys Enter
 if await "EXIT=0"; then
-  expected=$'\r\nKORVANE ver.1.0\r\n\r\nOld file  : korvane.pfn\r\nNew file  : korvane.cpf\r\n\r\n  7 Letters converted\r\n\r\n'
+  expected=$'\r\nKORVANE ver.1.0\r\n\r\nOld file  : \a\akorvane.pfn\r\nNew file  : korvane.cpf\r\n\r\n  7 Letters converted\r\n\r\n'
   [[ $(cat "$scratch/output_redirected/out.txt"; echo .) == "$expected." ]] ||
     fail "out.txt: $(od -c "$scratch/output_redirected/out.txt" | head -5)"
 fi

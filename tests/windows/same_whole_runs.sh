@@ -14,8 +14,10 @@ tree() {
   (cd "$1" && find . -mindepth 1 -printf '%y %p\n' | LC_ALL=C sort)
 }
 
-# one_case NAME SETUP INPUT [pipe]: SETUP is shell run in each fresh directory, INPUT the bytes of
-# standard input as printf's format; with "pipe" the input comes through a pipe, else from a file.
+# one_case NAME SETUP INPUT [HOW]: SETUP is shell run in each fresh directory, INPUT the bytes of
+# standard input as printf's format. HOW: from a file (the default); "pipe", through a pipe;
+# "rest", from a file that cat reads on from where the program left it; "closed_output" and
+# "closed_input", with that stream closed.
 one_case() {
   local name=$1 setup=$2 input=$3 how=${4:-file}
   local side status
@@ -31,6 +33,14 @@ one_case() {
     if [[ $how == pipe ]]; then
       (cd "$scratch/$side/$name" && cat "../$name.in" | "${program[@]}" >"../$name.out") ||
         status=$?
+    elif [[ $how == rest ]]; then
+      (cd "$scratch/$side/$name" && ("${program[@]}" && cat) <"../$name.in" >"../$name.out") ||
+        status=$?
+    elif [[ $how == closed_output ]]; then
+      (cd "$scratch/$side/$name" && "${program[@]}" <"../$name.in" >&- && : >"../$name.out") ||
+        status=$?
+    elif [[ $how == closed_input ]]; then
+      (cd "$scratch/$side/$name" && "${program[@]}" <&- >"../$name.out") || status=$?
     else
       (cd "$scratch/$side/$name" && "${program[@]}" <"../$name.in" >"../$name.out") || status=$?
     fi
@@ -61,6 +71,7 @@ one_case() {
 
 font="cp '$examples/korvane.pfn' ."
 letters() { printf "$1%.0s" $(seq "$2"); }  # a run of one character
+pixels() { awk -v n="$1" 'BEGIN { for (i = 0; i < n; i++) printf "%d", int(i * 7 / 3) % 2 }'; }
 
 one_case conversion "$font" 'korvane.pfn\r\nkorvane.cpf\r\n'
 one_case conversion_through_a_pipe "$font" 'korvane.pfn\r\nkorvane.cpf\r\n' pipe
@@ -99,6 +110,16 @@ one_case type_mismatch_in_a_letter \
 one_case illegal_function_call_in_a_letter \
   "printf 'HEADER789' >bad.pfn; printf '9%.0s' \$(seq 128) >>bad.pfn" 'bad.pfn\r\nbad.cpf\r\n'
 one_case missing_source_is_created_empty "" 'new.pfn\r\nnew.cpf\r\n'
+one_case source_converted_into_itself "$font" 'korvane.pfn\r\nkorvane.pfn\r\n'
+one_case word_moves_insert_and_tab "$font" \
+  'ab cd\002\002\022X\006\006\tQ\r\nkorvane.pfn\r\n'
+one_case unread_input_stays_in_the_stream "$font" 'korvane.pfn\r\nout.cpf\r\nthe rest\r\n' rest
+one_case closed_output "$font" 'korvane.pfn\r\nout.cpf\r\n' closed_output
+one_case closed_input "$font" '' closed_input
+# Sources of every size around the letters' edges, up to more letters than are read.
+for size in 0 1 8 9 10 136 137 138 265 $((9 + 255 * 128)) $((9 + 256 * 128)) $((9 + 257 * 128)); do
+  one_case "source_of_${size}_bytes" "pixels $size >s.pfn" 's.pfn\r\ns.cpf\r\n'
+done
 
 # The service's devices, the host's device names as plain files, and the name rules.
 for device in lpt1: LPT2:X kybd: scrn: cons: com1: PIPE:; do
