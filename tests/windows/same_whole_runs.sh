@@ -17,7 +17,7 @@ tree() {
 # one_case NAME SETUP INPUT [HOW]: SETUP is shell run in each fresh directory, INPUT the bytes of
 # standard input as printf's format. HOW: from a file (the default); "pipe", through a pipe;
 # "rest", from a file that cat reads on from where the program left it; "closed_output" and
-# "closed_input", with that stream closed.
+# "closed_input", with that stream closed; "null_input" and "null_output", on the null device.
 one_case() {
   local name=$1 setup=$2 input=$3 how=${4:-file}
   local side status
@@ -41,6 +41,11 @@ one_case() {
         status=$?
     elif [[ $how == closed_input ]]; then
       (cd "$scratch/$side/$name" && "${program[@]}" <&- >"../$name.out") || status=$?
+    elif [[ $how == null_input ]]; then
+      (cd "$scratch/$side/$name" && "${program[@]}" </dev/null >"../$name.out") || status=$?
+    elif [[ $how == null_output ]]; then
+      (cd "$scratch/$side/$name" && "${program[@]}" <"../$name.in" >/dev/null &&
+        : >"../$name.out") || status=$?
     else
       (cd "$scratch/$side/$name" && "${program[@]}" <"../$name.in" >"../$name.out") || status=$?
     fi
@@ -116,6 +121,8 @@ one_case word_moves_insert_and_tab "$font" \
 one_case unread_input_stays_in_the_stream "$font" 'korvane.pfn\r\nout.cpf\r\nthe rest\r\n' rest
 one_case closed_output "$font" 'korvane.pfn\r\nout.cpf\r\n' closed_output
 one_case closed_input "$font" '' closed_input
+one_case null_input "$font" '' null_input
+one_case null_output "$font" 'korvane.pfn\r\nout.cpf\r\n' null_output
 # Sources of every size around the letters' edges, up to more letters than are read.
 for size in 0 1 8 9 10 136 137 138 265 $((9 + 255 * 128)) $((9 + 256 * 128)) $((9 + 257 * 128)); do
   one_case "source_of_${size}_bytes" "pixels $size >s.pfn" 's.pfn\r\ns.cpf\r\n'
