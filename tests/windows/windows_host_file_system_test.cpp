@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <random>
 
 #include "errors/runtime_error.h"
@@ -174,6 +175,72 @@ TEST_F(WindowsFileTableTest, ANameFindsAFileWhoseNameDiffersOnlyInCase) {
   EXPECT_EQ(files.fileSize(1, testPlace), 7);
   files.closeFiles({1}, testPlace);
   EXPECT_EQ(names(), std::vector<std::string>{"Font.pfn"});
+}
+
+// The Windows host with one call failing with a system error code of the test's choosing.
+class RefusingHost : public WindowsHostFileSystem {
+ public:
+  enum class Call { create, open, write, close };
+  RefusingHost(Call call, int code) : call_(call), code_(code) {}
+
+  int createEmpty(const std::string& path) override {
+    return call_ == Call::create ? code_ : WindowsHostFileSystem::createEmpty(path);
+  }
+  int openExisting(const std::string& path, HostAccess access, int& handle) override {
+    return call_ == Call::open ? code_ : WindowsHostFileSystem::openExisting(path, access, handle);
+  }
+  int write(int handle, std::optional<std::int64_t> offset, std::string_view bytes,
+            std::size_t& written) override {
+    if (call_ == Call::write) return code_;
+    return WindowsHostFileSystem::write(handle, offset, bytes, written);
+  }
+  int close(int handle) override {
+    const int closed = WindowsHostFileSystem::close(handle);
+    return call_ == Call::close ? code_ : closed;
+  }
+
+ private:
+  Call call_;
+  int code_;
+};
+
+// The file table of the Windows build sorts the system's own codes.
+TEST_F(WindowsFileTableTest, TheHostsRefusalsGiveTheirNumbers) {
+  using Call = RefusingHost::Call;
+  struct Case {
+    Call call;
+    int code;
+    int number;
+  } cases[] = {
+      {Call::create, 82, 67},   // ERROR_CANNOT_MAKE: the directory takes no further entry
+      {Call::create, 5, 75},    // ERROR_ACCESS_DENIED
+      {Call::create, 19, 70},   // ERROR_WRITE_PROTECT
+      {Call::open, 32, 70},     // ERROR_SHARING_VIOLATION
+      {Call::open, 4, 75},      // ERROR_TOO_MANY_OPEN_FILES
+      {Call::open, 21, 71},     // ERROR_NOT_READY
+      {Call::open, 1785, 72},   // ERROR_UNRECOGNIZED_MEDIA
+      {Call::write, 112, 61},   // ERROR_DISK_FULL
+      {Call::write, 29, 25},    // ERROR_WRITE_FAULT
+      {Call::write, 33, 70},    // ERROR_LOCK_VIOLATION
+      {Call::write, 1117, 57},  // ERROR_IO_DEVICE
+      {Call::close, 31, 57},    // ERROR_GEN_FAILURE
+  };
+  for (const Case& c : cases) {
+    RefusingHost refusing(c.call, c.code);
+    FileTable table(refusing);
+    const int raised = raisedNumber([&] {
+      table.openFile("refused", 1, testPlace);
+      table.writeAt(1, 1, "x", testPlace);
+      table.closeFiles({}, testPlace);
+    });
+    EXPECT_EQ(raised, c.number) << "code " << c.code;
+    // A full disk and a failed close leave the number free.
+    if (c.number == 61 || c.call == Call::close) {
+      EXPECT_EQ(table.file(1), nullptr) << c.code;
+    }
+    table.closeFiles({}, testPlace);
+    fs::remove(dir / "REFUSED");
+  }
 }
 
 TEST(WindowsHostPaths, FormsPathsFromTheHostsOwnDrivesAndDirectories) {
