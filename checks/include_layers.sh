@@ -5,8 +5,8 @@
 #   conversion/              above those
 #   main.cpp and the tools   on top: src/main.cpp and every other folder (view/, ...), none of
 #                            which includes another
-# A header in a host/ folder is included only by a program's main.cpp and by code in host/
-# folders. Within a folder, the subfolders' includes make no loop: console/ includes
+# A header in a host/ folder is included only by a program's main (main.cpp, or HOST_main.cpp
+# for a build of another host) and by code in host/ folders. Within a folder, the subfolders' includes make no loop: console/ includes
 # console/terminal/, which includes nothing of console/. Only `#include "..."` naming a file of
 # the sources is judged; a generated header is not in the tree, and the compiler finds it or not.
 # Usage: include_layers.sh SOURCE_DIR        (the src/ folder)
@@ -49,8 +49,8 @@ while IFS= read -r -d '' file; do
       fault "$file: includes \"$included\": $to is not below $from"
     fi
     if in_host "$included" && ! in_host "$(directory "$file")/" &&
-      [[ $(basename "$file") != main.cpp ]]; then
-      fault "$file: includes \"$included\": a host header outside host/ and a main.cpp"
+      [[ $(basename "$file") != main.cpp && $(basename "$file") != *_main.cpp ]]; then
+      fault "$file: includes \"$included\": a host header outside host/ and a main"
     fi
     if [[ $from == "$to" && $(directory "$file") != "$(directory "$included")" ]]; then
       echo "$(directory "$file") $(directory "$included") $file $included" >>"$edges"

@@ -18,6 +18,9 @@ test=$(command_after 'Build and pass every test:')
 
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
+# As a clone would be: other users may reach it, as the tests that run a program as another user
+# need.
+chmod 755 "$copy"
 # A fresh copy: what git keeps or would keep, and none of the build's output.
 if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |

@@ -1,6 +1,5 @@
 #include "files/host_errors.h"
 
-#include <cerrno>
 #include <optional>
 
 namespace korvane {
@@ -40,6 +39,8 @@ constexpr RefusalRow refusalRows[] = {
     {C::noRoom,         O::writeFile,       diskFull},
     // Trouble with a disk or device, whichever step met it.
     {C::ioError,        every,              deviceIoError},
+    {C::writeFault,     every,              deviceFault},
+    {C::outOfPaper,     every,              outOfPaper},
     {C::noSuchUnit,     every,              deviceUnavailable},
     {C::writeProtected, every,              permissionDenied},
     {C::notReady,       every,              diskNotReady},
@@ -57,37 +58,6 @@ constexpr RefusalRow refusalRows[] = {
 constexpr ErrorNumber otherRefusalNumber = pathFileAccessError;
 
 }  // namespace
-
-HostCondition hostCondition(int errorCode) {
-  switch (errorCode) {
-    case ENOENT: return HostCondition::missingEntry;
-    case ENOTDIR: return HostCondition::missingPath;
-    case EACCES:
-    case EPERM: return HostCondition::accessDenied;
-    case ETXTBSY:
-    case EBUSY:
-    case EAGAIN: return HostCondition::shareOrLock;
-    case EROFS: return HostCondition::writeProtected;
-    case EISDIR: return HostCondition::namesDirectory;
-    case EMFILE:
-    case ENFILE: return HostCondition::noFreeHandle;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return HostCondition::noRoom;
-    case EIO: return HostCondition::ioError;
-    case ENXIO:
-    case ENODEV: return HostCondition::noSuchUnit;
-    case ENOMEDIUM: return HostCondition::notReady;
-    case EMEDIUMTYPE: return HostCondition::unknownMedium;
-    case ETIMEDOUT: return HostCondition::timedOut;
-    case ENOMEM: return HostCondition::outOfMemory;
-    case EINVAL:
-    case ESPIPE:
-    case EOVERFLOW: return HostCondition::badPosition;
-    case EINTR: return HostCondition::interrupted;
-    default: return HostCondition::otherRefusal;
-  }
-}
 
 ErrorNumber refusalNumber(HostCondition condition, HostOperation operation) {
   for (const RefusalRow& row : refusalRows) {

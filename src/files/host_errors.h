@@ -15,6 +15,8 @@ enum class HostCondition {
   noFreeHandle,    // the process or the system has no handle left
   noRoom,          // no space left for data or a directory entry, or a size limit reached
   ioError,         // the disk or device failed the transfer
+  writeFault,      // the device reports a fault while writing
+  outOfPaper,      // the printer is out of paper
   noSuchUnit,      // the device behind the name is not there
   notReady,        // no medium in the drive
   unknownMedium,   // a medium of a kind the host does not read
@@ -25,7 +27,8 @@ enum class HostCondition {
   otherRefusal,    // everything else
 };
 
-/// Sorts a host error number (errno) into its condition; any other is `otherRefusal`.
+/// Sorts a host error number into its condition; a number without a row is `otherRefusal`.
+/// Each host links its own table: errno on POSIX, the system error codes on Windows.
 HostCondition hostCondition(int errorCode);
 
 /// The step of the file table that the host refused.

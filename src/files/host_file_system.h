@@ -16,7 +16,8 @@ enum class HostAccess { readWrite, writeOnly, readOnly };
 enum class HandleKind { regularFile, device, consoleOutput };
 
 /// The host's file system as the file table reaches it, by host paths. Every operation answers 0,
-/// or the host's error number (errno); tests put a fake in its place.
+/// or the host's error number (errno on POSIX, the system error code on Windows); tests put a
+/// fake in its place.
 class HostFileSystem {
  public:
   virtual ~HostFileSystem() = default;

@@ -89,6 +89,10 @@ TEST(RefusalNumber, GivesEachConditionAtEachStepItsNumber) {
       {C::notReady,       O::readFile,       71},
       {C::unknownMedium,  O::open,           72},
       {C::timedOut,       O::deviceTransfer, 24},
+      {C::writeFault,     O::writeFile,      25},
+      {C::writeFault,     O::deviceTransfer, 25},
+      {C::outOfPaper,     O::deviceTransfer, 27},
+      {C::outOfPaper,     O::closeDevice,    27},
       // A device's other refusals, then a file's share or lock.
       {C::shareOrLock,    O::deviceTransfer, 57},
       {C::otherRefusal,   O::deviceTransfer, 57},

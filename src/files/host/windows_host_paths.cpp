@@ -1,0 +1,57 @@
+// The paths of the Windows host: the formed path is a Windows path as it stands, with the
+// drives, their current directories and the search without regard to case all the host's own.
+#include <windows.h>
+
+#include "errors/runtime_error.h"
+#include "files/form_path.h"
+#include "files/host/windows_path_names.h"
+#include "files/host_paths.h"
+
+namespace korvane {
+namespace {
+
+bool driveExists(char drive) {
+  const char root[] = {drive, ':', '\\', '\0'};
+  return GetDriveTypeA(root) != DRIVE_NO_ROOT_DIR;
+}
+
+// The current directory of a drive, below its root ("FONTS" for C:\FONTS, empty at the root),
+// or none where there is no such drive. The current drive's is the process's working directory.
+std::optional<std::string> driveDirectory(HostFileSystem& host, char drive) {
+  std::string cwd;
+  if (host.currentDirectory(cwd) == 0 && cwd.size() >= 3 && foldCase(cwd[0]) == drive &&
+      cwd[1] == ':') {
+    return cwd.substr(3);
+  }
+  if (!driveExists(drive)) return std::nullopt;
+  const char relative[] = {drive, ':', '\0'};
+  char full[MAX_PATH + 1];
+  const DWORD length = GetFullPathNameA(relative, sizeof full, full, nullptr);
+  if (length < 3 || length >= sizeof full) return std::nullopt;
+  return std::string(full + 3, length - 3);
+}
+
+// The working directory's drive letter, C where the directory has none (a network path).
+char currentDrive(HostFileSystem& host) {
+  std::string cwd;
+  if (host.currentDirectory(cwd) == 0 && cwd.size() >= 2 && cwd[1] == ':') return foldCase(cwd[0]);
+  return 'C';
+}
+
+}  // namespace
+
+std::string HostPaths::fullPath(std::string_view name, Location where) const {
+  const char drive = name.size() >= 2 && name[1] == ':' ? foldCase(name[0]) : currentDrive(host_);
+  std::optional<std::string> directory = driveDirectory(host_, drive);
+  if (directory && !directory->empty() && isSeparator(directory->back())) directory->pop_back();
+  return formPath(name, DriveState{drive, std::move(directory)}, where);
+}
+
+std::string HostPaths::hostPath(std::string_view formedPath, Location where) const {
+  if (formedPath.size() < 2 || formedPath[1] != ':' || !driveExists(formedPath[0])) {
+    raiseError(ErrorNumber::deviceUnavailable, where);
+  }
+  return windowsPath(formedPath);
+}
+
+}  // namespace korvane
