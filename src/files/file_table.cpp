@@ -78,8 +78,8 @@ void FileTable::release(std::int16_t number) {
 void FileTable::openFile(std::string_view name, std::int16_t number, Location where) {
   if (name.empty()) raiseError(badFileNameOrNumber, where);
   const DeviceName device = deviceName(name);
-  std::string formed;
-  if (!device.isDevice) formed = paths_.formed(name, where);
+  FormedPath formed;
+  if (!device.isDevice) formed = paths_.formedKeepingCase(name, where);
 
   if (!validNumber(number)) raiseError(badFileNameOrNumber, where);
   if (files_[static_cast<std::size_t>(number)]) raiseError(fileAlreadyOpen, where);

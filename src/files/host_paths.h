@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "errors/location.h"
+#include "files/form_path.h"
 #include "files/host_file_system.h"
 
 namespace korvane {
@@ -20,13 +21,21 @@ class HostPaths {
   // The typed name as a full path by the name rules (formPath), with the drives as the host has
   // them. Raises 64 for a name that breaks a rule, 68 for a drive without a current directory.
   std::string formed(std::string_view name, Location where) const;
+  // The same, together with the path in the case the name was typed in.
+  FormedPath formedKeepingCase(std::string_view name, Location where) const;
 
-  // The host path of a formed path. Each component is found by its exact name first, else by a
-  // name that differs only in case (the first in byte order); a last component that is not there
-  // keeps its folded name, so that a file created for it bears that name. Raises 68 for a drive
-  // other than C, 76 for a directory of the path that is not there, and the refusal's number
-  // where the host refuses a look-up or a listing.
-  std::string hostPath(std::string_view formedPath, Location where) const;
+  // The host path of a formed path. Each component is found by its folded spelling where that
+  // is there, else by its spelling as typed, else by the one name that differs from it only in
+  // case; a component before the last takes only a directory. A last component that is not
+  // there keeps its folded name, so that a file created for it bears that name. Raises 68 for a
+  // drive other than C, 76 for a directory of the path that is not there, 75 where two or more
+  // names differ from a component only in case and neither spelling is there (nothing tells
+  // which is meant), and the refusal's number where the host refuses a look-up or a listing.
+  std::string hostPath(const FormedPath& path, Location where) const;
+  // A path typed in upper case.
+  std::string hostPath(std::string_view formedPath, Location where) const {
+    return hostPath(FormedPath{std::string(formedPath), std::string(formedPath)}, where);
+  }
 
  private:
   HostFileSystem& host_;
