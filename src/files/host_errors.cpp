@@ -38,6 +38,9 @@ constexpr RefusalRow refusalRows[] = {
     {C::badPosition,    O::readFile,        badRecordNumber},  // the move to the offset refused
     {C::badPosition,    O::writeFile,       badRecordNumber},
     {C::noRoom,         O::writeFile,       diskFull},
+    // A pipe's positions refused at a read or a write, and a socket at its opening (the host
+    // opens none): neither has positions to read or write at.
+    {C::noPositions,    every,              badRecordNumber},
     // Trouble with a disk or device, whichever step met it.
     {C::ioError,        every,              deviceIoError},
     {C::noSuchUnit,     every,              deviceUnavailable},
@@ -82,8 +85,8 @@ HostCondition hostCondition(int errorCode) {
     case ETIMEDOUT: return HostCondition::timedOut;
     case ENOMEM: return HostCondition::outOfMemory;
     case EINVAL:
-    case ESPIPE:
     case EOVERFLOW: return HostCondition::badPosition;
+    case ESPIPE: return HostCondition::noPositions;
     case EINTR: return HostCondition::interrupted;
     default: return HostCondition::otherRefusal;
   }

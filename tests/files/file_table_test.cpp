@@ -14,6 +14,7 @@
 
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
+#include "support/bound_socket.h"
 #include "support/faulty_host.h"
 #include "support/places.h"
 #include "support/read_only_mount.h"
@@ -473,6 +474,15 @@ TEST_F(FileTableTest, APipeHasNoSizeToTake) {
   EXPECT_EQ(raisedNumber([&] { files.readAt(1, 1, buffer, testPlace); }), 63);
   EXPECT_EQ(raisedNumber([&] { files.writeAt(1, 1, "x", testPlace); }), 63);
   files.closeFiles({}, testPlace);
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+TEST_F(FileTableTest, ASocketIsRefusedAsAPipeIs) {
+  testing::BoundSocket socket(at("sock"));
+  ASSERT_TRUE(socket.bound());
+  EXPECT_EQ(raisedNumber([&] { files.openFile("sock", 1, testPlace); }), 63);
+  EXPECT_EQ(files.file(1), nullptr);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_TRUE(host.openHandles().empty());
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "conversion/call_sites.h"
+#include "support/bound_socket.h"
 #include "support/read_only_mount.h"
 #include "support/reference.h"
 #include "support/whole_run.h"
@@ -304,6 +305,21 @@ TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
   EXPECT_EQ(result.output,
             dialog("font.pfn", "pipe.cpf") + report("Device unavailable", site::openTarget));
   EXPECT_EQ(result.exitStatus, 0);
+}
+
+// A socket is as little a file as a pipe: as source or target it stops the run, and nothing is
+// made.
+TEST_F(ConversionRunTest, ASocketIsRefusedAsAPipeIs) {
+  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 19));
+  testing::BoundSocket socket(dir / "SOCK");
+  ASSERT_TRUE(socket.bound());
+  auto result = run("sock", "out.cpf");
+  EXPECT_EQ(result.output,
+            dialog("sock", "out.cpf") + report("Bad record number", site::openSource));
+  result = run("font.pfn", "sock");
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "sock") + report("Bad record number", site::openTarget));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);
 }
 
 // Permissions hold only for a user other than root.
