@@ -38,7 +38,7 @@ class Console : public EndConsole {
   void writeText(std::string_view bytes) override { host_.writeOutput(bytes); }
   bool bothStreamsOnConsole() const override { return !inputRedirected_ && !outputRedirected_; }
   void discardTypedKeys() override;
-  void awaitAnyKey() override { keyboard_.awaitAnyKey(); }
+  void awaitAnyKey(std::string_view prompt) override;
 
  private:
   // One read of the input and what its keys did to the line.

@@ -36,8 +36,8 @@ class TerminalKeyboard : public Keyboard {
 
   // A pause, every key typed so far dropped, then one key, read whole whatever its length and
   // shown nowhere; nothing of it stays behind for the next program. Ends too when the terminal
-  // goes away or a signal comes, and never raises.
-  void awaitAnyKey() override;
+  // goes away or a signal comes (a stop is returned, not made), and never raises.
+  ReadOutcome awaitAnyKey() override;
 
  private:
   bool readWaiting(std::string& bytes);         // false when the terminal is gone
