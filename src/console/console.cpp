@@ -177,7 +177,8 @@ void Console::awaitAnyKey(std::string_view prompt) {
     // the prompt comes back below it.
     host_.writeOutput(lineEnd);
     keyboard_.stopUntilContinued();
-    host_.writeOutput(std::string("\r").append(prompt));
+    host_.writeOutput("\r");
+    host_.writeOutput(prompt);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 
@@ -55,7 +55,9 @@ class Console : public EndConsole {
   Keyboard& keyboard_;
   bool inputRedirected_;
   bool outputRedirected_;
-  std::deque<Key> typedAhead_;  // keys read from the keyboard after the Enter that ended a line
+  // Keys read from the keyboard after the Enter that ended a line. (A list takes no memory until
+  // it holds a key, so that a console is made before anything can run out.)
+  std::list<Key> typedAhead_;
 };
 
 // The text of a formatted line, without its line end.

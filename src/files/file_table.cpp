@@ -229,14 +229,8 @@ void FileTable::writeAt(std::int16_t number, std::int32_t position, std::string_
 }
 
 void FileTable::closeFiles(const std::vector<std::int16_t>& numbers, Location where) {
-  std::vector<std::int16_t> list = numbers;
-  if (list.empty()) {
-    for (std::int16_t n = 1; n <= 255; ++n) {
-      if (files_[static_cast<std::size_t>(n)]) list.push_back(n);
-    }
-  }
-  for (std::int16_t n : list) {
-    if (!validNumber(n) || !files_[static_cast<std::size_t>(n)]) continue;
+  auto close = [&](std::int16_t n) {
+    if (!validNumber(n) || !files_[static_cast<std::size_t>(n)]) return;
     std::unique_ptr<BinaryFile> record = std::move(files_[static_cast<std::size_t>(n)]);
     // An interrupted close has released the handle all the same, and the file table held
     // nothing back that could be lost: it is no failure.
@@ -245,7 +239,12 @@ void FileTable::closeFiles(const std::vector<std::int16_t>& numbers, Location wh
       raiseRefusal(error, record->isDevice ? HostOperation::closeDevice : HostOperation::closeFile,
                    where);
     }
+  };
+  // Closing takes no memory: every end closes the open files, also one where memory ran out.
+  if (numbers.empty()) {
+    for (std::int16_t n = 1; n <= 255; ++n) close(n);
   }
+  for (std::int16_t n : numbers) close(n);
 }
 
 }  // namespace korvane

@@ -88,9 +88,12 @@ FormedPath HostPaths::formedKeepingCase(std::string_view name, Location where) c
   // The working directory as drive C gives it: below the root, without the leading separator.
   DriveState drives{hostDrive, std::nullopt};
   std::string cwd;
-  if (host_.currentDirectory(cwd) == 0 && !cwd.empty() && cwd.front() == '/') {
-    drives.currentDirectory = cwd.substr(1);
+  const int error = host_.currentDirectory(cwd);
+  // A directory that could not be told for want of memory is there all the same.
+  if (error != 0 && hostCondition(error) == HostCondition::outOfMemory) {
+    raiseError(ErrorNumber::outOfMemory, where);
   }
+  if (error == 0 && !cwd.empty() && cwd.front() == '/') drives.currentDirectory = cwd.substr(1);
   return formPathKeepingCase(name, drives, where);
 }
 

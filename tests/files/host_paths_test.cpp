@@ -42,6 +42,8 @@ TEST_F(HostPathsTest, DriveCIsTheRootAndItsDirectoryTheWorkingOne) {
   EXPECT_EQ(paths.formed("x", testPlace), "C:\\" + dir.path().string().substr(1) + "\\X");
   host.failCall(HostCall::currentDirectory, ENOENT);
   EXPECT_EQ(found("x"), "68");
+  host.failCall(HostCall::currentDirectory, ENOMEM);
+  EXPECT_EQ(found("x"), "7");
   EXPECT_EQ(found("\\x"), "/X");
   EXPECT_EQ(paths.hostPath("C:\\", testPlace), "/");
   EXPECT_EQ(found("d:\\x"), "68");
