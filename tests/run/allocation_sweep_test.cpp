@@ -40,7 +40,9 @@ TEST(AllocationSweep, EveryRequestThatFailsEndsTheRunThroughItsEnds) {
       const bool lastResort = run.errors == lastResortLine;
       EXPECT_TRUE(lastResort || run.errors.empty()) << run.errors;
       EXPECT_TRUE(endsAsMemoryAllows(run.output, whole.output, lastResort)) << run.output;
-      if (run.output == whole.output) EXPECT_EQ(readFile(dir / "OUT.CPF"), target);
+      if (run.output == whole.output) {
+        EXPECT_EQ(readFile(dir / "OUT.CPF"), target);
+      }
     }
   }
 }

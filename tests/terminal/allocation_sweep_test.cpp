@@ -169,7 +169,9 @@ TEST(AllocationSweepOnATerminal, EveryRequestThatFailsEndsTheRunWithTheModesSetB
           run.screen.find("Out of memory in module KORVANE  at address ") != std::string::npos;
       const bool lastResort = run.screen.find(lastResortLine.substr(0, 22)) != std::string::npos;
       EXPECT_EQ(int{converted} + int{reported} + int{lastResort}, 1) << run.screen;
-      if (converted) EXPECT_EQ(result.target, whole.target);
+      if (converted) {
+        EXPECT_EQ(result.target, whole.target);
+      }
     }
   }
 }
