@@ -1,8 +1,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 #include "console/console.h"
+#include "console/host/last_resort.h"
 #include "console/host/posix_console_host.h"
 #include "console/host/raw_terminal.h"
 #include "console/host/signal_watch.h"
@@ -15,6 +17,7 @@
 
 int main() {
   using namespace korvane;
+  installLastResort(STDIN_FILENO);
   openClosedStandardStreams();
   // A closed standard output must not change how the program ends.
   std::signal(SIGPIPE, SIG_IGN);
@@ -24,7 +27,8 @@ int main() {
   SignalWatch signals;
   RawTerminal terminal(STDIN_FILENO);
   // Only modes that the program changed need setting back before it stops; else a stop signal
-  // keeps its usual action.
+  // keeps its usual action. Up to the ends below nothing takes memory, so nothing can fail
+  // outside them; what takes memory is made in the body that they run.
   if (terminal.active()) signals.watchStops();
   PosixConsoleHost consoleHost(signals);
   TerminalKeyboard keyboard(STDIN_FILENO, terminal, signals);
@@ -32,9 +36,12 @@ int main() {
   PosixHostFileSystem fileSystem;
   FileTable files(fileSystem);
   ProgramEnd end(console);
-  end.addEndHook([&] { files.closeFiles({}, endHookSite); });
-  ConversionRun conversion(console, files);
-  int status = end.run([&] { conversion.run(); });
-  terminal.restore();  // before the process ends, whichever way the run ended
+  auto body = [&] {
+    end.addEndHook([&] { files.closeFiles({}, endHookSite); });
+    ConversionRun conversion(console, files);
+    conversion.run();
+  };
+  int status = end.run(std::ref(body));  // held by reference, which takes no memory
+  terminal.restore();                    // before the process ends, whichever way the run ended
   return status;
 }

@@ -1,4 +1,6 @@
 // korvane as a Windows console program: the same run over the Windows host.
+#include <functional>
+
 #include "console/console.h"
 #include "console/host/windows_console_host.h"
 #include "console/host/windows_console_modes.h"
@@ -19,9 +21,13 @@ int main() {
   WindowsHostFileSystem fileSystem;
   FileTable files(fileSystem);
   ProgramEnd end(console);
-  end.addEndHook([&] { files.closeFiles({}, endHookSite); });
-  ConversionRun conversion(console, files);
-  int status = end.run([&] { conversion.run(); });
-  modes.restore();  // before the process ends, whichever way the run ended
+  // What takes memory is made in the body that the ends run, so that nothing fails outside them.
+  auto body = [&] {
+    end.addEndHook([&] { files.closeFiles({}, endHookSite); });
+    ConversionRun conversion(console, files);
+    conversion.run();
+  };
+  int status = end.run(std::ref(body));  // held by reference, which takes no memory
+  modes.restore();                       // before the process ends, whichever way the run ended
   return status;
 }

@@ -171,6 +171,17 @@ Console::FedInput Console::feedKeyboard(LineEditor& editor) {
   return {ReadOutcome::data, step};
 }
 
+void Console::awaitAnyKey(std::string_view prompt) {
+  while (keyboard_.awaitAnyKey() == ReadOutcome::stop) {
+    // As at a question: while the process is stopped the shell writes on a row of its own, and
+    // the prompt comes back below it.
+    host_.writeOutput(lineEnd);
+    keyboard_.stopUntilContinued();
+    host_.writeOutput("\r");
+    host_.writeOutput(prompt);
+  }
+}
+
 void Console::discardTypedKeys() {
   if (inputRedirected_) return;  // bytes of a redirected stream stay in it for the next reader
   typedAhead_.clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 
@@ -36,7 +36,7 @@ class Console : public EndConsole {
   void writeText(std::string_view bytes) override { host_.writeOutput(bytes); }
   bool bothStreamsOnConsole() const override { return !inputRedirected_ && !outputRedirected_; }
   void discardTypedKeys() override;
-  void awaitAnyKey() override { keyboard_.awaitAnyKey(); }
+  void awaitAnyKey(std::string_view prompt) override;
 
  private:
   // One read of the input and what its keys did to the line.
@@ -53,7 +53,9 @@ class Console : public EndConsole {
   Keyboard& keyboard_;
   bool inputRedirected_;
   bool outputRedirected_;
-  std::deque<Key> typedAhead_;  // keys read from the keyboard after the Enter that ended a line
+  // Keys read from the keyboard after the Enter that ended a line. (A list takes no memory until
+  // it holds a key, so that a console is made before anything can run out.)
+  std::list<Key> typedAhead_;
 };
 
 /// The text of a formatted line, without its line end.

@@ -21,8 +21,9 @@ class Keyboard {
   virtual void discardTyped() = 0;
 
   /// The end prompt's wait: a short pause, the keys typed so far dropped, then one key read
-  /// without echo. A stop during the wait is made there, and the wait goes on.
-  virtual void awaitAnyKey() = 0;
+  /// without echo. Returns `stop` where a stop came instead, which the caller makes
+  /// (stopUntilContinued) before it waits again; any other outcome ends the wait.
+  virtual ReadOutcome awaitAnyKey() = 0;
 };
 
 }  // namespace korvane

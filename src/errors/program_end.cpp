@@ -76,7 +76,7 @@ void ProgramEnd::endPrompt() {
   console_.writeText(lineEnd);
   console_.writeText(messageText(message::hitAnyKey));
   try {
-    console_.awaitAnyKey();
+    console_.awaitAnyKey(messageText(message::hitAnyKey));
   } catch (...) {
   }
   console_.writeText(lineEnd);

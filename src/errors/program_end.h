@@ -19,7 +19,9 @@ class EndConsole {
   /// Both standard streams are the interactive console: only then is the end prompt shown.
   virtual bool bothStreamsOnConsole() const = 0;
   virtual void discardTypedKeys() = 0;
-  virtual void awaitAnyKey() = 0;
+  // Waits for one key; `prompt` stands on the cursor's row, and comes again on a row of its own
+  // where the program was stopped and continued in the wait.
+  virtual void awaitAnyKey(std::string_view prompt) = 0;
 };
 
 /// The ends other than a run-time error, thrown by their functions below and taken only by

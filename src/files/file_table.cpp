@@ -80,8 +80,8 @@ void FileTable::openFile(std::string_view name, FileNumber number, Location wher
   if (name.empty()) raiseError(badFileNameOrNumber, where);
   const DeviceName device = deviceName(name);
   // The name rules come before the number is looked at, the host after it.
-  std::string fullPath;
-  if (!device.isDevice) fullPath = paths_.fullPath(name, where);
+  FormedPath fullPath;
+  if (!device.isDevice) fullPath = paths_.fullPathKeepingCase(name, where);
 
   if (!inFileNumberRange(number)) raiseError(badFileNameOrNumber, where);
   if (files_[placeOf(number)]) raiseError(fileAlreadyOpen, where);
@@ -231,14 +231,8 @@ void FileTable::writeAt(FileNumber number, std::int32_t position, std::string_vi
 }
 
 void FileTable::closeFiles(const std::vector<FileNumber>& numbers, Location where) {
-  std::vector<FileNumber> list = numbers;
-  if (list.empty()) {
-    for (const auto& record : files_) {
-      if (record) list.push_back(FileNumber{record->number});
-    }
-  }
-  for (FileNumber n : list) {
-    if (!inFileNumberRange(n) || !files_[placeOf(n)]) continue;
+  auto close = [&](FileNumber n) {
+    if (!inFileNumberRange(n) || !files_[placeOf(n)]) return;
     std::unique_ptr<BinaryFile> record = std::move(files_[placeOf(n)]);
     // An interrupted close has released the handle all the same, and the file table held
     // nothing back that could be lost: it is no failure.
@@ -247,7 +241,14 @@ void FileTable::closeFiles(const std::vector<FileNumber>& numbers, Location wher
       raiseRefusal(error, record->isDevice ? HostOperation::closeDevice : HostOperation::closeFile,
                    where);
     }
+  };
+  // Closing takes no memory: every end closes the open files, also one where memory ran out.
+  if (numbers.empty()) {
+    for (const auto& record : files_) {
+      if (record) close(FileNumber{record->number});
+    }
   }
+  for (FileNumber n : numbers) close(n);
 }
 
 }  // namespace korvane

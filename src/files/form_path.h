@@ -23,6 +23,14 @@ inline constexpr std::size_t longestPath = 129;
 /// Raises 64 for a name that breaks a rule, 68 for a drive without a current directory.
 std::string formPath(std::string_view name, const DriveState& drives, Location where);
 
+/// The path that formPath forms, and the same path with each letter of the name in the case it
+/// was typed in; a host whose names tell case apart looks for both.
+struct FormedPath {
+  std::string folded;
+  std::string asTyped;
+};
+FormedPath formPathKeepingCase(std::string_view name, const DriveState& drives, Location where);
+
 /// Folds a to z to A to Z, leaving every other byte as it is.
 char foldCase(char ch);
 

@@ -37,6 +37,9 @@ constexpr RefusalRow refusalRows[] = {
     {C::badPosition,    O::readFile,        badRecordNumber},  // the move to the offset refused
     {C::badPosition,    O::writeFile,       badRecordNumber},
     {C::noRoom,         O::writeFile,       diskFull},
+    // A pipe's positions refused at a read or a write, and a socket at its opening (the host
+    // opens none): neither has positions to read or write at.
+    {C::noPositions,    every,              badRecordNumber},
     // Trouble with a disk or device, whichever step met it.
     {C::ioError,        every,              deviceIoError},
     {C::writeFault,     every,              deviceFault},

@@ -23,6 +23,7 @@ enum class HostCondition {
   timedOut,        // a device did not answer in time
   outOfMemory,     // the host had no memory for the request
   badPosition,     // the host cannot place a transfer at the offset asked for
+  noPositions,     // a pipe or a socket: no byte positions at all
   interrupted,     // a signal came while the host was at work
   otherRefusal,    // everything else
 };

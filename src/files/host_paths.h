@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "errors/location.h"
+#include "files/form_path.h"
 #include "files/host_file_system.h"
 
 namespace korvane {
@@ -17,11 +18,20 @@ class HostPaths {
   /// The typed name as a full path by the name rules (formPath), with the host's drive. Raises
   /// 64 for a name that breaks a rule, 68 for a drive without a current directory.
   std::string fullPath(std::string_view name, Location where) const;
+  /// The same, together with the path in the case the name was typed in.
+  FormedPath fullPathKeepingCase(std::string_view name, Location where) const;
 
-  /// The host path of a full path, each component found by its exact name, else by one that
-  /// differs only in case; a missing last component keeps its folded name. Raises 68 for a
-  /// drive other than C, 76 for a missing directory, the refusal's number for a refused look-up.
-  std::string hostPath(std::string_view full, Location where) const;
+  /// The host path of a full path. Each component is found by its folded spelling where that is
+  /// there, else by its spelling as typed, else by the one name that differs from it only in
+  /// case; a component before the last takes only a directory. A missing last component keeps
+  /// its folded name. Raises 68 for a drive other than C, 76 for a missing directory, 75 where
+  /// two or more names differ from a component only in case and neither spelling is there, and
+  /// the refusal's number for a refused look-up or listing.
+  std::string hostPath(const FormedPath& path, Location where) const;
+  /// The same for a path typed in upper case.
+  std::string hostPath(std::string_view full, Location where) const {
+    return hostPath(FormedPath{std::string(full), std::string(full)}, where);
+  }
 
  private:
   HostFileSystem& host_;

@@ -198,5 +198,18 @@ TEST(Console, AfterAStopThePromptAndTheLineAreDrawnAnew) {
   }
 }
 
+// A stop in the end prompt's wait leaves the prompt's row for a fresh one; once continued, the
+// prompt stands again on the row the cursor is on, and the wait goes on.
+TEST(Console, TheEndPromptComesAgainAfterAStop) {
+  ScriptedConsoleHost host("", /*inputIsConsole=*/true, /*outputIsConsole=*/true);
+  ScriptedKeyboard keyboard;
+  keyboard.stopsInWait = 2;
+  Console console(host, keyboard);
+  console.awaitAnyKey("Hit");
+  EXPECT_EQ(keyboard.stops, 2);
+  EXPECT_EQ(keyboard.waits, 3);
+  EXPECT_EQ(host.output, "\r\n\rHit\r\n\rHit");
+}
+
 }  // namespace
 }  // namespace korvane

@@ -106,7 +106,7 @@ TEST(ProgramEnd, TheEndPromptCannotFail) {
   class FailingWait : public RecordingEndConsole {
    public:
     FailingWait() : RecordingEndConsole(true) {}
-    void awaitAnyKey() override { throw std::bad_alloc(); }
+    void awaitAnyKey(std::string_view) override { throw std::bad_alloc(); }
   } console;
   ProgramEnd end(console);
   EXPECT_EQ(end.run([] { breakProgram(); }), 0);

@@ -15,6 +15,7 @@
 
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
+#include "support/bound_socket.h"
 #include "support/faulty_host.h"
 #include "support/places.h"
 #include "support/raised.h"
@@ -208,7 +209,7 @@ TEST_F(FileTableTest, ARefusedLookUpCreatesNothing) {
   int depth = 0;  // the components of the working directory, looked up first
   for (const auto& part : dir.path().relative_path()) depth += part.empty() ? 0 : 1;
   for (int error : {EACCES, EIO, EMFILE, ENOENT}) {
-    for (std::string_view name : {"font.pfn", "new.cpf"}) {
+    for (std::string_view name : {"Font.pfn", "new.cpf"}) {  // neither spelling is there
       host.failCall(HostCall::listDirectory, error);
       EXPECT_NE(raisedNumber([&] { files.openFile(name, FileNumber{1}, testPlace); }), 0)
           << error << name;
@@ -221,6 +222,27 @@ TEST_F(FileTableTest, ARefusedLookUpCreatesNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_EQ(readFile(at("font.pfn")), "font");
   EXPECT_TRUE(host.openHandles().empty());
+}
+
+// Where two or more names differ from a component only in case and neither the folded nor the
+// typed spelling is there, the opening fails before anything is made or written.
+TEST_F(FileTableTest, NamesThatDifferOnlyInCaseAreNotGuessedBetween) {
+  writeFile(at("Out.cpf"), "one");
+  writeFile(at("oUT.cpf"), "two");
+  std::filesystem::create_directory(at("Fonts"));
+  std::filesystem::create_directory(at("fONTS"));
+  for (std::string_view name : {"out.cpf", "fonts\\new.cpf", "fonts"}) {
+    EXPECT_EQ(raisedNumber([&] { files.openFile(name, FileNumber{1}, testPlace); }), 75) << name;
+    EXPECT_EQ(files.file(FileNumber{1}), nullptr);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
+  EXPECT_TRUE(std::filesystem::is_empty(at("Fonts")));
+  EXPECT_TRUE(std::filesystem::is_empty(at("fONTS")));
+  EXPECT_EQ(readFile(at("Out.cpf")), "one");
+  EXPECT_EQ(readFile(at("oUT.cpf")), "two");
+  EXPECT_TRUE(host.openHandles().empty());
+  files.openFile("oUT.cpf", FileNumber{1}, testPlace);  // the typed spelling picks one
+  EXPECT_EQ(files.fileSize(FileNumber{1}, testPlace), 3);
 }
 
 // A file that may not be written, and one on a medium that takes no writes: each opens for
@@ -322,6 +344,8 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
   using H = HostCall;
   const std::string_view access = "Path/File access error";
   const std::string_view denied = "Permission denied";
+  int depth = 0;  // the components of the working directory, looked up before the name
+  for (const auto& part : dir.path().relative_path()) depth += part.empty() ? 0 : 1;
   // clang-format off
   const std::vector<Row> rows = {
       {"not a directory", S::existing, O::open, {{H::openExisting, ENOTDIR}}, 76, "Path not found", false},
@@ -345,7 +369,7 @@ TEST_F(FileTableTest, HostFailuresGiveTheirNumbers) {
       {"no memory", S::existing, O::open, {{H::openExisting, ENOMEM}}, 7, "Out of memory", false},
       {"anything else", S::existing, O::open, {{H::openExisting, EINVAL}}, 75, access, false},
       {"kind unknown", S::existing, O::open, {{H::handleKind, EIO}}, 57, "Device I/O error", false},
-      {"path not a directory", S::missing, O::open, {{H::lookUp, ENOTDIR}}, 76, "Path not found", false},
+      {"path not a directory", S::missing, O::open, {{H::lookUp, ENOTDIR, depth}}, 76, "Path not found", false},
       {"directory full", S::missing, O::open, {{H::createEmpty, ENOSPC}}, 67, "Too many files", false},
       {"entry quota", S::missing, O::open, {{H::createEmpty, EDQUOT}}, 67, "Too many files", false},
       {"creation denied", S::missing, O::open, {{H::createEmpty, EACCES}}, 75, access, false},
@@ -472,6 +496,15 @@ TEST_F(FileTableTest, APipeHasNoSizeToTake) {
   EXPECT_EQ(raisedNumber([&] { files.readAt(FileNumber{1}, 1, buffer, testPlace); }), 63);
   EXPECT_EQ(raisedNumber([&] { files.writeAt(FileNumber{1}, 1, "x", testPlace); }), 63);
   files.closeFiles({}, testPlace);
+  EXPECT_TRUE(host.openHandles().empty());
+}
+
+TEST_F(FileTableTest, ASocketIsRefusedAsAPipeIs) {
+  testing::BoundSocket socket(at("sock"));
+  ASSERT_TRUE(socket.bound());
+  EXPECT_EQ(raisedNumber([&] { files.openFile("sock", FileNumber{1}, testPlace); }), 63);
+  EXPECT_EQ(files.file(FileNumber{1}), nullptr);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_TRUE(host.openHandles().empty());
 }
 

@@ -65,11 +65,22 @@ TEST(FormPath, ResolvesDotComponents) {
 
 TEST(FormPath, FoldsAndKeepsEightCharactersBeforeTheDot) {
   EXPECT_EQ(formed("Font.Pfn"), "C:\\FONTS\\FONT.PFN");
+  EXPECT_EQ(formed("azby.zz"), "C:\\FONTS\\AZBY.ZZ");  // both ends of a to z
   EXPECT_EQ(formed("abcdefgh.ijklmnopq"), "C:\\FONTS\\ABCDEFGH.IJKLMNOPQ");
   EXPECT_EQ(formed("abcdefghi.j"), "64");  // the dot put in before "i" makes the typed one a second
   EXPECT_EQ(formed("abcdefghijkl\\mnopqrstu"), "C:\\FONTS\\ABCDEFGH.IJKL\\MNOPQRST.U");
   EXPECT_EQ(formed("lpt1"), "C:\\FONTS\\LPT1");
   EXPECT_EQ(formed("x~!@#$%^&()-_{}'`"), "C:\\FONTS\\X~!@#$%^.&()-_{}'`");
+}
+
+// Beside the folded path, the same path in the case the name was typed in: the current
+// directory as the drive gives it, dot components and the eight-character rule applied alike.
+TEST(FormPath, KeepsTheTypedCaseBesideTheFoldedPath) {
+  const FormedPath path =
+      formPathKeepingCase("a/Old/../VeryLongName\\x.Pfn", {'C', "Fonts"}, testPlace);
+  EXPECT_EQ(path.folded, "C:\\Fonts\\A/VERYLONG.NAME\\X.PFN");
+  EXPECT_EQ(path.asTyped, "C:\\Fonts\\a/VeryLong.Name\\x.Pfn");
+  EXPECT_EQ(formPathKeepingCase("c:\\Dir\\.", fonts, testPlace).asTyped, "C:\\Dir");
 }
 
 TEST(FormPath, RefusesForbiddenCharacters) {

@@ -35,7 +35,7 @@ TEST(HostCondition, SortsEachErrorNumber) {
       {ETIMEDOUT, C::timedOut},
       {ENOMEM, C::outOfMemory},
       {EINVAL, C::badPosition},
-      {ESPIPE, C::badPosition},
+      {ESPIPE, C::noPositions},
       {EOVERFLOW, C::badPosition},
       {EINTR, C::interrupted},
   };
@@ -76,6 +76,9 @@ TEST(RefusalNumber, GivesEachConditionAtEachStepItsNumber) {
       {C::badPosition,    O::readFile,       63},
       {C::badPosition,    O::writeFile,      63},
       {C::noRoom,         O::writeFile,      61},
+      {C::noPositions,    O::open,           63},
+      {C::noPositions,    O::readFile,       63},
+      {C::noPositions,    O::writeFile,      63},
       // The troubles of a disk or device, at any step.
       {C::ioError,        O::lookUp,         57},
       {C::ioError,        O::listDirectory,  57},

@@ -27,7 +27,7 @@ class HostPathsTest : public ::testing::Test {
   std::string found(std::string_view name) {
     std::string path;
     const int raised = testing::raisedNumber(
-        [&] { path = paths.hostPath(paths.fullPath(name, testPlace), testPlace); });
+        [&] { path = paths.hostPath(paths.fullPathKeepingCase(name, testPlace), testPlace); });
     return raised != 0 ? std::to_string(raised) : path;
   }
   std::string inDir(const std::string& rest) const { return dir.path().string() + "/" + rest; }
@@ -41,24 +41,78 @@ TEST_F(HostPathsTest, DriveCIsTheRootAndItsDirectoryTheWorkingOne) {
   EXPECT_EQ(paths.fullPath("x", testPlace), "C:\\" + dir.path().string().substr(1) + "\\X");
   host.failCall(HostCall::currentDirectory, ENOENT);
   EXPECT_EQ(found("x"), "68");
+  host.failCall(HostCall::currentDirectory, ENOMEM);
+  EXPECT_EQ(found("x"), "7");
   EXPECT_EQ(found("\\x"), "/X");
   EXPECT_EQ(paths.hostPath("C:\\", testPlace), "/");
   EXPECT_EQ(found("d:\\x"), "68");
   EXPECT_EQ(found("\\DEV\\null"), "/dev/null");
 }
 
+// Each component: the folded spelling, else the spelling as typed, else the one name that
+// differs only in case; where several do and neither spelling is there, nothing is taken.
 TEST_F(HostPathsTest, FindsExactNamesFirstThenNamesThatDifferInCase) {
   writeFile(inDir("FONT.PFN"), "");
   writeFile(inDir("font.pfn"), "");
   writeFile(inDir("font.cpf"), "");
   writeFile(inDir("Font.cpf"), "");
   writeFile(inDir("fOnT.cpf"), "");
+  writeFile(inDir("Only.z"), "");
   std::filesystem::create_directory(inDir("Sub"));
   writeFile(inDir("Sub/verylong.name"), "");
-  EXPECT_EQ(found("font.pfn"), inDir("FONT.PFN"));
-  EXPECT_EQ(found("font.cpf"), inDir("Font.cpf"));  // "Font" sorts before "fOnT" and "font"
-  EXPECT_EQ(found("sub\\verylongname"), inDir("Sub/verylong.name"));
-  EXPECT_EQ(found("sub/new.cpf"), inDir("Sub/NEW.CPF"));
+  struct Case {
+    std::string name;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"font.pfn", inDir("FONT.PFN")},  // the folded spelling before the typed one
+      {"Font.pfn", inDir("FONT.PFN")},
+      {"font.cpf", inDir("font.cpf")},  // as typed, though "Font" sorts first
+      {"Font.cpf", inDir("Font.cpf")},
+      {"fOnT.cpf", inDir("fOnT.cpf")},
+      {"FONT.cpf", "75"},  // three differ only in case, and none is spelt so
+      {"font.Cpf", "75"},
+      {"only.z", inDir("Only.z")},
+      {"ONLY.Z", inDir("Only.z")},
+      {"sub\\verylongname", inDir("Sub/verylong.name")},
+      {"sub/new.cpf", inDir("Sub/NEW.CPF")},
+  };
+  for (const Case& c : cases) EXPECT_EQ(found(c.name), c.found) << c.name;
+}
+
+// A component before the last is a directory: a plain file or a dangling link of a matching
+// name does not count, a link to a directory does, and of two directories whose names differ
+// only in case the typed one is taken.
+TEST_F(HostPathsTest, DirectoriesOfThePathAreOnlyDirectories) {
+  namespace fs = std::filesystem;
+  fs::create_directory(inDir("Dir"));
+  writeFile(inDir("dir"), "");
+  writeFile(inDir("FILE"), "");
+  fs::create_directory(inDir("file"));
+  fs::create_directory(inDir("Sub"));
+  fs::create_directory(inDir("sub"));
+  fs::create_directory(inDir("real"));
+  fs::create_directory_symlink(inDir("real"), inDir("Link"));
+  fs::create_symlink(inDir("gone"), inDir("Dangling"));
+  writeFile(inDir("Plain"), "");
+  struct Case {
+    std::string name;
+    std::string found;
+  };
+  const Case cases[] = {
+      {"dir\\x", inDir("Dir/X")},    // typed "dir" is a plain file
+      {"file\\x", inDir("file/X")},  // folded "FILE" is a plain file
+      {"sub\\x", inDir("sub/X")},
+      {"Sub\\x", inDir("Sub/X")},
+      {"sUb\\x", "75"},
+      {"link\\x", inDir("Link/X")},
+      {"dangling\\x", "76"},
+      {"plain\\x", "76"},
+      {"dir", inDir("dir")},  // the last component may be a plain file
+      {"sub", inDir("sub")},
+      {"sUb", "75"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(found(c.name), c.found) << c.name;
 }
 
 TEST_F(HostPathsTest, MissingDirectoriesAreNotFound) {
@@ -83,8 +137,8 @@ TEST_F(HostPathsTest, RefusedLookUpsAreReported) {
   };
   // clang-format off
   const Case cases[] = {
-      {HostCall::listDirectory, EACCES,    0,         "font.pfn", "75"},
-      {HostCall::listDirectory, EIO,       0,         "font.pfn", "57"},
+      {HostCall::listDirectory, EACCES,    0,         "Font.pfn", "75"},
+      {HostCall::listDirectory, EIO,       0,         "Font.pfn", "57"},
       {HostCall::listDirectory, EMFILE,    0,         "new.cpf",  "75"},
       {HostCall::listDirectory, ENFILE,    0,         "new.cpf",  "75"},
       {HostCall::listDirectory, ENOENT,    0,         "new.cpf",  "76"},

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "conversion/call_sites.h"
+#include "support/bound_socket.h"
 #include "support/read_only_mount.h"
 #include "support/reference.h"
 #include "support/transcript.h"
@@ -280,6 +281,21 @@ TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
   EXPECT_EQ(result.exitStatus, 0);
 }
 
+// A socket is as little a file as a pipe: as source or target it stops the run, and nothing is
+// made.
+TEST_F(ConversionRunTest, ASocketIsRefusedAsAPipeIs) {
+  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 19));
+  testing::BoundSocket socket(dir / "SOCK");
+  ASSERT_TRUE(socket.bound());
+  auto result = run("sock", "out.cpf");
+  EXPECT_EQ(result.output,
+            dialog("sock", "out.cpf") + report("Bad record number", site::openSource));
+  result = run("font.pfn", "sock");
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "sock") + report("Bad record number", site::openTarget));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), {}), 2);
+}
+
 // Permissions hold only for a user other than root.
 TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
@@ -308,9 +324,9 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   EXPECT_EQ(readFile(dir / "font.pfn"), source);
 }
 
-// A directory that another user may enter and write but not list (mode 0733): a name it does not
-// hold exactly may be there in another case, so it is reported and never created. Exact names
-// need no listing.
+// A directory that another user may enter and write but not list (mode 0733): a name it holds
+// neither in the folded spelling nor as typed may be there in another case, so it is reported and
+// never created. Those two spellings need no listing.
 TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
   fs::permissions(dir.path(), fs::perms::all);
@@ -331,9 +347,12 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   RunOptions nobody = withDir(locked);
   nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
 
-  auto result = run("font.pfn", "out.cpf", nobody);
+  auto result = run("Font.pfn", "out.cpf", nobody);
   EXPECT_EQ(result.output,
-            dialog("font.pfn", "out.cpf") + report("Path/File access error", site::openSource));
+            dialog("Font.pfn", "out.cpf") + report("Path/File access error", site::openSource));
+  result = run("font.pfn", "out.cpf", nobody);
+  EXPECT_EQ(result.output,
+            dialog("font.pfn", "out.cpf") + report("Path/File access error", site::openTarget));
   result = run("a.pfn", "out.cpf", nobody);
   EXPECT_EQ(result.output,
             dialog("a.pfn", "out.cpf") + report("Path/File access error", site::openTarget));
@@ -345,6 +364,56 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   EXPECT_EQ(readFile(locked / "font.pfn"), source);
   EXPECT_EQ(readFile(locked / "A.PFN"), source);
   EXPECT_EQ(std::distance(fs::directory_iterator(locked), {}), 3);
+}
+
+// Names that differ only in case: the folded spelling, else the typed one, else the one name that
+// matches; where several match and neither spelling is there, nothing is read, made or written.
+TEST_F(ConversionRunTest, NamesThatDifferOnlyInCase) {
+  const std::string source = "HEADER123" + randomPixels(128 * 3, 21);
+  const std::string converted = convertedBytes(source);
+  writeFile(dir / "FONT.PFN", source);
+  writeFile(dir / "out.cpf", "mine\n");
+  writeFile(dir / "Out.cpf", "keep\n");
+  auto result = run("FONT.PFN", "out.cpf");
+  EXPECT_EQ(result.output, dialog("FONT.PFN", "out.cpf") + countLines(3));
+  EXPECT_EQ(readFile(dir / "out.cpf"), converted);
+  EXPECT_EQ(readFile(dir / "Out.cpf"), "keep\n");
+
+  // A directory of the path: the typed one of two, and never a plain file of its name.
+  fs::create_directory(dir / "Fonts");
+  fs::create_directory(dir / "fonts");
+  writeFile(dir / "FONTS", "plain");
+  writeFile(dir / "Fonts" / "a.pfn", source);
+  result = run("Fonts/a.pfn", "fonts\\b.cpf");
+  EXPECT_EQ(result.output, dialog("Fonts/a.pfn", "fonts\\b.cpf") + countLines(3));
+  EXPECT_EQ(readFile(dir / "fonts" / "B.CPF"), converted);
+  EXPECT_EQ(readFile(dir / "FONTS"), "plain");
+
+  const auto entries = [&] {
+    return std::distance(fs::recursive_directory_iterator(dir.path()), {});
+  };
+  writeFile(dir / "Two.pfn", source);
+  writeFile(dir / "tWO.pfn", source);
+  const auto before = entries();
+  struct Case {
+    std::string source;
+    std::string target;
+    Location site;
+  };
+  const Case ambiguous[] = {
+      {"two.pfn", "new.cpf", site::openSource},
+      {"FONT.PFN", "OUT.cpf", site::openTarget},
+      {"fONTS\\a.pfn", "new.cpf", site::openSource},
+      {"FONT.PFN", "fONTs\\new.cpf", site::openTarget},
+  };
+  for (const Case& c : ambiguous) {
+    result = run(c.source, c.target);
+    EXPECT_EQ(result.output, dialog(c.source, c.target) + report("Path/File access error", c.site))
+        << c.source << " " << c.target;
+  }
+  EXPECT_EQ(entries(), before);
+  EXPECT_EQ(readFile(dir / "out.cpf"), converted);
+  EXPECT_EQ(readFile(dir / "Out.cpf"), "keep\n");
 }
 
 // A font on a medium that takes no writes converts; a target there is refused.

@@ -72,6 +72,9 @@ std::vector<KeyCase> makeKeyCases() {
       {"Enter finishes with the cursor anywhere",      keys({"ab", home, enter}),                "ab", 0, overwriting, 0, finished},
       {"Ctrl+C breaks",                                keys({"ab", ctrlC}),                      "ab", 2, overwriting, 0, broken},
       {"Ctrl+Break breaks",                            keys({"ab", ctrlBreak}),                  "ab", 2, overwriting, 0, broken},
+      {"Enter ends insert mode",                       keys({"ab", insert, enter}),              "ab", 2, overwriting, 0, finished},
+      {"Ctrl+C ends insert mode",                      keys({"ab", insert, ctrlC}),              "ab", 2, overwriting, 0, broken},
+      {"Ctrl+Break ends insert mode",                  keys({"ab", insert, ctrlBreak}),          "ab", 2, overwriting, 0, broken},
 
       {"255 characters are taken",                     keys({as(255)}),                          as(255), 255},
       {"Enter takes the last group of 255",            keys({as(255), enter}),                   as(255), 255, overwriting, 0, finished},

@@ -16,7 +16,7 @@ class RecordingEndConsole : public EndConsole {
   void writeText(std::string_view bytes) override { output.append(bytes); }
   bool bothStreamsOnConsole() const override { return onConsole_; }
   void discardTypedKeys() override { output += "<discard>"; }
-  void awaitAnyKey() override { output += "<key>"; }
+  void awaitAnyKey(std::string_view) override { output += "<key>"; }
 
   std::string output;
 

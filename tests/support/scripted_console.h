@@ -72,11 +72,14 @@ class ScriptedKeyboard : public Keyboard {
   }
   void stopUntilContinued() override { ++stops; }
   void discardTyped() override { ++discards; }
-  void awaitAnyKey() override { ++waits; }
+  ReadOutcome awaitAnyKey() override {
+    return ++waits <= stopsInWait ? ReadOutcome::stop : ReadOutcome::data;
+  }
 
   int stops = 0;
   int discards = 0;
   int waits = 0;
+  int stopsInWait = 0;  // the end prompt's first waits that end in a stop
 
  private:
   std::deque<KeysRead> reads_;

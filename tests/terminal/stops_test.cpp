@@ -61,7 +61,7 @@ TEST(Stops, AtAPromptTheLineIsDrawnAnewOnAFreshRowAndEditingGoesOn) {
 }
 
 // The end prompt waits for keys too: a stop there gives the terminal back as well, and the wait
-// goes on after it.
+// goes on after it, below the prompt drawn again.
 TEST(Stops, AtTheEndPromptTheWaitGoesOnAfterTheStop) {
   TmuxSession session(usualStopSignals());
   std::filesystem::create_directory(session.dir() / "fonts");
@@ -74,6 +74,9 @@ TEST(Stops, AtTheEndPromptTheWaitGoesOnAfterTheStop) {
   ASSERT_TRUE(shows(session, 8, "Hit any key to return to system", {31, 8}));
 
   stopAndContinue(session, SIGTSTP, raw);
+  // The stop left the prompt's row for a fresh one, and the prompt stands there again.
+  ASSERT_TRUE(shows(session, 9, "Hit any key to return to system", {31, 9}));
+  EXPECT_EQ(session.screen()[8], "Hit any key to return to system");
   EXPECT_FALSE(session.finished());
   for (int attempt = 0; attempt < 10 && !session.finished(); ++attempt) {
     session.keys({"x"});

@@ -69,27 +69,22 @@ void TerminalKeyboard::discardTyped() {
   decoder_.reset();
 }
 
-void TerminalKeyboard::awaitAnyKey() {
+ReadOutcome TerminalKeyboard::awaitAnyKey() {
   signals_.takeInterrupt();  // an interrupt from before the prompt means nothing
   signals_.wait(-1, endPromptPauseMs);
   discardTyped();
-  for (;;) {
-    SignalWatch::Wake wake = signals_.wait(fd_, -1);
-    if (wake == SignalWatch::Wake::signalled && signals_.takeStop()) {
-      stopUntilContinued();
-      continue;
+  SignalWatch::Wake wake = signals_.wait(fd_, -1);
+  if (wake == SignalWatch::Wake::signalled && signals_.takeStop()) return ReadOutcome::stop;
+  if (wake == SignalWatch::Wake::ready) {
+    std::string bytes;
+    std::vector<Key> keys;
+    if (readWaiting(bytes)) {
+      decoder_.feed(bytes);
+      finishSequence(keys);
     }
-    if (wake == SignalWatch::Wake::ready) {
-      std::string bytes;
-      std::vector<Key> keys;
-      if (readWaiting(bytes)) {
-        decoder_.feed(bytes);
-        finishSequence(keys);
-      }
-    }
-    break;
   }
   discardTyped();
+  return ReadOutcome::data;
 }
 
 }  // namespace korvane

@@ -30,8 +30,9 @@ class TerminalKeyboard : public Keyboard {
   void discardTyped() override;
 
   /// A pause, the keys typed so far dropped, then one key read whole and shown nowhere, so that
-  /// nothing stays for the next program. Ends too on a lost terminal or a signal; never raises.
-  void awaitAnyKey() override;
+  /// nothing stays for the next program. Ends too on a lost terminal or a signal (a stop is
+  /// returned, not made); never raises.
+  ReadOutcome awaitAnyKey() override;
 
  private:
   bool readWaiting(std::string& bytes);         // false when the terminal is gone

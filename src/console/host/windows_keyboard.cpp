@@ -88,22 +88,23 @@ void WindowsKeyboard::discardTyped() {
   if (modes_.input()) FlushConsoleInputBuffer(modes_.input());
 }
 
-void WindowsKeyboard::awaitAnyKey() {
+ReadOutcome WindowsKeyboard::awaitAnyKey() {
   signals_.takeInterrupt();  // an interrupt from before the prompt means nothing
   Sleep(endPromptPauseMs);
   discardTyped();
   signals_.takeInterrupt();
   for (;;) {
-    if (signals_.hangUp() || signals_.takeInterrupt()) return;
+    if (signals_.hangUp()) return ReadOutcome::hangUp;
+    if (signals_.takeInterrupt()) return ReadOutcome::interrupt;
     const Wait wait = waitForRecords();
-    if (wait == Wait::failed) return;
+    if (wait == Wait::failed) return ReadOutcome::endOfInput;
     if (wait == Wait::signalled) continue;
     const std::vector<INPUT_RECORD> records = readRecords(modes_.input());
-    if (records.empty()) return;
+    if (records.empty()) return ReadOutcome::endOfInput;
     for (const INPUT_RECORD& record : records) {
       if (record.EventType == KEY_EVENT && keyOfRecord(keyRecord(record.Event.KeyEvent))) {
         discardTyped();  // nothing of the key stays behind for the next program
-        return;
+        return ReadOutcome::data;
       }
     }
   }

@@ -26,7 +26,7 @@ class WindowsKeyboard : public Keyboard {
   void discardTyped() override;
   // A pause, every key typed so far dropped, then one key press; ends too when the console
   // goes away or signals, and never raises.
-  void awaitAnyKey() override;
+  ReadOutcome awaitAnyKey() override;
 
  private:
   enum class Wait { records, signalled, failed };

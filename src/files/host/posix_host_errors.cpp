@@ -29,8 +29,8 @@ HostCondition hostCondition(int errorCode) {
     case ETIMEDOUT: return HostCondition::timedOut;
     case ENOMEM: return HostCondition::outOfMemory;
     case EINVAL:
-    case ESPIPE:
     case EOVERFLOW: return HostCondition::badPosition;
+    case ESPIPE: return HostCondition::noPositions;
     case EINTR: return HostCondition::interrupted;
     default: return HostCondition::otherRefusal;
   }

@@ -29,6 +29,14 @@ bool sameTerminal(int fd, dev_t device) {
          status.st_rdev == device;
 }
 
+// A socket is no file: the host refuses to open it as it refuses a device without its unit. It
+// answers as a pipe does to a move of its position, which is what it lacks as a file.
+int openRefusal(const std::string& path, int error) {
+  struct stat status {};
+  if (error == ENXIO && stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) return ESPIPE;
+  return error;
+}
+
 }  // namespace
 
 int PosixHostFileSystem::openExisting(const std::string& path, HostAccess access, int& handle) {
@@ -39,7 +47,7 @@ int PosixHostFileSystem::openExisting(const std::string& path, HostAccess access
   do {
     fd = ::open(path.c_str(), accessFlags(access) | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) return errno;
+  if (fd < 0) return openRefusal(path, errno);
   const int flags = fcntl(fd, F_GETFL);
   if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     const int error = errno;

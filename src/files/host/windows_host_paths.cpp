@@ -47,7 +47,15 @@ std::string HostPaths::fullPath(std::string_view name, Location where) const {
   return formPath(name, DriveState{drive, std::move(directory)}, where);
 }
 
-std::string HostPaths::hostPath(std::string_view formedPath, Location where) const {
+// Windows finds a name whatever its case, and two names that differ only in case are one file:
+// the spelling as typed adds nothing to the folded one.
+FormedPath HostPaths::fullPathKeepingCase(std::string_view name, Location where) const {
+  std::string full = fullPath(name, where);
+  return FormedPath{full, full};
+}
+
+std::string HostPaths::hostPath(const FormedPath& full, Location where) const {
+  const std::string_view formedPath = full.folded;
   if (formedPath.size() < 2 || formedPath[1] != ':' || !driveExists(formedPath[0])) {
     raiseError(ErrorNumber::deviceUnavailable, where);
   }

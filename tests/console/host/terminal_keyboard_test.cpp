@@ -120,6 +120,18 @@ TEST_F(Keyboard, TellsALoneEscFromTheStartOfASequence) {
   EXPECT_EQ(keys(), std::vector<Key>{key::ctrlRight});
 }
 
+// Keys typed and not read yet are dropped: the end prompt and the break take only keys typed
+// after them.
+TEST_F(Keyboard, DiscardingDropsEveryKeyTypedSoFar) {
+  pty_.send("typed ahead\x1b[");
+  pollfd waiting{pty_.slave(), POLLIN, 0};
+  ASSERT_EQ(poll(&waiting, 1, 10000), 1);
+  keyboard_.discardTyped();
+  EXPECT_FALSE(pty_.slaveHasInput());
+  pty_.send("x");
+  EXPECT_EQ(keys(), std::vector<Key>{'x'});
+}
+
 TEST_F(Keyboard, AnyKeyTakesAWholeSequenceAndLeavesNothing) {
   std::atomic<bool> done{false};
   // Keys pressed during the pause are dropped: go on pressing until one is taken.

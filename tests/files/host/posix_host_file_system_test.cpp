@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "support/bound_socket.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -47,6 +48,33 @@ TEST(PosixHostFileSystem, OpensWithoutCreatingAndCreatesWithoutEmptying) {
   std::vector<std::string> names;
   EXPECT_EQ(host.listDirectory(dir.path().string(), names), 0);
   EXPECT_EQ(names, std::vector<std::string>{"f"});
+}
+
+// A created file has the usual mode: 0666 less the umask.
+TEST(PosixHostFileSystem, ACreatedFileHasTheUsualMode) {
+  ScratchDir dir;
+  PosixHostFileSystem host;
+  for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+    const std::string path = (dir / std::to_string(mask)).string();
+    const mode_t before = umask(mask);
+    EXPECT_EQ(host.createEmpty(path), 0);
+    umask(before);
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask) << mask;
+  }
+}
+
+// A socket is no file to open: it answers as a pipe does, whatever the access asked for.
+TEST(PosixHostFileSystem, ASocketAnswersAsAPipe) {
+  ScratchDir dir;
+  PosixHostFileSystem host;
+  testing::BoundSocket socket(dir / "socket");
+  ASSERT_TRUE(socket.bound());
+  int handle = -1;
+  for (HostAccess access : {HostAccess::readWrite, HostAccess::writeOnly, HostAccess::readOnly}) {
+    EXPECT_EQ(host.openExisting((dir / "socket").string(), access, handle), ESPIPE);
+  }
 }
 
 // A pipe has no size. It is opened without waiting for its other end (a whole run shows that);
