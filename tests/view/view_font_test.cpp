@@ -7,6 +7,7 @@
 #include "view/printable_text.h"
 #include "view/sheet_layout.h"
 #include "view/terminal_width.h"
+#include "view/text_drawing.h"
 #include "view_runner.h"
 
 namespace korvane::view {
@@ -186,6 +187,17 @@ TEST(OutputWidth, TheOptionThenColumnsThenTheTerminalThenEighty) {
   EXPECT_EQ(outputWidth(std::nullopt, "0", 0), 80u);
   EXPECT_EQ(outputWidth(std::nullopt, nullptr, 0), 80u);
   EXPECT_FALSE(escapesAllowed(0, "xterm", nullptr));  // no terminal
+}
+
+// A shaded cell is its grey background, its 8 columns, and the terminal's own background again,
+// so that nothing after it is shaded; a plain cell is its columns alone.
+TEST(TextDrawing, AShadedCellEndsOnTheTerminalsOwnBackground) {
+  ViewLetter letter;
+  letter.rows[0] = 0x81;
+  letter.rows[1] = 0x80;
+  EXPECT_EQ(cellLine(letter, 0, DrawStyle{.shaded = true}), "\x1b[100m\u2588      \u2580\x1b[49m");
+  EXPECT_EQ(cellLine(letter, 0, DrawStyle{.ascii = true}), "#......#");
+  EXPECT_EQ(cellLine(letter, 1, DrawStyle{.ascii = true}), "#.......");
 }
 
 TEST(PrintableText, NoByteOfTheInputReachesTheTerminalAsAControl) {

@@ -31,6 +31,7 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
 
   EXPECT_EQ(parse({"--letter=0x41-0x5A", "f"}).letters, (LetterRange{0x41, 0x5A}));
   EXPECT_EQ(parse({"--letter=3-3", "f"}).letters, (LetterRange{3, 3}));
+  EXPECT_EQ(parse({"--letter=0X41-90", "f"}).letters, (LetterRange{0x41, 90}));
   EXPECT_EQ(parse({"--cpf", "--", "--ascii"}).files, std::vector<std::string>{"--ascii"});
   EXPECT_EQ(parse({"a.pfn", "--ascii", "b.cpf"}).files,
             (std::vector<std::string>{"a.pfn", "b.cpf"}));
