@@ -3,6 +3,7 @@
 #   errors/                  the bottom
 #   files/, console/         above errors/; neither includes the other
 #   conversion/              above those
+#   toolkit/                 above conversion/: what the tools share, which includes no tool
 #   main.cpp and the tools   on top: src/main.cpp and every other folder (view/, ...), none of
 #                            which includes another
 # A header in a host/ folder is included only by a program's main (main.cpp, or HOST_main.cpp
@@ -24,7 +25,8 @@ layer() {
     errors) echo 0 ;;
     files | console) echo 1 ;;
     conversion) echo 2 ;;
-    *) echo 3 ;;
+    toolkit) echo 3 ;;
+    *) echo 4 ;;
   esac
 }
 in_host() { [[ /$1 == */host/* ]]; }

@@ -18,21 +18,7 @@ printf 'korvane-pfn sheet\nheader 00\n' >bad.sheet
 gzip -c font.psf >font.psf.gz
 head -c 20 font.psf.gz >cut.psf.gz
 
-failures=0
-run() {
-  local name=$1 expected=$2
-  shift 2
-  local status=0
-  "$valgrind" -q --error-exitcode=99 --leak-check=full --track-fds=yes \
-    --log-file="$name.log" "$pfn" "$@" >"$name.out" 2>"$name.err" || status=$?
-  if ((status != expected)) || [[ -n $(memcheck_faults "$name.log") ]]; then
-    echo "FAIL $name (exit $status, expected $expected)"
-    cat "$name.log" "$name.err"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+run() { memcheck_run "$valgrind" "$pfn" "$@"; }
 
 run compile 0 korvane.sheet out.pfn
 run sheet 0 --sheet korvane-expected.cpf
@@ -44,4 +30,4 @@ run missing 1 --sheet missing.cpf
 run into-directory 1 korvane.sheet .
 run unknown-option 1 --colour korvane.pfn
 
-((failures == 0)) || { echo "$failures run(s) not clean under memcheck"; exit 1; }
+((memcheck_failures == 0)) || { echo "$memcheck_failures run(s) not clean under memcheck"; exit 1; }

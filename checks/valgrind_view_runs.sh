@@ -16,21 +16,7 @@ cd "$scratch"
 printf 'KORV' >tiny.cpf
 { cat korvane-expected.cpf; printf 'abc'; } >odd.cpf
 
-failures=0
-run() {
-  local name=$1 expected=$2
-  shift 2
-  local status=0
-  "$valgrind" -q --error-exitcode=99 --leak-check=full --track-fds=yes \
-    --log-file="$name.log" "$view" "$@" >"$name.out" 2>"$name.err" || status=$?
-  if ((status != expected)) || [[ -n $(memcheck_faults "$name.log") ]]; then
-    echo "FAIL $name (exit $status, expected $expected)"
-    cat "$name.log" "$name.err"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
+run() { memcheck_run "$valgrind" "$view" "$@"; }
 
 run sheet 0 korvane-expected.cpf
 run ascii-pfn 0 --ascii korvane.pfn
@@ -47,4 +33,4 @@ run left-over 1 odd.cpf
 run unknown-option 1 --colour korvane.pfn
 run png-into-directory 1 --png . korvane.pfn
 
-((failures == 0)) || { echo "$failures run(s) not clean under memcheck"; exit 1; }
+((memcheck_failures == 0)) || { echo "$memcheck_failures run(s) not clean under memcheck"; exit 1; }

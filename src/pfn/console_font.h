@@ -15,7 +15,7 @@ inline constexpr std::size_t mostConsoleGlyphs = 512;
 
 /// A console font of packed letters (16 bytes each) as its glyphs, unchanged: `width` pixels a
 /// row (8, 16 or 32) and as many rows as 128 pixels make; 256 glyphs, or 512 for more than 256
-/// letters, the glyphs after the letters empty. More than 512 letters raise a PfnFailure
+/// letters, the glyphs after the letters empty. More than 512 letters raise a ToolFailure
 /// naming the file.
 PsfFont consoleFontOf(const std::vector<std::string>& letters, std::size_t width,
                       std::string_view name);

@@ -5,18 +5,22 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-#include "pfn/pfn_failure.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
+
+using toolkit::fail;
+using toolkit::printableText;
+
 namespace {
 
 constexpr std::string_view standardStream = "-";
 
 [[noreturn]] void failOn(std::string_view name, std::string_view cause) {
-  fail(shownName(name) + ": " + std::string(cause));
+  fail(printableText(name) + ": " + std::string(cause));
 }
 
 std::string inputName(const std::string& name) {
@@ -55,21 +59,6 @@ std::string openBeside(const std::string& name, Descriptor& file) {
 }
 
 }  // namespace
-
-std::string shownName(std::string_view name) {
-  std::string shown;
-  for (char ch : name) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte >= 0x20 && byte < 0x7F && ch != '\\') {
-      shown += ch;
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
 
 std::string readInput(const std::string& name) {
   const bool standard = name == standardStream;

@@ -11,12 +11,8 @@ namespace korvane::pfn {
 /// refused instead of filling the memory.
 inline constexpr std::size_t mostInputBytes = std::size_t{16} << 20;
 
-/// A name for the user to see: control bytes, bytes from 0x80 on and the backslash as \xNN, so
-/// that no byte of a name can start an escape sequence on a terminal.
-std::string shownName(std::string_view name);
-
 /// The whole content of the file `name`, or of standard input for "-". A file that cannot be
-/// read, a directory, or more than mostInputBytes raises a PfnFailure naming it and the cause.
+/// read, a directory, or more than mostInputBytes raises a ToolFailure naming it and the cause.
 std::string readInput(const std::string& name);
 
 /// Writes `bytes` as the file `name`, or to standard output for "-". A file is written whole

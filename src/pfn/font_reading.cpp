@@ -6,10 +6,14 @@
 #include "conversion/source_font_reader.h"
 #include "errors/error_number.h"
 #include "errors/runtime_error.h"
-#include "pfn/font_files.h"
-#include "pfn/pfn_failure.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
+
+using toolkit::fail;
+using toolkit::printableText;
+
 namespace {
 
 std::string plural(std::size_t count, const std::string& thing) {
@@ -86,7 +90,7 @@ std::vector<std::string> packedPfnLetters(std::string_view content, std::string_
       const PackedLetter letter = packLetter(source.letters[i], Location{});
       packed.emplace_back(letter.begin(), letter.end());
     } catch (const RuntimeError& error) {
-      fail(shownName(name) + ": letter " + codeText(i) + " is one korvane cannot pack: " +
+      fail(printableText(name) + ": letter " + codeText(i) + " is one korvane cannot pack: " +
            (error.errorNumber == numberOf(ErrorNumber::typeMismatch)
                 ? "a '%' among its pixel characters"
                 : "a group of 32 pixel characters worth 2^32 or more"));
@@ -97,11 +101,11 @@ std::vector<std::string> packedPfnLetters(std::string_view content, std::string_
 
 PixelFont fontOfPsf(const PsfFont& psf, std::size_t first, std::string_view name) {
   if (psf.width * psf.height != layout::pfnLetterLength || !letterWidthFits(psf.width)) {
-    fail(shownName(name) + ": glyphs of " + std::to_string(psf.width) + " x " +
+    fail(printableText(name) + ": glyphs of " + std::to_string(psf.width) + " x " +
          std::to_string(psf.height) + " pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4");
   }
   if (first >= psf.glyphCount()) {
-    fail(shownName(name) + ": no glyph " + std::to_string(first) + ": the font holds " +
+    fail(printableText(name) + ": no glyph " + std::to_string(first) + ": the font holds " +
          plural(psf.glyphCount(), "glyph"));
   }
   PixelFont font;

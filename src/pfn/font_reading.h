@@ -7,10 +7,11 @@
 
 #include "pfn/pixel_font.h"
 #include "pfn/psf_font.h"
+#include "toolkit/font_kind.h"
 
 namespace korvane::pfn {
 
-enum class FontKind { pfn, cpf };
+using toolkit::FontKind;
 
 /// The layout of a font file by its content, as korvane-view tells them: PFN when every byte
 /// after the header is a digit or "%", CPF otherwise.
@@ -41,12 +42,12 @@ struct CpfLetters {
 CpfLetters cpfLettersOf(std::string_view content);
 
 /// The letters of a PFN packed as korvane packs them, 16 bytes each. A letter that korvane
-/// refuses to pack raises a PfnFailure naming the file, the letter and the cause.
+/// refuses to pack raises a ToolFailure naming the file, the letter and the cause.
 std::vector<std::string> packedPfnLetters(std::string_view content, std::string_view name);
 
 /// Up to 256 glyphs of a console font from glyph `first` on, as letters of the same pixels
 /// under the header "KORVANE" and the glyph's width and height in a byte each. Glyphs of other
-/// than 128 pixels in whole-byte rows, or a `first` beyond the glyphs, raise a PfnFailure.
+/// than 128 pixels in whole-byte rows, or a `first` beyond the glyphs, raise a ToolFailure.
 PixelFont fontOfPsf(const PsfFont& psf, std::size_t first, std::string_view name);
 
 /// The PFN of a font: the header, then every letter.

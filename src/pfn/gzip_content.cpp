@@ -3,9 +3,14 @@
 #include <zlib.h>
 
 #include "pfn/font_files.h"
-#include "pfn/pfn_failure.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
+
+using toolkit::fail;
+using toolkit::printableText;
+
 namespace {
 
 // Ends the inflation whichever way the reading ends.
@@ -20,7 +25,7 @@ bool isGzip(std::string_view content) { return content.starts_with("\x1f\x8b"); 
 
 std::string gunzip(std::string_view compressed, std::string_view name) {
   const auto failWith = [name](std::string_view cause) {
-    fail(shownName(name) + ": not a whole gzip stream (" + std::string(cause) + ")");
+    fail(printableText(name) + ": not a whole gzip stream (" + std::string(cause) + ")");
   };
   Inflation inflation;
   z_stream& stream = inflation.stream;
@@ -36,7 +41,8 @@ std::string gunzip(std::string_view compressed, std::string_view name) {
     stream.avail_out = sizeof buffer;
     const int status = inflate(&stream, Z_NO_FLUSH);
     content.append(buffer, sizeof buffer - stream.avail_out);
-    if (content.size() > mostInputBytes) fail(shownName(name) + ": larger than any font (16 MiB)");
+    if (content.size() > mostInputBytes)
+      fail(printableText(name) + ": larger than any font (16 MiB)");
     if (status == Z_STREAM_END) {
       if (stream.avail_in == 0) return content;
       // Another member follows, as concatenated gzip files make.

@@ -7,17 +7,22 @@
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
 #include "pfn/gzip_content.h"
-#include "pfn/pfn_failure.h"
 #include "pfn/pfn_options.h"
 #include "pfn/psf_font.h"
 #include "pfn/sheet_format.h"
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
+#include "toolkit/failure_report.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 #include "version.h"
 
 namespace {
 
 using namespace korvane::pfn;
+using korvane::toolkit::fail;
+using korvane::toolkit::printableText;
+
 namespace layout = korvane::layout;
 
 constexpr std::string_view programName = "korvane-pfn";
@@ -31,21 +36,21 @@ std::string inputContent(const std::string& name) {
 // A PFN or CPF holds at least its header; a shorter file is no font of either layout.
 void needHeader(const std::string& content, const std::string& name) {
   if (content.size() >= layout::headerLength) return;
-  fail(shownName(name) + ": " + std::to_string(content.size()) +
+  fail(printableText(name) + ": " + std::to_string(content.size()) +
        (content.size() == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
 }
 
 // A sheet is made into a font, never read as one.
 void notASheet(const std::string& content, const PfnOptions& options) {
   if (!content.starts_with(sheet::firstLine)) return;
-  fail(shownName(options.input) + ": a sheet already; " +
+  fail(printableText(options.input) + ": a sheet already; " +
        (options.job == Job::sheet ? "--sheet takes a PFN, CPF or PSF font"
                                   : "--psf takes a CPF or PFN font"));
 }
 
 // --first counts a console font's glyphs; any other input has none.
 void firstOnlyForPsf(const PfnOptions& options) {
-  if (options.first) fail(shownName(options.input) + ": --first counts a PSF font's glyphs");
+  if (options.first) fail(printableText(options.input) + ": --first counts a PSF font's glyphs");
 }
 
 int makePfn(const PfnOptions& options) {
@@ -58,7 +63,7 @@ int makePfn(const PfnOptions& options) {
     try {
       font = readSheet(content);
     } catch (const SheetError& error) {
-      fail(shownName(options.input) + ":" + std::to_string(error.line) + ":" +
+      fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
            std::to_string(error.column) + ": " + error.message);
     }
   }
@@ -82,7 +87,7 @@ int writeSheetOf(const PfnOptions& options) {
   if (options.width) read.font.width = *options.width;
   writeOutput(options.output.empty() ? "-" : options.output, writeSheet(read.font));
   if (read.leftOut.empty()) return 0;
-  std::fprintf(stderr, "%s: %s: %s\n", programName.data(), shownName(options.input).c_str(),
+  std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOut.c_str());
   return 1;
 }
@@ -91,7 +96,7 @@ int writePsf(const PfnOptions& options) {
   firstOnlyForPsf(options);
   const std::string content = inputContent(options.input);
   if (isPsf(content) && !options.kind) {
-    fail(shownName(options.input) + ": a PSF font already; --psf takes a CPF or PFN font");
+    fail(printableText(options.input) + ": a PSF font already; --psf takes a CPF or PFN font");
   }
   if (!options.kind) notASheet(content, options);
   needHeader(content, options.input);
@@ -101,7 +106,7 @@ int writePsf(const PfnOptions& options) {
   } else {
     CpfLetters cpf = cpfLettersOf(content);
     if (cpf.leftOver > 0) {
-      fail(shownName(options.input) + ": " + std::to_string(cpf.leftOver) +
+      fail(printableText(options.input) + ": " + std::to_string(cpf.leftOver) +
            (cpf.leftOver == 1 ? " byte" : " bytes") +
            " left over after the last whole letter of 16 bytes");
     }
@@ -132,11 +137,8 @@ int main(int argc, char** argv) {
       case Job::psf: return writePsf(options);
     }
     return 1;
-  } catch (const PfnFailure& failure) {
-    std::fprintf(stderr, "%s: %s\n", programName.data(), failure.message.c_str());
-    if (failure.usage) {
-      std::fprintf(stderr, "Try '%s --help' for more information.\n", programName.data());
-    }
+  } catch (...) {
+    korvane::toolkit::reportFailure(programName);
     return 1;
   }
 }

@@ -1,32 +1,19 @@
 #include "pfn/pfn_options.h"
 
-#include <charconv>
 #include <vector>
 
-#include "pfn/font_files.h"
-#include "pfn/pfn_failure.h"
 #include "pfn/pixel_font.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
+#include "toolkit/whole_number.h"
 
 namespace korvane::pfn {
-namespace {
 
-std::string quoted(std::string_view text) { return "'" + shownName(text) + "'"; }
+using toolkit::failUsage;
+using toolkit::numberIn;
+using toolkit::quoted;
 
-// A whole number in decimal, or in hexadecimal after "0x"; nothing else, no sign.
-std::optional<std::size_t> numberIn(std::string_view text) {
-  int base = 10;
-  if (text.starts_with("0x") || text.starts_with("0X")) {
-    text.remove_prefix(2);
-    base = 16;
-  }
-  std::size_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, failed] = std::from_chars(text.data(), end, value, base);
-  if (text.empty() || failed != std::errc{} || stop != end) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   PfnOptions options;

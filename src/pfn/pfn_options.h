@@ -29,7 +29,7 @@ struct PfnOptions {
 /// Reads the arguments after the program's name. Options and the files may come in any
 /// order, the input before the output; "--" ends the options; a value follows its option as
 /// the next argument or after "=". --help and --version take effect where they stand. A wrong
-/// command line raises a usage PfnFailure.
+/// command line raises a usage ToolFailure.
 PfnOptions parsePfnOptions(std::span<const std::string_view> arguments);
 
 /// The text of --help.

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 
-#include "pfn/font_files.h"
-#include "pfn/pfn_failure.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
+
+using toolkit::fail;
+using toolkit::printableText;
+
 namespace {
 
 constexpr std::string_view psf1Magic = "\x36\x04";
@@ -37,7 +41,9 @@ bool isPsf(std::string_view content) {
 }
 
 PsfFont readPsf(std::string_view content, std::string_view name) {
-  const auto failWith = [name](const std::string& cause) { fail(shownName(name) + ": " + cause); };
+  const auto failWith = [name](const std::string& cause) {
+    fail(printableText(name) + ": " + cause);
+  };
   PsfFont font;
   std::size_t start = 0;
   std::size_t count = 0;

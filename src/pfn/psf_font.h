@@ -23,7 +23,7 @@ struct PsfFont {
 bool isPsf(std::string_view content);
 
 /// The glyphs of a PSF1 or PSF2 font (any Unicode table after them is not read). A header that
-/// does not hold together, or glyphs beyond the content's end, raise a PfnFailure naming the
+/// does not hold together, or glyphs beyond the content's end, raise a ToolFailure naming the
 /// file.
 PsfFont readPsf(std::string_view content, std::string_view name);
 

@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <vector>
 
-#include "pfn/font_files.h"
 #include "pfn/sheet_format.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/whole_number.h"
 
 namespace korvane::pfn {
+
+using toolkit::numberIn;
+using toolkit::numberInBase;
+
+using toolkit::quoted;
+
 namespace {
 
 struct Word {
@@ -27,18 +33,6 @@ std::vector<Word> wordsOf(std::string_view line) {
     at = end;
   }
   return words;
-}
-
-std::string quoted(std::string_view text) { return "'" + shownName(text) + "'"; }
-
-std::optional<std::size_t> numberIn(std::string_view text, int base) {
-  std::size_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, failed] = std::from_chars(text.data(), end, value, base);
-  if (text.empty() || failed != std::errc{} || stop != end) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 class SheetReader {
@@ -101,7 +95,7 @@ class SheetReader {
     std::string header;
     for (std::size_t i = 1; i < words.size(); ++i) {
       const std::optional<std::size_t> byte =
-          words[i].text.size() <= 2 ? numberIn(words[i].text, 16) : std::nullopt;
+          words[i].text.size() <= 2 ? numberInBase(words[i].text, 16) : std::nullopt;
       if (!byte) {
         failAt(words[i].column, quoted(words[i].text) + " is not a byte in hexadecimal (00 to FF)");
       }
@@ -127,7 +121,7 @@ class SheetReader {
       failAt(words.size() < 2 ? words[0].column + words[0].text.size() : words[2].column,
              "a width line holds one width: 8, 16 or 32");
     }
-    const std::optional<std::size_t> width = numberIn(words[1].text, 10);
+    const std::optional<std::size_t> width = numberInBase(words[1].text, 10);
     if (!width || !letterWidthFits(*width)) {
       failAt(words[1].column, "the width is 8, 16 or 32 pixels, not " + quoted(words[1].text));
     }
@@ -143,8 +137,7 @@ class SheetReader {
              "a letter line holds one code: 0 to 255, or 0x00 to 0xFF");
     }
     const std::string_view text = words[1].text;
-    const bool hex = text.starts_with("0x") || text.starts_with("0X");
-    const std::optional<std::size_t> code = numberIn(hex ? text.substr(2) : text, hex ? 16 : 10);
+    const std::optional<std::size_t> code = numberIn(text);
     if (!code || *code >= mostSheetLetters) {
       failAt(words[1].column, quoted(text) + " is not a letter code: 0 to 255, or 0x00 to 0xFF");
     }

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "view/printable_text.h"
+#include "toolkit/font_kind.h"
+#include "toolkit/printable_text.h"
 
 namespace korvane::view {
+
+using toolkit::kindName;
+using toolkit::printableText;
+
 namespace {
 
 // The letters compared at a time: a bound on the memory of two 16 MiB files.

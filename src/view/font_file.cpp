@@ -8,10 +8,14 @@
 #include <cerrno>
 #include <cstring>
 
-#include "view/printable_text.h"
-#include "view/view_failure.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::view {
+
+using toolkit::fail;
+using toolkit::printableText;
+
 namespace {
 
 [[noreturn]] void failOn(const std::string& name, std::string_view cause) {

@@ -17,7 +17,7 @@ inline constexpr std::size_t mostFontBytes = std::size_t{16} << 20;
 class FontFile {
  public:
   /// Opens `name` without waiting for a FIFO's writer; what cannot be read as a font raises a
-  /// ViewFailure naming the file and the cause.
+  /// ToolFailure naming the file and the cause.
   static FontFile open(const std::string& name);
   /// The same for bytes already in memory, under a name to show.
   static FontFile inMemory(std::string name, std::string content);

@@ -9,7 +9,7 @@ namespace korvane::view {
 /// the old at commit(); a device, a FIFO or what a symbolic link names is written through.
 class ImageFile {
  public:
-  /// Opens for writing; a failure raises a ViewFailure naming the file and the cause.
+  /// Opens for writing; a failure raises a ToolFailure naming the file and the cause.
   explicit ImageFile(std::string name);
   /// Removes what was written beside, when commit() was not reached.
   ~ImageFile();

@@ -5,26 +5,30 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "toolkit/failure_report.h"
+#include "toolkit/font_kind.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 #include "version.h"
 #include "view/font_comparison.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"
-#include "view/printable_text.h"
 #include "view/sheet_layout.h"
 #include "view/terminal_width.h"
 #include "view/text_drawing.h"
-#include "view/view_failure.h"
 #include "view/view_font.h"
 #include "view/view_options.h"
 
 namespace {
 
 using namespace korvane::view;
+using korvane::toolkit::fail;
+
+using korvane::toolkit::printableText;
 
 constexpr std::string_view programName = "korvane-view";
 
@@ -40,9 +44,9 @@ void endOutput() {
 
 // The file's kind: forced, else from its name, else from its first bytes.
 FontKind kindOf(const FontFile& file, const ViewOptions& options) {
-  if (options.kind) return *options.kind;
-  if (const auto named = kindFromName(file.name())) return *named;
-  return kindFromContent(file.read(0, headerLength + 4096));
+  return korvane::toolkit::fontKindOf(options.kind, file.name(), [&file] {
+    return file.read(0, headerLength + korvane::toolkit::kindSampleLength);
+  });
 }
 
 // The font in the file, which must hold a CPF's header; an empty PFN only compares.
@@ -140,17 +144,8 @@ int main(int argc, char** argv) {
     }
     trouble = options.files.size() == 2 ? 2 : 1;
     return options.files.size() == 2 ? compare(options) : view(options);
-  } catch (const ViewFailure& failure) {
-    std::fprintf(stderr, "%s: %s\n", programName.data(), failure.message.c_str());
-    if (failure.usage) {
-      std::fprintf(stderr, "Try '%s --help' for more information.\n", programName.data());
-    }
-  } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s: out of memory\n", programName.data());
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s: %s\n", programName.data(), error.what());
   } catch (...) {
-    std::fprintf(stderr, "%s: an unexpected failure\n", programName.data());
+    korvane::toolkit::reportFailure(programName);
   }
   return trouble;
 }

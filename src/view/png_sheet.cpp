@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "view/printable_text.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 #include "view/sheet_layout.h"
-#include "view/view_failure.h"
 
 namespace korvane::view {
+
+using toolkit::fail;
+using toolkit::printableText;
+
 namespace {
 
 // The hexadecimal digits of the labels, 3 pixels by 5, each row's 3 bits left to right.

@@ -49,7 +49,7 @@ std::vector<std::uint8_t> sheetBand(const SheetGeometry& geometry, std::size_t b
                                     const std::vector<ViewLetter>& letters);
 
 /// Writes the range's letters as the PNG `name`, a band at a time, keeping the old file unless
-/// all is written; no letters, too large an image or a failed write raise a ViewFailure.
+/// all is written; no letters, too large an image or a failed write raise a ToolFailure.
 void writePng(const std::string& name, const ViewFont& font, LetterRange range, int scale);
 
 }  // namespace korvane::view

@@ -4,10 +4,14 @@
 
 #include <cstring>
 
-#include "view/printable_text.h"
-#include "view/view_failure.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::view {
+
+using toolkit::fail;
+
+using toolkit::printableText;
 
 // The library reports a failure by a jump back to the call that set it (setjmp), never by an
 // exception, which could not pass through its frames: each call into it is guarded so, and the

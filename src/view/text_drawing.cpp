@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "view/printable_text.h"
+#include "toolkit/font_kind.h"
+#include "toolkit/printable_text.h"
 #include "view/sheet_layout.h"
 
 namespace korvane::view {
+
+using toolkit::kindName;
+using toolkit::printableText;
+
 namespace {
 
 // Every escape sequence the viewer sends.

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "conversion/font_layouts.h"
+#include "toolkit/font_kind.h"
 #include "view/font_file.h"
-#include "view/font_kind.h"
 
 namespace korvane::view {
 
@@ -18,6 +18,7 @@ using layout::headerLength;
 using layout::letterColumns;
 using layout::letterRows;
 using layout::pfnLetterLength;
+using toolkit::FontKind;
 
 /// One letter as drawn: 16 rows top to bottom, the most significant bit the leftmost pixel.
 using LetterBitmap = std::array<std::uint8_t, letterRows>;

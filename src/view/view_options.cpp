@@ -1,30 +1,20 @@
 #include "view/view_options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
-#include "view/printable_text.h"
-#include "view/view_failure.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
+#include "toolkit/whole_number.h"
 
 namespace korvane::view {
+
+using toolkit::failUsage;
+using toolkit::FontKind;
+using toolkit::numberIn;
+using toolkit::quoted;
+
 namespace {
-
-std::string quoted(std::string_view text) { return "'" + printableText(text) + "'"; }
-
-// A whole number in decimal, or in hexadecimal after "0x"; nothing else, no sign.
-std::optional<std::size_t> numberIn(std::string_view text) {
-  int base = 10;
-  if (text.starts_with("0x") || text.starts_with("0X")) {
-    text.remove_prefix(2);
-    base = 16;
-  }
-  std::size_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, failed] = std::from_chars(text.data(), end, value, base);
-  if (text.empty() || failed != std::errc{} || stop != end) return std::nullopt;
-  return value;
-}
 
 void takeKind(ViewOptions& options, FontKind kind) {
   if (options.kind && *options.kind != kind) failUsage("--pfn and --cpf exclude each other");

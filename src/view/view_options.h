@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "view/font_kind.h"
+#include "toolkit/font_kind.h"
 #include "view/letter_range.h"
 
 namespace korvane::view {
@@ -18,7 +18,8 @@ struct ViewOptions {
   bool help = false;
   bool version = false;
   std::vector<std::string> files;  ///< one to draw, two to compare
-  std::optional<FontKind> kind;    ///< forced by --pfn or --cpf; else from the name, the content
+  std::optional<toolkit::FontKind>
+      kind;  ///< forced by --pfn or --cpf; else from the name, the content
   bool ascii = false;
   std::optional<LetterRange> letters;  ///< --letter N or N-M: those letters alone
   std::string png;                     ///< --png OUT.png: the sheet as an image, nothing drawn
@@ -28,7 +29,7 @@ struct ViewOptions {
 };
 
 /// Reads the arguments after the program's name, by the table of options; a wrong command line
-/// raises a usage ViewFailure.
+/// raises a usage ToolFailure.
 ViewOptions parseViewOptions(std::span<const std::string_view> arguments);
 
 /// How many files the arguments name, told apart from the options and their values even on a

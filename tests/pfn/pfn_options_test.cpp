@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "pfn/pfn_failure.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
 namespace {
@@ -64,7 +64,7 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
     try {
       parse(c.arguments);
       ADD_FAILURE() << "accepted: " << c.message;
-    } catch (const PfnFailure& failure) {
+    } catch (const toolkit::ToolFailure& failure) {
       EXPECT_EQ(failure.message, c.message);
       EXPECT_TRUE(failure.usage);
     }

@@ -6,8 +6,8 @@
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
 #include "pfn/gzip_content.h"
-#include "pfn/pfn_failure.h"
 #include "pfn_runner.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
 namespace {
@@ -18,7 +18,7 @@ using testing::psf2Font;
 std::string failureOf(const auto& work) {
   try {
     work();
-  } catch (const PfnFailure& failure) {
+  } catch (const toolkit::ToolFailure& failure) {
     return failure.message;
   }
   return "no failure";

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "view/view_failure.h"
+#include "toolkit/tool_failure.h"
 #include "view_runner.h"
 
 namespace korvane::view {
@@ -134,7 +134,7 @@ void expectFailure(const std::filesystem::path& name, const ViewFont& font, Lett
   try {
     writePng(name, font, range, scale);
     ADD_FAILURE() << "written: " << name;
-  } catch (const ViewFailure& failure) {
+  } catch (const toolkit::ToolFailure& failure) {
     EXPECT_EQ(failure.message, message);
   }
 }

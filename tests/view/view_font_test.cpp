@@ -4,7 +4,6 @@
 
 #include "conversion/letter_packer.h"
 #include "conversion/source_font_reader.h"
-#include "view/printable_text.h"
 #include "view/sheet_layout.h"
 #include "view/terminal_width.h"
 #include "view/text_drawing.h"
@@ -22,31 +21,6 @@ constexpr LetterBitmap slash{0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80,
                              0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0xFF};
 
 ViewFont loaded(const FontFile& file, FontKind kind) { return ViewFont::load(file, kind); }
-
-TEST(FontKind, TheNameTellsTheKindFirstAndTheContentOnlyWhenItSaysNothing) {
-  EXPECT_EQ(kindFromName("font.pfn"), FontKind::pfn);
-  EXPECT_EQ(kindFromName("dir.cpf/FONT.PfN"), FontKind::pfn);
-  EXPECT_EQ(kindFromName("/x/KORVANE.CPF"), FontKind::cpf);
-  EXPECT_EQ(kindFromName("font.cpf.bak"), std::nullopt);
-  EXPECT_EQ(kindFromName(".pfn"), std::nullopt);
-  EXPECT_EQ(kindFromName("pfn"), std::nullopt);
-
-  const std::string lineEnds = pfnFont({slash, slash}) + "\r\n";
-  std::string spaced = pfnFont({slash});
-  spaced.insert(20, "\r\n x ");
-  const struct {
-    std::string content;
-    FontKind kind;
-  } cases[] = {
-      {testHeader, FontKind::pfn},  // nothing after the header
-      {lineEnds, FontKind::pfn},
-      {spaced, FontKind::pfn},
-      {testHeader + std::string(16, '\0'), FontKind::cpf},
-      {cpfFont({slash, {}}), FontKind::cpf},
-      {cpfFont({LetterBitmap{0x30, 0x31, 0x30}}), FontKind::cpf},
-  };
-  for (const auto& c : cases) EXPECT_EQ(kindFromContent(c.content), c.kind) << c.content;
-}
 
 TEST(ViewFont, ACpfLetterIsItsBytesAndOnlyWholeLettersAreTaken) {
   const FontFile file = FontFile::inMemory("f", cpfFont({slash, {}}) + "abc");
@@ -198,13 +172,6 @@ TEST(TextDrawing, AShadedCellEndsOnTheTerminalsOwnBackground) {
   EXPECT_EQ(cellLine(letter, 0, DrawStyle{.shaded = true}), "\x1b[100m\u2588      \u2580\x1b[49m");
   EXPECT_EQ(cellLine(letter, 0, DrawStyle{.ascii = true}), "#......#");
   EXPECT_EQ(cellLine(letter, 1, DrawStyle{.ascii = true}), "#.......");
-}
-
-TEST(PrintableText, NoByteOfTheInputReachesTheTerminalAsAControl) {
-  EXPECT_EQ(printableText("KORVANE\x08\x10", "."), "KORVANE..");
-  EXPECT_EQ(printableText("\x1b[2J\x7F\x9B\xC3\xA9", "."), ".[2J....");
-  EXPECT_EQ(printableText("a\x1b\\b\xFF"), "a\\x1B\\x5Cb\\xFF");
-  EXPECT_EQ(printableText("plain name.cpf"), "plain name.cpf");
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <vector>
 
-#include "view/view_failure.h"
+#include "toolkit/tool_failure.h"
 
 namespace korvane::view {
+
+using toolkit::FontKind;
+
 namespace {
 
 ViewOptions parse(std::vector<std::string_view> arguments) { return parseViewOptions(arguments); }
@@ -86,7 +89,7 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
     try {
       parse(c.arguments);
       ADD_FAILURE() << "accepted: " << c.message;
-    } catch (const ViewFailure& failure) {
+    } catch (const toolkit::ToolFailure& failure) {
       EXPECT_EQ(failure.message, c.message);
       EXPECT_TRUE(failure.usage) << c.message;
     }

@@ -1,12 +1,10 @@
-#include "view/font_kind.h"
+#include "toolkit/font_kind.h"
 
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "conversion/font_layouts.h"
-
-namespace korvane::view {
+namespace korvane::toolkit {
 
 std::string_view kindName(FontKind kind) { return kind == FontKind::pfn ? "PFN" : "CPF"; }
 
@@ -22,7 +20,8 @@ std::optional<FontKind> kindFromName(std::string_view name) {
 }
 
 FontKind kindFromContent(std::string_view start) {
-  const std::string_view letters = start.substr(std::min(layout::headerLength, start.size()));
+  const std::string_view letters =
+      start.substr(std::min(layout::headerLength, start.size())).substr(0, kindSampleLength);
   if (letters.empty()) return FontKind::pfn;
   // A line end or a stray blank weighs nothing against a letter of 128 pixel characters, and
   // packed bytes are "0" or "1" (0x30, 0x31) only by chance.
@@ -31,4 +30,4 @@ FontKind kindFromContent(std::string_view start) {
   return static_cast<std::size_t>(pixels) * 2 > letters.size() ? FontKind::pfn : FontKind::cpf;
 }
 
-}  // namespace korvane::view
+}  // namespace korvane::toolkit

@@ -1,8 +1,8 @@
-#include "view/printable_text.h"
+#include "toolkit/printable_text.h"
 
 #include <cstdio>
 
-namespace korvane::view {
+namespace korvane::toolkit {
 
 std::string printableText(std::string_view bytes, std::string_view substitute) {
   std::string text;
@@ -24,4 +24,6 @@ std::string printableText(std::string_view bytes, std::string_view substitute) {
   return text;
 }
 
-}  // namespace korvane::view
+std::string quoted(std::string_view text) { return "'" + printableText(text) + "'"; }
+
+}  // namespace korvane::toolkit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "conversion/font_layouts.h"
+
+namespace korvane::toolkit {
+
+/// The two layouts the tools read: a 9-byte header, then letters of 128 pixel characters (PFN)
+/// or of 16 packed bytes (CPF).
+enum class FontKind { pfn, cpf };
+
+/// "PFN" or "CPF".
+std::string_view kindName(FontKind kind);
+
+/// The kind a name tells by its extension, .PFN or .CPF in any case; none for any other name.
+std::optional<FontKind> kindFromName(std::string_view name);
+
+/// How many bytes after the header tell a file's kind by its content.
+inline constexpr std::size_t kindSampleLength = 4096;
+
+/// The kind of a file whose name says nothing, from its first bytes (those after the header's
+/// first kindSampleLength): PFN when nothing follows the header or most of what follows is the
+/// pixel characters "0" and "1"; else CPF.
+FontKind kindFromContent(std::string_view start);
+
+/// The kind of a file: `forced` (by --pfn or --cpf), else what its name tells, else what the
+/// bytes that `start()` gives (from the file's first on) tell; `start` is called only then.
+template <class Start>
+FontKind fontKindOf(std::optional<FontKind> forced, std::string_view name, Start start) {
+  if (forced) return *forced;
+  if (const auto named = kindFromName(name)) return *named;
+  return kindFromContent(start());
+}
+
+}  // namespace korvane::toolkit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace korvane::toolkit {
+
+/// A failure that ends a tool: the message goes to standard error after the program's name.
+/// Only main takes it.
+struct ToolFailure {
+  std::string message;
+  bool usage = false;  ///< a wrong command line: the message is followed by a pointer to --help
+};
+
+/// Raises a ToolFailure; a usage one for a wrong command line. Never returns.
+[[noreturn]] inline void fail(std::string message) { throw ToolFailure{std::move(message)}; }
+[[noreturn]] inline void failUsage(std::string message) {
+  throw ToolFailure{std::move(message), true};
+}
+
+}  // namespace korvane::toolkit
