@@ -20,15 +20,7 @@ std::string plural(std::size_t count, const std::string& thing) {
   return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-bool isPixelCharacter(char ch) { return (ch >= '0' && ch <= '9') || ch == '%'; }
-
 }  // namespace
-
-FontKind detectFontKind(std::string_view content) {
-  const std::string_view letters = content.substr(std::min(layout::headerLength, content.size()));
-  return std::all_of(letters.begin(), letters.end(), isPixelCharacter) ? FontKind::pfn
-                                                                       : FontKind::cpf;
-}
 
 FontRead readPfn(std::string_view content) {
   const SourceFont source = sourceFontOf(content);

@@ -13,10 +13,6 @@ namespace korvane::pfn {
 
 using toolkit::FontKind;
 
-/// The layout of a font file by its content, as korvane-view tells them: PFN when every byte
-/// after the header is a digit or "%", CPF otherwise.
-FontKind detectFontKind(std::string_view content);
-
 /// A font read for a sheet, and what of the file the sheet cannot hold ("" when nothing), said
 /// for the user after the file's name.
 struct FontRead {

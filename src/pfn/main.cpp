@@ -13,6 +13,7 @@
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/font_kind.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
@@ -31,6 +32,12 @@ constexpr std::string_view programName = "korvane-pfn";
 std::string inputContent(const std::string& name) {
   const std::string content = readInput(name);
   return isGzip(content) ? gunzip(content, name) : content;
+}
+
+// The input's layout: forced, else from its name, else from its content, as korvane-view tells.
+FontKind kindOf(const std::string& content, const PfnOptions& options) {
+  return korvane::toolkit::fontKindOf(options.kind, options.input,
+                                      [&content] { return std::string_view(content); });
 }
 
 // A PFN or CPF holds at least its header; a shorter file is no font of either layout.
@@ -81,8 +88,7 @@ int writeSheetOf(const PfnOptions& options) {
     firstOnlyForPsf(options);
     if (!options.kind) notASheet(content, options);
     needHeader(content, options.input);
-    read = options.kind.value_or(detectFontKind(content)) == FontKind::pfn ? readPfn(content)
-                                                                           : readCpf(content);
+    read = kindOf(content, options) == FontKind::pfn ? readPfn(content) : readCpf(content);
   }
   if (options.width) read.font.width = *options.width;
   writeOutput(options.output.empty() ? "-" : options.output, writeSheet(read.font));
@@ -101,7 +107,7 @@ int writePsf(const PfnOptions& options) {
   if (!options.kind) notASheet(content, options);
   needHeader(content, options.input);
   std::vector<std::string> letters;
-  if (options.kind.value_or(detectFontKind(content)) == FontKind::pfn) {
+  if (kindOf(content, options) == FontKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);

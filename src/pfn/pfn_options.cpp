@@ -124,7 +124,7 @@ std::string_view usageText() {
          "  --first N         a PSF font's 256 glyphs from glyph N on (0 by default)\n"
          "  --width W         a PFN or CPF letter's rows W pixels wide: 8 (the default),\n"
          "                    16 or 32, in the sheet or the PSF font\n"
-         "  --pfn, --cpf      read FONT as that layout, whatever its content\n"
+         "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"
          "\n"

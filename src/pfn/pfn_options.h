@@ -23,7 +23,7 @@ struct PfnOptions {
   std::string output;                // empty for --sheet without OUT: standard output
   std::optional<std::size_t> first;  // --first N: a console font's glyphs from N on
   std::optional<std::size_t> width;  // --width W: a PFN's or CPF's letters W pixels wide
-  std::optional<FontKind> kind;      // forced by --pfn or --cpf; else taken from the content
+  std::optional<FontKind> kind;      // forced by --pfn or --cpf; else from the name, the content
 };
 
 /// Reads the arguments after the program's name. Options and the files may come in any

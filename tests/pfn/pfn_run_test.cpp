@@ -85,6 +85,40 @@ TEST(PfnRun, WorksInAPipeWithTheDashForStandardStreams) {
   EXPECT_EQ(run.exitStatus, 0);
 }
 
+TEST(PfnRun, TheNameTellsTheLayoutFirstAndTheContentOnlyWhenTheNameSaysNothing) {
+  Fonts fonts;
+  const fs::path& dir = fonts.dir.path();
+  const std::string pfn = exampleFile("korvane.pfn");
+  const std::string cpf = exampleFile("korvane-expected.cpf");
+  writeFile(dir / "pfn-font", pfn);
+  writeFile(dir / "line-end", pfn + "\n");  // most of it still "0" and "1"
+  writeFile(dir / "line-end.pfn", pfn + "\n");
+  writeFile(dir / "cpf-font", cpf);
+  writeFile(dir / "PFN-AS.CPF", pfn);
+  writeFile(dir / "cpf-as.Pfn", cpf);
+  // Each run gives what the other, whose layout is certain, gives.
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> sameAs;
+  } cases[] = {
+      {{"--sheet", "pfn-font"}, {"--sheet", "korvane.pfn"}},
+      {{"--sheet", "line-end"}, {"--sheet", "line-end.pfn"}},
+      {{"--sheet", "cpf-font"}, {"--sheet", "korvane.cpf"}},
+      {{"--sheet", "PFN-AS.CPF"}, {"--sheet", "--cpf", "pfn-font"}},
+      {{"--sheet", "cpf-as.Pfn"}, {"--sheet", "--pfn", "cpf-font"}},
+      {{"--sheet", "--pfn", "PFN-AS.CPF"}, {"--sheet", "korvane.pfn"}},
+      {{"--psf", "pfn-font", "-"}, {"--psf", "korvane.pfn", "-"}},
+      {{"--psf", "PFN-AS.CPF", "-"}, {"--psf", "--cpf", "pfn-font", "-"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const RunResult run = runPfn(c.arguments, dir);
+    const RunResult expected = runPfn(c.sameAs, dir);
+    EXPECT_EQ(run.output, expected.output);
+    EXPECT_EQ(run.exitStatus, expected.exitStatus);
+  }
+}
+
 TEST(PfnRun, SheetToPfnToKorvaneToCpfAndBackComeOutTheSame) {
   Fonts fonts;
   const fs::path& dir = fonts.dir.path();
