@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
+#include "toolkit/command_argument.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "toolkit/whole_number.h"
 
 namespace korvane::pfn {
 
+using toolkit::CommandArgument;
+using toolkit::commandArgumentOf;
 using toolkit::failUsage;
 using toolkit::numberIn;
 using toolkit::quoted;
@@ -34,21 +37,17 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
 
   for (std::size_t next = 0; next < arguments.size();) {
     const std::string_view argument = arguments[next++];
-    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+    const CommandArgument word = commandArgumentOf(argument, optionsEnded);
+    if (word.kind == CommandArgument::Kind::file) {
       files.push_back(argument);
       continue;
     }
-    if (argument == "--") {
+    if (word.kind == CommandArgument::Kind::endOfOptions) {
       optionsEnded = true;
       continue;
     }
-    std::string_view option = argument;
-    std::optional<std::string_view> attached;
-    if (const auto equals = argument.find('=');
-        argument.starts_with("--") && equals != argument.npos) {
-      option = argument.substr(0, equals);
-      attached = argument.substr(equals + 1);
-    }
+    const std::string_view option = word.option;
+    const std::optional<std::string_view> attached = word.attached;
     const bool takesValue = option == "--first" || option == "--width";
     if (attached && !takesValue) failUsage("option " + quoted(option) + " takes no value");
     auto value = [&]() -> std::string_view {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "toolkit/command_argument.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "toolkit/whole_number.h"
 
 namespace korvane::view {
 
+using toolkit::CommandArgument;
+using toolkit::commandArgumentOf;
 using toolkit::failUsage;
 using toolkit::FontKind;
 using toolkit::numberIn;
@@ -90,24 +93,20 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
   bool optionsEnded = false;
   for (std::size_t next = 0; next < arguments.size();) {
     const std::string_view argument = arguments[next++];
-    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+    const CommandArgument word = commandArgumentOf(argument, optionsEnded);
+    if (word.kind == CommandArgument::Kind::file) {
       if (options.files.size() == 2) {
         failUsage("two font files at the most: " + quoted(argument) + " is one too many");
       }
       options.files.emplace_back(argument);
       continue;
     }
-    if (argument == "--") {
+    if (word.kind == CommandArgument::Kind::endOfOptions) {
       optionsEnded = true;
       continue;
     }
-    std::string_view option = argument;
-    std::optional<std::string_view> attached;
-    if (const auto equals = argument.find('=');
-        argument.starts_with("--") && equals != argument.npos) {
-      option = argument.substr(0, equals);
-      attached = argument.substr(equals + 1);
-    }
+    const std::string_view option = word.option;
+    const std::optional<std::string_view> attached = word.attached;
     const OptionRule* rule = ruleFor(option);
     if (!rule) failUsage("unknown option " + quoted(argument));
     if (attached && !rule->takesValue) failUsage("option " + quoted(option) + " takes no value");
@@ -136,9 +135,10 @@ std::size_t filesNamed(std::span<const std::string_view> arguments) {
   bool optionsEnded = false;
   for (std::size_t next = 0; next < arguments.size(); ++next) {
     const std::string_view argument = arguments[next];
-    if (optionsEnded || !argument.starts_with("-") || argument == "-") {
+    const CommandArgument::Kind kind = commandArgumentOf(argument, optionsEnded).kind;
+    if (kind == CommandArgument::Kind::file) {
       ++files;
-    } else if (argument == "--") {
+    } else if (kind == CommandArgument::Kind::endOfOptions) {
       optionsEnded = true;
     } else if (const OptionRule* rule = ruleFor(argument); rule && rule->takesValue) {
       ++next;  // its value
