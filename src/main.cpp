@@ -1,18 +1,14 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <functional>
 
-#include "console/console.h"
 #include "console/host/last_resort.h"
 #include "console/host/posix_console_host.h"
 #include "console/host/raw_terminal.h"
 #include "console/host/signal_watch.h"
 #include "console/host/standard_streams.h"
 #include "console/host/terminal_keyboard.h"
-#include "conversion/conversion_run.h"
-#include "errors/program_end.h"
-#include "files/file_table.h"
+#include "conversion/converter_program.h"
 #include "files/host/posix_host_file_system.h"
 
 int main() {
@@ -27,21 +23,12 @@ int main() {
   SignalWatch signals;
   RawTerminal terminal(STDIN_FILENO);
   // Only modes that the program changed need setting back before it stops; else a stop signal
-  // keeps its usual action. Up to the ends below nothing takes memory, so nothing can fail
-  // outside them; what takes memory is made in the body that they run.
+  // keeps its usual action. Nothing here takes memory, so nothing can fail outside the ends.
   if (terminal.active()) signals.watchStops();
   PosixConsoleHost consoleHost(signals);
   TerminalKeyboard keyboard(STDIN_FILENO, terminal, signals);
-  Console console(consoleHost, keyboard);
   PosixHostFileSystem fileSystem;
-  FileTable files(fileSystem);
-  ProgramEnd end(console);
-  auto body = [&] {
-    end.addEndHook([&] { files.closeFiles({}, endHookSite); });
-    ConversionRun conversion(console, files);
-    conversion.run();
-  };
-  int status = end.run(std::ref(body));  // held by reference, which takes no memory
-  terminal.restore();                    // before the process ends, whichever way the run ended
+  const int status = runConverter(consoleHost, keyboard, fileSystem);
+  terminal.restore();  // before the process ends, whichever way the run ended
   return status;
 }
