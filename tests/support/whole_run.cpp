@@ -40,6 +40,11 @@ void writeFile(const std::filesystem::path& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+std::string korvaneProgram() {
+  const char* named = std::getenv("KORVANE_RUN_PROGRAM");
+  return named != nullptr && *named != '\0' ? named : KORVANE_BINARY;
+}
+
 RunResult runProgram(const std::string& input, const RunOptions& options) {
   ScratchDir streams;
   std::filesystem::path inputPath = options.inputFile;
@@ -78,7 +83,7 @@ RunResult runProgram(const std::string& input, const RunOptions& options) {
   posix_spawn_file_actions_addchdir_np(&actions, options.workingDir.c_str());
 
   std::vector<std::string> words = options.prefix;
-  words.push_back(options.program.empty() ? KORVANE_BINARY : options.program.string());
+  words.push_back(options.program.empty() ? korvaneProgram() : options.program.string());
   words.insert(words.end(), options.arguments.begin(), options.arguments.end());
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());

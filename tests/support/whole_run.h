@@ -29,8 +29,12 @@ struct RunResult {
   bool timedOut = false;  // it was still running at the limit, and was killed
 };
 
+// The korvane that whole runs start: the program that KORVANE_RUN_PROGRAM names when it is set (a
+// wrapper that starts another build of it, say), else the one built beside the tests.
+std::string korvaneProgram();
+
 struct RunOptions {
-  // The built program to start, korvane when none is named, and its arguments.
+  // The built program to start, korvaneProgram() when none is named, and its arguments.
   std::filesystem::path program;
   std::vector<std::string> arguments;
   std::filesystem::path workingDir = std::filesystem::current_path();
@@ -47,9 +51,9 @@ struct RunOptions {
   std::chrono::seconds limit{60};
 };
 
-// Runs a built program, korvane or the one the options name, with standard input from `input`
-// (a file) and standard output and standard error to files, and waits for it, up to the options'
-// limit.
+// Runs a built program, korvaneProgram() or the one the options name, with standard input from
+// `input` (a file) and standard output and standard error to files, and waits for it, up to the
+// options' limit.
 RunResult runProgram(const std::string& input, const RunOptions& options = {});
 
 std::string readFile(const std::filesystem::path& path);
