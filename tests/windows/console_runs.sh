@@ -2,9 +2,9 @@
 # Interactive runs of korvane.exe on wine's console, in tmux panes: typing, an edited line,
 # Ctrl+C at a prompt, a run-time error with the end prompt, and typing shown on the screen while
 # standard output is redirected.
-# Usage: console_runs.sh WINE64 KORVANE_EXE EXAMPLES_DIR SCRATCH_DIR
+# Usage: console_runs.sh WINE64 KORVANE_EXE EXAMPLES_DIR SCRATCH_DIR VERSION
 set -euo pipefail
-wine=$1 exe=$2 examples=$3 scratch=$4
+wine=$1 exe=$2 examples=$3 scratch=$4 version=$5
 socket=korvane-windows-$$
 tmux_() { tmux -L "$socket" "$@"; }
 trap 'tmux_ kill-server 2>/dev/null || true' EXIT
@@ -107,7 +107,7 @@ start output_redirected "> out.txt"
 sleep 2 && type_text korvane.pfn
 await "korvane.pfn" && type_keys M-x Up F1 C-Left Enter && type_text korvane.cpf && type_keys Enter
 if await "EXIT=0"; then
-  expected=$'\r\nKORVANE ver.1.0\r\n\r\nOld file  : \a\akorvane.pfn\r\nNew file  : korvane.cpf\r\n\r\n  7 Letters converted\r\n\r\n'
+  expected=$'\r\nKORVANE ver.'"$version"$'\r\n\r\nOld file  : \a\akorvane.pfn\r\nNew file  : korvane.cpf\r\n\r\n  7 Letters converted\r\n\r\n'
   [[ $(cat "$scratch/output_redirected/out.txt"; echo .) == "$expected." ]] ||
     fail "out.txt: $(od -c "$scratch/output_redirected/out.txt" | head -5)"
 fi
