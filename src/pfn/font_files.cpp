@@ -7,21 +7,17 @@
 #include <cerrno>
 #include <cstring>
 
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/file_failure.h"
 
 namespace korvane::pfn {
 
-using toolkit::fail;
-using toolkit::printableText;
+using toolkit::failOn;
+using toolkit::failTooLarge;
+using toolkit::mostFontBytes;
 
 namespace {
 
 constexpr std::string_view standardStream = "-";
-
-[[noreturn]] void failOn(std::string_view name, std::string_view cause) {
-  fail(printableText(name) + ": " + std::string(cause));
-}
 
 std::string inputName(const std::string& name) {
   return name == standardStream ? "standard input" : name;
@@ -77,7 +73,7 @@ std::string readInput(const std::string& name) {
     if (got < 0) failOn(inputName(name), std::strerror(errno));
     if (got == 0) return content;
     content.append(buffer, static_cast<std::size_t>(got));
-    if (content.size() > mostInputBytes) failOn(inputName(name), "larger than any font (16 MiB)");
+    if (content.size() > mostFontBytes) failTooLarge(inputName(name));
   }
 }
 

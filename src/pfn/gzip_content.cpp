@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include "pfn/font_files.h"
+#include "toolkit/file_failure.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 
@@ -41,8 +42,7 @@ std::string gunzip(std::string_view compressed, std::string_view name) {
     stream.avail_out = sizeof buffer;
     const int status = inflate(&stream, Z_NO_FLUSH);
     content.append(buffer, sizeof buffer - stream.avail_out);
-    if (content.size() > mostInputBytes)
-      fail(printableText(name) + ": larger than any font (16 MiB)");
+    if (content.size() > toolkit::mostFontBytes) toolkit::failTooLarge(name);
     if (status == Z_STREAM_END) {
       if (stream.avail_in == 0) return content;
       // Another member follows, as concatenated gzip files make.

@@ -8,25 +8,17 @@
 #include <cerrno>
 #include <cstring>
 
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/file_failure.h"
 
 namespace korvane::view {
 
-using toolkit::fail;
-using toolkit::printableText;
+using toolkit::failOn;
+using toolkit::failTooLarge;
+using toolkit::mostFontBytes;
 
 namespace {
 
-[[noreturn]] void failOn(const std::string& name, std::string_view cause) {
-  fail(printableText(name) + ": " + std::string(cause));
-}
-
 constexpr int writerGraceMilliseconds = 250;
-
-[[noreturn]] void tooLarge(const std::string& name) {
-  failOn(name, "larger than any font (16 MiB)");
-}
 
 // Reads what the stream gives, up to its end. The descriptor may still be non-blocking: a FIFO
 // whose writer has not written yet is then waited for.
@@ -38,7 +30,7 @@ std::string readStream(int fd, const std::string& name, std::string content) {
     if (got < 0) failOn(name, std::strerror(errno));
     if (got == 0) return content;
     content.append(buffer, static_cast<std::size_t>(got));
-    if (content.size() > mostFontBytes) tooLarge(name);
+    if (content.size() > mostFontBytes) failTooLarge(name);
   }
 }
 
@@ -66,7 +58,7 @@ FontFile FontFile::open(const std::string& name) {
   FontFile file;
   file.name_ = name;
   if (S_ISREG(status.st_mode)) {
-    if (static_cast<std::uintmax_t>(status.st_size) > mostFontBytes) tooLarge(name);
+    if (static_cast<std::uintmax_t>(status.st_size) > mostFontBytes) failTooLarge(name);
     file.size_ = static_cast<std::size_t>(status.st_size);
     file.descriptor_ = descriptor;
     return file;

@@ -8,12 +8,8 @@
 
 namespace korvane::view {
 
-/// More than any font (257 letters take 4,121 bytes as CPF, 32,905 as PFN): a larger file or an
-/// endless device is refused.
-inline constexpr std::size_t mostFontBytes = std::size_t{16} << 20;
-
 /// A font file opened for reading: a regular file is read where asked, a FIFO or a device whole
-/// at opening (at most mostFontBytes), so that only what is drawn is held in memory.
+/// at opening (at most toolkit::mostFontBytes), so that only what is drawn is held in memory.
 class FontFile {
  public:
   /// Opens `name` without waiting for a FIFO's writer; what cannot be read as a font raises a

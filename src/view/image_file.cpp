@@ -8,18 +8,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/file_failure.h"
 
 namespace korvane::view {
-
-using toolkit::fail;
-using toolkit::printableText;
 
 namespace {
 
 [[noreturn]] void failOn(const std::string& name, int error) {
-  fail(printableText(name) + ": " + std::strerror(error));
+  toolkit::failOn(name, std::strerror(error));
 }
 
 std::string directoryOf(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "pfn/font_reading.h"
 #include "pfn/gzip_content.h"
 #include "pfn_runner.h"
+#include "toolkit/file_failure.h"
 #include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
@@ -141,7 +142,7 @@ TEST(GzipContent, UnpacksOneOrSeveralMembersAndRefusesABrokenStream) {
       {"\x1f\x8b", "f.gz: not a whole gzip stream (it ends too soon)"},
       {packed + "x", "f.gz: not a whole gzip stream (it ends too soon)"},
       {packed + "xyzzy12345", "f.gz: not a whole gzip stream (incorrect header check)"},
-      {testing::gzipped(std::string(mostInputBytes + 1, '\0')),
+      {testing::gzipped(std::string(toolkit::mostFontBytes + 1, '\0')),
        "f.gz: larger than any font (16 MiB)"},
   };
   for (const auto& c : cases) {
