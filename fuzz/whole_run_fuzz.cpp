@@ -21,11 +21,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
-#include "conversion/conversion_run.h"
-#include "errors/program_end.h"
+#include "conversion/converter_program.h"
 #include "errors/runtime_error.h"
-#include "files/file_table.h"
 #include "files/host/posix_host_file_system.h"
 #include "fuzz_check.h"
 #include "support/places.h"
@@ -151,13 +148,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     testing::ScriptedConsoleHost host(input);
     testing::ScriptedKeyboard keyboard;
-    Console console(host, keyboard);
     ConfinedFileSystem fileSystem(scratch());
-    FileTable files(fileSystem);
-    ProgramEnd end(console);
-    end.addEndHook([&] { files.closeFiles({}, endHookSite); });
-    ConversionRun conversion(console, files);
-    FUZZ_CHECK(end.run([&] { conversion.run(); }) == 0);
+    FUZZ_CHECK(runConverter(host, keyboard, fileSystem) == 0);
     FUZZ_CHECK(openDescriptors() == descriptors);
     output = host.output;
   }

@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/console.h"
-#include "conversion/conversion_run.h"
-#include "errors/program_end.h"
-#include "files/file_table.h"
+#include "conversion/converter_program.h"
 #include "support/faulty_host.h"
 #include "support/scripted_console.h"
 #include "support/whole_run.h"
@@ -36,12 +33,7 @@ std::string reportOf(const std::string& answers, const std::vector<Fault>& fault
   for (const Fault& fault : faults) host.failCall(fault.call, fault.error, fault.after);
   testing::ScriptedConsoleHost console(answers);
   testing::ScriptedKeyboard keyboard;
-  Console dialog(console, keyboard);
-  FileTable files(host);
-  ProgramEnd end(dialog);
-  end.addEndHook([&] { files.closeFiles({}, endHookSite); });
-  ConversionRun conversion(dialog, files);
-  end.run([&] { conversion.run(); });
+  runConverter(console, keyboard, host);
   // The reports, each after the dialog's last line.
   const std::size_t dialogEnd = console.output.find("\r\n\r\n", console.output.find("New file"));
   return dialogEnd == std::string::npos ? console.output : console.output.substr(dialogEnd);
