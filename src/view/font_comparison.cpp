@@ -8,7 +8,6 @@
 
 namespace korvane::view {
 
-using toolkit::kindName;
 using toolkit::printableText;
 
 namespace {
@@ -40,9 +39,9 @@ std::string onlyIn(std::size_t first, std::size_t end, std::string_view side) {
   return "\n" + letters + ": only in " + std::string(side) + "\n";
 }
 
-std::string sideBySide(std::size_t index, const ViewLetter& a, const ViewLetter& b,
-                       const DrawStyle& style) {
-  std::string text = "\n" + letterTitle(index) + "  A | B\n";
+std::string sideBySide(const ViewFont& font, std::size_t index, const ViewLetter& a,
+                       const ViewLetter& b, const DrawStyle& style) {
+  std::string text = "\n" + letterHeading(font, index, style) + "  A | B\n";
   for (std::size_t line = 0; line < linesPerCell(style); ++line) {
     const std::string left = cellLine(a, line, style);
     const std::string right = cellLine(b, line, style);
@@ -67,9 +66,8 @@ int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextS
 
   const auto describe = [&](std::string_view side, std::string_view name, const ViewFont& font,
                             const ViewFont& as) {
-    std::string line = std::string(side) + ": " + printableText(name) + ": " +
-                       std::string(kindName(font.kind)) + ", " +
-                       counted(font.letterCount, "letter", "letters");
+    std::string line = std::string(side) + ": " + printableText(name) + ": " + font.described() +
+                       ", " + counted(font.letterCount, "letter", "letters");
     if (mixed && font.kind == FontKind::pfn) {
       line += ", from which korvane writes " + std::to_string(as.letterCount) +
               (font.firstRefused() < font.letterCount
@@ -98,7 +96,7 @@ int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextS
     for (std::size_t i = 0; i < left.size(); ++i) {
       if (sameLetter(left[i], right[i])) continue;
       ++differing;
-      text += sideBySide(first + i, left[i], right[i], style);
+      text += sideBySide(a, first + i, left[i], right[i], style);
     }
     if (!text.empty()) out(text);
   }

@@ -11,9 +11,12 @@
 
 #include "toolkit/failure_report.h"
 #include "toolkit/font_kind.h"
+#include "toolkit/fonts/face_kind.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
+#include "view/character_label.h"
+#include "view/face_font.h"
 #include "view/font_comparison.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"
@@ -42,15 +45,14 @@ void endOutput() {
   if (std::fflush(stdout) != 0) fail(std::string("standard output: ") + std::strerror(errno));
 }
 
-// The file's kind: forced, else from its name, else from its first bytes.
-FontKind kindOf(const FontFile& file, const ViewOptions& options) {
-  return korvane::toolkit::fontKindOf(options.kind, file.name(), [&file] {
-    return file.read(0, headerLength + korvane::toolkit::kindSampleLength);
-  });
-}
-
-// The font in the file, which must hold a CPF's header; an empty PFN only compares.
-ViewFont fontIn(const FontFile& file, FontKind kind, bool comparing) {
+// The font in the file, of the kind forced, else the kind its content and name tell. A CPF must
+// hold its header; an empty PFN only compares. The letters of a PFN or CPF stand for the code
+// page's characters where one is named.
+ViewFont fontIn(const FontFile& file, const ViewOptions& options, bool comparing) {
+  const korvane::fonts::FaceKind faceKind = korvane::fonts::faceKindOf(
+      file.read(0, headerLength + korvane::toolkit::kindSampleLength), file.name(), options.kind);
+  if (isOtherFont(faceKind)) return otherFont(file, faceKind, options.codePage);
+  const FontKind kind = faceKind == korvane::fonts::FaceKind::pfn ? FontKind::pfn : FontKind::cpf;
   const std::size_t size = file.size();
   if (kind == FontKind::cpf && size < headerLength) {
     fail(printableText(file.name()) + ": " + std::to_string(size) +
@@ -59,7 +61,9 @@ ViewFont fontIn(const FontFile& file, FontKind kind, bool comparing) {
   if (kind == FontKind::pfn && size == 0 && !comparing) {
     fail(printableText(file.name()) + ": an empty file, of which korvane reads no letter");
   }
-  return ViewFont::load(file, kind);
+  ViewFont font = ViewFont::load(file, kind);
+  if (options.codePage) labelByCodePage(font, *options.codePage);
+  return font;
 }
 
 DrawStyle styleOf(const ViewOptions& options) {
@@ -68,8 +72,26 @@ DrawStyle styleOf(const ViewOptions& options) {
                     escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
 }
 
+// The letter that stands for the character, by the code page that names the letters'.
+std::size_t letterOfCharacter(const FontFile& file, const ViewFont& font, char32_t character) {
+  const std::string named = characterTitle(character, true);
+  if (font.characters.empty()) {
+    fail(printableText(file.name()) + ": --letter " + named +
+         " names a character, and no code page names the letters' characters: --code-page "
+         "NAME names one");
+  }
+  for (std::size_t index = 0; index < font.characters.size(); ++index) {
+    if (font.characters[index] == character) return index;
+  }
+  fail(printableText(file.name()) + ": no letter stands for " + named + " in its code page");
+}
+
 // The letters asked for, all of them without --letter; a letter beyond them raises a failure.
 LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {
+  if (options.letterCharacter) {
+    const std::size_t index = letterOfCharacter(file, font, *options.letterCharacter);
+    return {index, index};
+  }
   if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
   const std::size_t last = options.letters->last;
   if (last >= font.letterCount) {
@@ -86,18 +108,20 @@ LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const View
 // left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
   const FontFile file = FontFile::open(options.files[0]);
-  const ViewFont font = fontIn(file, kindOf(file, options), false);
-  if (font.letterCount == 0 && (options.letters || !options.png.empty())) {
+  const ViewFont font = fontIn(file, options, false);
+  if (font.letterCount == 0 &&
+      (options.letters || options.letterCharacter || !options.png.empty())) {
     fail("no letters to draw: the file holds its header only");
   }
   const LetterRange range = chosenLetters(file, font, options);
   const TextSink out = writeOut;
   if (!options.png.empty()) {
     writePng(options.png, font, range, options.scale);
-    writeOut(fontNotes(font, options.letters));
+    writeOut(fontNotes(
+        font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt));
   } else {
     const DrawStyle style = styleOf(options);
-    if (options.letters) {
+    if (options.letters || options.letterCharacter) {
       drawLargeLetters(font, range, style, out);
     } else {
       const std::size_t width = outputWidth(options.width, std::getenv("COLUMNS"), STDOUT_FILENO);
@@ -116,8 +140,11 @@ int view(const ViewOptions& options) {
 int compare(const ViewOptions& options) {
   const FontFile a = FontFile::open(options.files[0]);
   const FontFile b = FontFile::open(options.files[1]);
-  const ViewFont fontA = fontIn(a, kindOf(a, options), true);
-  const ViewFont fontB = fontIn(b, kindOf(b, options), true);
+  ViewFont fontA = fontIn(a, options, true);
+  ViewFont fontB = fontIn(b, options, true);
+  // The characters of one font's code page name the other's letters too.
+  if (fontA.characters.empty()) fontA.characters = fontB.characters;
+  if (fontB.characters.empty()) fontB.characters = fontA.characters;
   const int status = compareFonts({fontA, fontB, a.name(), b.name(), a.size(), b.size()},
                                   styleOf(options), writeOut);
   endOutput();

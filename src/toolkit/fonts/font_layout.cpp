@@ -107,6 +107,13 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
   return laid;
 }
 
+std::string pfnHeaderOf(Size letter) {
+  std::string header = "KORVANE";
+  header += static_cast<char>(letter.width);
+  header += static_cast<char>(letter.height);
+  return header;
+}
+
 LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::size_t width) {
   const Face& face = named.face;
   if (first >= face.glyphs.size()) {
