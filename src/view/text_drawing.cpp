@@ -126,10 +126,10 @@ std::string letterHeading(const ViewFont& font, std::size_t index, const DrawSty
 
 std::string fontTitle(const ViewFont& font) {
   std::string text = font.described();
-  text += ", " + counted(font.letterCount, "letter", "letters");
+  text += (font.source.empty() ? ", " : ": ") + counted(font.letterCount, "letter", "letters");
   if (!font.source.empty()) {
     text +=
-        " as korvane-pfn makes them, of 128 pixel characters\nfont: " + font.sourceHeader + "\n";
+        " of 128 pixel characters, as korvane-pfn makes them\nfont: " + font.sourceHeader + "\n";
   } else {
     text += font.kind == FontKind::pfn ? " of 128 pixel characters\n" : " of 16 bytes\n";
   }
