@@ -139,7 +139,8 @@ TEST_F(ConversionRunTest, ALetterThatCannotBePackedStopsTheRun) {
     fs::remove(dir / "FONT.CPF");
     auto result = run("font.pfn", "font.cpf");
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report(c.message, site::packLetter));
+    EXPECT_EQ(result.output,
+              dialog("font.pfn", "font.cpf") + report(c.message, site::packTargetLetter));
     EXPECT_EQ(readFile(dir / "FONT.CPF"),
               convertedBytes(header + good + good).substr(0, cpfLetterOffset(2)));
   }

@@ -31,7 +31,7 @@ TEST(ViewFont, ACpfLetterIsItsBytesAndOnlyWholeLettersAreTaken) {
   ASSERT_EQ(cpf.letterCount, 2u);
   EXPECT_EQ(cpf.letter(0).rows, slash);
   EXPECT_TRUE(cpf.letter(1).empty());
-  EXPECT_EQ(cpf.leftOver, 3u);
+  EXPECT_EQ(cpf.leftOverBytes, 3u);
   EXPECT_EQ(cpf.letters(1, 5).size(), 1u);
 }
 
@@ -75,14 +75,14 @@ TEST(ViewFont, APfnIsReadByKorvanesOwnRule) {
           << i;
       EXPECT_EQ(font.letterText(i), korvane.letters[i]);
     }
-    EXPECT_EQ(font.letterPadding, c.padding);
-    EXPECT_EQ(font.leftOut, c.leftOut);
+    EXPECT_EQ(font.missingLetterBytes, c.padding);
+    EXPECT_EQ(font.unreadLetters, c.leftOut);
     EXPECT_EQ(font.strays.size(), c.strays);
-    EXPECT_EQ(font.leftOver, 0u);
+    EXPECT_EQ(font.leftOverBytes, 0u);
   }
   const ViewFont shortHeader = loaded(FontFile::inMemory("f", "KORVA"), FontKind::pfn);
   EXPECT_EQ(shortHeader.header, "KORVA" + std::string(headerLength - 5, '\0'));
-  EXPECT_EQ(shortHeader.headerPadding, headerLength - 5);
+  EXPECT_EQ(shortHeader.missingHeaderBytes, headerLength - 5);
 }
 
 TEST(ViewFont, StrayBytesAreFoundAtTheirPlaceAndWeighNothing) {
