@@ -155,6 +155,31 @@ TEST_F(Keyboard, AnyKeyTakesAWholeSequenceAndLeavesNothing) {
   EXPECT_EQ(left.size() % 3, 0u) << "a part of a sequence was left behind";
 }
 
+// The end prompt ends only on a key pressed after it: keys typed ahead are dropped, and so is
+// an interrupt that came while nothing was read. One key is pressed once the typed-ahead keys
+// are gone; a prompt that ended without it leaves that key unread.
+TEST_F(Keyboard, TheEndPromptEndsOnlyOnAKeyPressedAfterIt) {
+  struct sigaction current {};
+  sigaction(SIGINT, nullptr, &current);
+  for (const bool interrupted : {false, true}) {
+    if (interrupted && current.sa_handler == SIG_IGN) GTEST_SKIP() << "SIGINT is ignored here";
+    pty_.send("typed ahead");
+    pollfd waiting{pty_.slave(), POLLIN, 0};
+    ASSERT_EQ(poll(&waiting, 1, 10000), 1);
+    if (interrupted) raise(SIGINT);
+    std::thread presser([&] {
+      while (pty_.slaveHasInput()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      pty_.send("k");
+    });
+    keyboard_.awaitAnyKey();
+    presser.join();
+    EXPECT_FALSE(pty_.slaveHasInput())
+        << "the end prompt ended before a key, interrupted: " << interrupted;
+    EXPECT_FALSE(signals_.takeInterrupt());
+    keyboard_.discardTyped();
+  }
+}
+
 TEST_F(Keyboard, AnInterruptIsReported) {
   struct sigaction current {};
   sigaction(SIGINT, nullptr, &current);

@@ -75,6 +75,13 @@ TEST(KeyOfRecord, MapsEachKeyPressOntoTheEditorsKey) {
       {"Ctrl+- is Ctrl+_",  0xBD,          0,    leftCtrl,          key::ctrlUnderscore},
       {"Ctrl+_ with its character",
                             0xBD,          31,   leftCtrl | shift,  key::ctrlUnderscore},
+      // A layout that types a character of its own on those keys with Ctrl types it.
+      {"Ctrl with the 2 key typing a layout's character",
+                            vkDigit('2'),  0xE9, leftCtrl,          Key{0xE9}},
+      {"Ctrl with the 6 key typing a layout's character",
+                            vkDigit('6'),  '-',  leftCtrl,          Key{'-'}},
+      {"Ctrl with the minus key typing a layout's character",
+                            0xBD,          ')',  leftCtrl,          Key{')'}},
       // The keys without a character.
       {"Ctrl+Break",        0x03,          0,    leftCtrl,          key::ctrlBreak},
       {"Ins",               0x2D,          0,    enhanced,          key::insert},
@@ -106,6 +113,10 @@ TEST(KeyOfRecord, MapsEachKeyPressOntoTheEditorsKey) {
       {"Alt+F4",            0x73,          0,    leftAlt,           key::modifiedFunctionKey},
       {"Alt+x",             vkLetter('X'), 'x',  leftAlt,           key::altLetterOrDigit},
       {"Alt+7",             vkDigit('7'),  '7',  leftAlt,           key::altLetterOrDigit},
+      {"Alt+A",             vkLetter('A'), 'a',  leftAlt,           key::altLetterOrDigit},
+      {"Alt+Z",             vkLetter('Z'), 'z',  leftAlt,           key::altLetterOrDigit},
+      {"Alt+0",             vkDigit('0'),  '0',  leftAlt,           key::altLetterOrDigit},
+      {"Alt+9",             vkDigit('9'),  '9',  leftAlt,           key::altLetterOrDigit},
       {"right Alt alone with a letter",
                             vkLetter('X'), 'x',  ck::rightAlt,      key::altLetterOrDigit},
       {"Ctrl+Alt+C breaks", vkLetter('C'), 3,    leftAlt | leftCtrl, key::ctrlC},
@@ -123,6 +134,10 @@ TEST(KeyOfRecord, MapsEachKeyPressOntoTheEditorsKey) {
       {"Ctrl+Up",           0x26,          0,    leftCtrl | enhanced, std::nullopt},
       {"Ctrl+Del",          0x2E,          0,    leftCtrl | enhanced, std::nullopt},
       {"Alt with a sign",   0xBB,          '=',  leftAlt,           std::nullopt},
+      {"Ctrl+Shift+Tab",    0x09,          9,    leftCtrl | shift,  std::nullopt},
+      {"Ctrl+Shift+Tab without its character",
+                            0x09,          0,    leftCtrl | shift,  std::nullopt},
+      {"Alt+Shift+Tab",     0x09,          9,    leftAlt | shift,   std::nullopt},
       {"PrtSc alone",       0x2C,          0,    enhanced,          std::nullopt},
   };
   // clang-format on

@@ -67,7 +67,7 @@ TEST(WindowsHostPaths, TakeEachDrivesOwnCurrentDirectory) {
     const char* name;
     const char* path;
   };
-  // Drive D is at D:\WORK\FONTS, drive E at its root, drive C at C:\OLD; there is no drive Q.
+  // Drive D is at D:\WORK\FONTS\, drive E at its root, drive C at C:\OLD; there is no drive Q.
   // clang-format off
   const Case cases[] = {
       {"the working directory for a bare name",
@@ -78,9 +78,9 @@ TEST(WindowsHostPaths, TakeEachDrivesOwnCurrentDirectory) {
                                     "D:\\TMP",                 "d:x",       "D:\\TMP\\X"},
       {"a working directory whose drive is told in lower case",
                                     "d:\\TMP",                 "x",         "D:\\TMP\\X"},
-      {"another drive's current directory",
+      {"another drive's current directory, told with a separator at its end",
                                     "C:\\FONTS",               "d:x",       "D:\\WORK\\FONTS\\X"},
-      {"another drive's directory told with a separator at its end",
+      {"another drive whose current directory is its root",
                                     "C:\\FONTS",               "e:x",       "E:\\X"},
       {"another drive from its root",
                                     "C:\\FONTS",               "D:\\x",     "D:\\X"},
