@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace korvane {
 
@@ -37,6 +39,20 @@ OVERLAPPED at(std::int64_t offset) {
 
 DWORD chunk(std::size_t count) {
   return static_cast<DWORD>(std::min<std::size_t>(count, std::numeric_limits<DWORD>::max()));
+}
+
+// A text that the system writes into a buffer whose size it is asked for first: `call(size,
+// buffer)` gives the length written, or with a buffer too small (none) the size it needs.
+template <typename Call>
+int toldText(Call call, std::string& text) {
+  const DWORD needed = call(0, nullptr);
+  if (needed == 0) return lastError();
+  std::string told(needed, '\0');
+  const DWORD length = call(needed, told.data());
+  if (length == 0 || length >= needed) return lastError();
+  told.resize(length);
+  text = std::move(told);
+  return 0;
 }
 
 bool isConsoleOutput(HANDLE handle) {
@@ -159,14 +175,8 @@ int WindowsHostFileSystem::setUnprocessed(int handle) {
 }
 
 int WindowsHostFileSystem::currentDirectory(std::string& path) {
-  const DWORD needed = GetCurrentDirectoryA(0, nullptr);
-  if (needed == 0) return lastError();
-  std::string told(needed, '\0');
-  const DWORD length = GetCurrentDirectoryA(needed, told.data());
-  if (length == 0 || length >= needed) return lastError();
-  told.resize(length);
-  path = std::move(told);
-  return 0;
+  return toldText([](DWORD size, char* buffer) { return GetCurrentDirectoryA(size, buffer); },
+                  path);
 }
 
 int WindowsHostFileSystem::driveDirectory(char drive, std::string& path) {
@@ -174,14 +184,9 @@ int WindowsHostFileSystem::driveDirectory(char drive, std::string& path) {
   if (GetDriveTypeA(root) == DRIVE_NO_ROOT_DIR) return ERROR_INVALID_DRIVE;
   // The full path of the drive alone is its current directory.
   const char relative[] = {drive, ':', '\0'};
-  const DWORD needed = GetFullPathNameA(relative, 0, nullptr, nullptr);
-  if (needed == 0) return lastError();
-  std::string told(needed, '\0');
-  const DWORD length = GetFullPathNameA(relative, needed, told.data(), nullptr);
-  if (length == 0 || length >= needed) return lastError();
-  told.resize(length);
-  path = std::move(told);
-  return 0;
+  return toldText(
+      [&](DWORD size, char* buffer) { return GetFullPathNameA(relative, size, buffer, nullptr); },
+      path);
 }
 
 int WindowsHostFileSystem::lookUp(const std::string& path) {
