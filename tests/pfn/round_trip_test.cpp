@@ -47,7 +47,7 @@ TEST(RoundTrip, PfnOfDigitsAndPercentToSheetToPfnGivesTheSameBytesAndTheSameShee
     const std::size_t width = std::size_t{8} << (random() % 3);
 
     FontRead read = readPfn(pfn);
-    ASSERT_EQ(read.leftOut, "");
+    ASSERT_EQ(read.leftOutNote, "");
     read.font.width = width;
     const std::string sheet = writeSheet(read.font);
     const PixelFont again = readSheet(sheet);
