@@ -12,6 +12,7 @@
 #include <string>
 
 #include "conversion/call_sites.h"
+#include "support/another_user.h"
 #include "support/bound_socket.h"
 #include "support/read_only_mount.h"
 #include "support/reference.h"
@@ -27,6 +28,7 @@ using testing::countLines;
 using testing::dialog;
 using testing::expectedLetterCount;
 using testing::hexBytes;
+using testing::korvaneProgram;
 using testing::newPrompt;
 using testing::oldPrompt;
 using testing::readFile;
@@ -262,11 +264,11 @@ TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
   EXPECT_EQ(result.output,
             dialog("font.pfn", "pipe.pfn") + report("Bad record number", site::writeHeader));
 
-  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  const testing::AnotherUser another(korvaneProgram());
+  if (!another.failure().empty()) GTEST_SKIP() << another.failure();
   fs::permissions(dir.path(), fs::perms::all);
-  RunOptions nobody = bounded;
-  nobody.prefix.insert(nobody.prefix.end(),
-                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  RunOptions nobody = another.options(dir.path());
+  nobody.prefix.insert(nobody.prefix.begin(), bounded.prefix.begin(), bounded.prefix.end());
   result = run("pipe.pfn", "out.cpf", nobody);  // read-only for this user
   EXPECT_EQ(result.output,
             dialog("pipe.pfn", "out.cpf") + report("Bad record number", site::sizeSource));
@@ -298,9 +300,9 @@ TEST_F(ConversionRunTest, ASocketIsRefusedAsAPipeIs) {
 
 // Permissions hold only for a user other than root.
 TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
-  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
-  RunOptions nobody = withDir(dir.path());
-  nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  const testing::AnotherUser another(korvaneProgram());
+  if (!another.failure().empty()) GTEST_SKIP() << another.failure();
+  const RunOptions nobody = another.options(dir.path());
   fs::permissions(dir.path(), fs::perms::all);
   const std::string source = "HEADER789" + randomPixels(128 * 2, 13);
   writeFile(dir / "font.pfn", source);
@@ -328,7 +330,8 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
 // neither in the folded spelling nor as typed may be there in another case, so it is reported and
 // never created. Those two spellings need no listing.
 TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
-  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  const testing::AnotherUser another(korvaneProgram());
+  if (!another.failure().empty()) GTEST_SKIP() << another.failure();
   fs::permissions(dir.path(), fs::perms::all);
   const fs::path locked = dir / "locked";
   fs::create_directory(locked);
@@ -344,8 +347,7 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   }
   fs::permissions(locked, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
                               fs::perms::others_write | fs::perms::others_exec);
-  RunOptions nobody = withDir(locked);
-  nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  const RunOptions nobody = another.options(locked);
 
   auto result = run("Font.pfn", "out.cpf", nobody);
   EXPECT_EQ(result.output,

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/another_user.h"
 #include "version.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"
@@ -96,12 +97,15 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
 }
 
 TEST(ViewRun, AFileTheUserMayNotReadIsNamedWithTheCause) {
+  const AnotherUser nobody(KORVANE_VIEW_BINARY);
+  if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
   ScratchDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
   writeFile(dir / "locked.cpf", readFile(examplePath("korvane-expected.cpf")));
   chmod((dir / "locked.cpf").c_str(), 0600);
-  const RunResult result = runView({"locked.cpf"}, dir.path(),
-                                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  RunOptions options = nobody.options(dir.path());
+  options.arguments = {"locked.cpf"};
+  const RunResult result = runProgram("", options);
   EXPECT_EQ(result.errors, "korvane-view: locked.cpf: Permission denied\n");
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(result.exitStatus, 1);
@@ -296,6 +300,8 @@ TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
 }
 
 TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
+  const AnotherUser nobody(KORVANE_VIEW_BINARY);
+  if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
   ScratchDir dir;
   std::filesystem::permissions(
       dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
@@ -303,8 +309,10 @@ TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
                       std::filesystem::perms::others_exec);
   writeFile(dir / "sheet.png", "old");
   chmod((dir / "sheet.png").c_str(), 0666);
-  const RunResult result = runView({"--png", "sheet.png", examplePath("korvane.pfn")}, dir.path(),
-                                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  writeFile(dir / "korvane.pfn", readFile(examplePath("korvane.pfn")));
+  RunOptions options = nobody.options(dir.path());
+  options.arguments = {"--png", "sheet.png", "korvane.pfn"};
+  const RunResult result = runProgram("", options);
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));
