@@ -130,23 +130,6 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
   return options;
 }
 
-std::size_t filesNamed(std::span<const std::string_view> arguments) {
-  std::size_t files = 0;
-  bool optionsEnded = false;
-  for (std::size_t next = 0; next < arguments.size(); ++next) {
-    const std::string_view argument = arguments[next];
-    const CommandArgument::Kind kind = commandArgumentOf(argument, optionsEnded).kind;
-    if (kind == CommandArgument::Kind::file) {
-      ++files;
-    } else if (kind == CommandArgument::Kind::endOfOptions) {
-      optionsEnded = true;
-    } else if (const OptionRule* rule = ruleFor(argument); rule && rule->takesValue) {
-      ++next;  // its value
-    }
-  }
-  return files;
-}
-
 std::string_view usageText() {
   return "Usage: korvane-view [OPTION]... FILE\n"
          "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
@@ -170,7 +153,7 @@ std::string_view usageText() {
          "they hold the same letters.\n"
          "\n"
          "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
-         "when the same, 1 when they differ, 2 on trouble.\n";
+         "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2.\n";
 }
 
 }  // namespace korvane::view

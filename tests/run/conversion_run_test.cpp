@@ -481,12 +481,12 @@ TEST(ExampleFont, ConvertsAsTheReadmeShows) {
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), convertedBytes(readFile(examples / "korvane.pfn")));
 }
 
-// The README's example of a failure: in the examples, `mkdir fonts`, then a new file name that
+// The README's example of a failure: in the examples, `mkdir -p fonts`, then a new file name that
 // names that directory. Its report, address included, is the one that run prints.
 TEST(ExampleFont, FailsAsTheReadmeShows) {
   const std::string readme = readFile(fs::path(KORVANE_SOURCE_DIR) / "README.md");
   const std::string line = report("Path/File access error", site::openTarget);
-  const std::string shown = "$ mkdir fonts && ../build/release/korvane\n\n" + bannerText() +
+  const std::string shown = "$ mkdir -p fonts && ../build/release/korvane\n\n" + bannerText() +
                             "\n\n" + oldPrompt + "korvane.pfn\n" + newPrompt + "fonts\n\n" +
                             line.substr(2, line.size() - 4) + "\n";
   EXPECT_NE(readme.find(shown), std::string::npos) << shown;
