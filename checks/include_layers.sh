@@ -4,6 +4,7 @@
 #   files/, console/         above errors/; neither includes the other
 #   conversion/              above those
 #   toolkit/                 above conversion/: what the tools share, which includes no tool
+#                            (toolkit/fonts/ above toolkit/'s own files)
 #   main.cpp and the tools   on top: src/main.cpp and every other folder (view/, ...), none of
 #                            which includes another
 # A header in a host/ folder is included only by a program's main (main.cpp, or HOST_main.cpp

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace korvane::fonts {
+
+/// The character each of 256 bytes stands for; none for a byte that stands for none.
+using ByteCharacters = std::array<std::optional<char32_t>, 256>;
+
+/// What the system's iconv reads each byte as, alone, in the encoding `iconvName`; none when
+/// iconv knows no such encoding.
+std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName);
+
+/// A code page that letters are laid out by: letter N holds the character of byte N.
+struct CodePage {
+  std::string name;  ///< as the user gave it
+  ByteCharacters characters;
+  bool pc = false;  ///< a PC code page, whose bytes 0x01 to 0x1F and 0x7F draw graphics
+};
+
+/// The PC's own code page, which a font read by Unicode is laid out by when none is named.
+inline constexpr std::string_view defaultCodePage = "CP437";
+
+/// Whether a name is one of the PC's code pages (CP437, IBM850, 866, ...).
+bool isPcCodePage(std::string_view name);
+
+/// The code page of that name, as the system's iconv reads it, with the PC's graphics in a PC
+/// code page. An unknown name raises a ToolFailure that says how to list the known ones.
+CodePage codePageNamed(std::string_view name);
+
+}  // namespace korvane::fonts

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace korvane::fonts {
+
+/// A width and a height in pixels: a strike's cell, a glyph's bitmap, a letter.
+struct Size {
+  std::size_t width = 0;
+  std::size_t height = 0;
+  friend bool operator==(const Size&, const Size&) = default;
+};
+
+/// "8 x 16".
+std::string sizeText(Size size);
+
+/// One glyph's bitmap and where it stands against the font's cell.
+struct Glyph {
+  Size size;
+  int left = 0;        ///< columns from the cell's left edge to the bitmap's first
+  int top = 0;         ///< rows from the baseline up to the bitmap's first row
+  std::string pixels;  ///< row after row, a byte a pixel: 1 set, 0 clear
+
+  bool set(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
+};
+
+/// What a reader leaves out of a font, or says of it, for the note after the output.
+struct FaceNote {
+  std::string text;
+  bool leftOut = false;  ///< something of the font is not in the output
+};
+
+/// A bitmap font as every reader gives it, whatever its kind: one strike's glyphs, the cell
+/// they stand in, and the characters they draw where the font says.
+struct Face {
+  std::string kind;           ///< for messages: "PSF2 font", "PCF font", ...
+  std::vector<Size> strikes;  ///< every strike's cell, as the font lists them
+  Size cell;                  ///< the cell of the strike read
+  int ascent = 0;             ///< the cell's rows above the baseline
+  int descent = 0;            ///< and below it
+  std::vector<Glyph> glyphs;  ///< in the font's own order, or the order read
+  /// Whether the font maps Unicode code points to its glyphs; else it has only its order.
+  bool byUnicode = false;
+  std::map<char32_t, std::size_t> characters;  ///< code point to index in `glyphs`
+  std::vector<FaceNote> notes;
+
+  const Glyph* glyphOf(char32_t character) const {
+    const auto found = characters.find(character);
+    return found == characters.end() ? nullptr : &glyphs[found->second];
+  }
+};
+
+/// What the caller needs of a font, so that a reader reads no more than that.
+struct FaceRequest {
+  std::optional<Size> strike;  ///< the strike of this cell; else the one that fits `letter` best
+  Size letter{8, 16};
+  /// Only the glyphs of these characters (in a font with a map to Unicode); every glyph when
+  /// none is given.
+  std::optional<std::vector<char32_t>> characters;
+};
+
+/// The strike of a font's `strikes` that the request asks for: the one it names (none when the
+/// font has no such strike), else the largest that fits the letter, else the smallest.
+std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
+                                        const FaceRequest& request);
+
+/// "U+00E9".
+std::string codePointText(char32_t character);
+
+/// The UTF-8 of a code point.
+std::string utf8Of(char32_t character);
+
+/// Whether a code point is a control code (C0, DEL or C1), which is shown as no character.
+constexpr bool isControl(char32_t character) {
+  return character < 0x20 || (character >= 0x7F && character < 0xA0);
+}
+
+}  // namespace korvane::fonts

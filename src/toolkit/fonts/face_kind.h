@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "toolkit/font_kind.h"
+
+namespace korvane::fonts {
+
+/// Every kind of font file the tools read. gzip wraps one of the others.
+enum class FaceKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf };
+
+/// "PSF", "gzip", "sheet", "BDF", "PCF", "OpenType", "hex", "PFN", "CPF".
+std::string_view faceKindName(FaceKind kind);
+
+/// The first line of korvane-pfn's sheet, which names what the file is.
+inline constexpr std::string_view sheetFirstLine = "korvane-pfn sheet";
+
+/// The kind its first bytes tell by their magic (a PSF1 or PSF2 mark, gzip's, the sheet's first
+/// line, STARTFONT, PCF's mark, an SFNT's version tag); none when they tell none.
+std::optional<FaceKind> kindFromMagic(std::string_view content);
+
+/// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .hex,
+/// .pfn, .cpf, .sheet); none for any other.
+std::optional<FaceKind> kindFromExtension(std::string_view name);
+
+/// The kind of a file: its magic, else its name's extension, else whether its first line is a
+/// hex glyph, else the PFN or CPF its content tells (toolkit::kindFromContent). A forced PFN or
+/// CPF (--pfn, --cpf) comes before everything.
+FaceKind faceKindOf(std::string_view content, std::string_view name,
+                    std::optional<toolkit::FontKind> forced = std::nullopt);
+
+}  // namespace korvane::fonts
