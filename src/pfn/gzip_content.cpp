@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include "pfn/font_files.h"
 #include "toolkit/file_failure.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"

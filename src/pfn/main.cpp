@@ -13,7 +13,9 @@
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
+#include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
@@ -22,6 +24,7 @@ namespace {
 
 using namespace korvane::pfn;
 using korvane::toolkit::fail;
+using korvane::toolkit::failOn;
 using korvane::toolkit::printableText;
 
 namespace layout = korvane::layout;
@@ -40,24 +43,17 @@ FontKind kindOf(const std::string& content, const PfnOptions& options) {
                                       [&content] { return std::string_view(content); });
 }
 
-// A PFN or CPF holds at least its header; a shorter file is no font of either layout.
-void needHeader(const std::string& content, const std::string& name) {
-  if (content.size() >= layout::headerLength) return;
-  fail(printableText(name) + ": " + std::to_string(content.size()) +
-       (content.size() == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
-}
-
 // A sheet is made into a font, never read as one.
 void notASheet(const std::string& content, const PfnOptions& options) {
   if (!content.starts_with(sheet::firstLine)) return;
-  fail(printableText(options.input) + ": a sheet already; " +
-       (options.job == Job::sheet ? "--sheet takes a PFN, CPF or PSF font"
-                                  : "--psf takes a CPF or PFN font"));
+  failOn(options.input, std::string("a sheet already; ") +
+                            (options.job == Job::sheet ? "--sheet takes a PFN, CPF or PSF font"
+                                                       : "--psf takes a CPF or PFN font"));
 }
 
 // --first counts a console font's glyphs; any other input has none.
 void firstOnlyForPsf(const PfnOptions& options) {
-  if (options.first) fail(printableText(options.input) + ": --first counts a PSF font's glyphs");
+  if (options.first) failOn(options.input, "--first counts a PSF font's glyphs");
 }
 
 int makePfn(const PfnOptions& options) {
@@ -87,14 +83,14 @@ int writeSheetOf(const PfnOptions& options) {
   } else {
     firstOnlyForPsf(options);
     if (!options.kind) notASheet(content, options);
-    needHeader(content, options.input);
+    korvane::toolkit::needWholeHeader(options.input, content.size());
     read = kindOf(content, options) == FontKind::pfn ? readPfn(content) : readCpf(content);
   }
   if (options.width) read.font.width = *options.width;
   writeOutput(options.output.empty() ? "-" : options.output, writeSheet(read.font));
-  if (read.leftOut.empty()) return 0;
+  if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
-               read.leftOut.c_str());
+               read.leftOutNote.c_str());
   return 1;
 }
 
@@ -102,19 +98,17 @@ int writePsf(const PfnOptions& options) {
   firstOnlyForPsf(options);
   const std::string content = inputContent(options.input);
   if (isPsf(content) && !options.kind) {
-    fail(printableText(options.input) + ": a PSF font already; --psf takes a CPF or PFN font");
+    failOn(options.input, "a PSF font already; --psf takes a CPF or PFN font");
   }
   if (!options.kind) notASheet(content, options);
-  needHeader(content, options.input);
+  korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;
   if (kindOf(content, options) == FontKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);
-    if (cpf.leftOver > 0) {
-      fail(printableText(options.input) + ": " + std::to_string(cpf.leftOver) +
-           (cpf.leftOver == 1 ? " byte" : " bytes") +
-           " left over after the last whole letter of 16 bytes");
+    if (cpf.leftOverBytes > 0) {
+      failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
     }
     letters = std::move(cpf.letters);
   }

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "toolkit/failure_report.h"
+#include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
+#include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
@@ -27,6 +29,7 @@ namespace {
 
 using namespace korvane::view;
 using korvane::toolkit::fail;
+using korvane::toolkit::failOn;
 
 using korvane::toolkit::printableText;
 
@@ -52,12 +55,9 @@ FontKind kindOf(const FontFile& file, const ViewOptions& options) {
 // The font in the file, which must hold a CPF's header; an empty PFN only compares.
 ViewFont fontIn(const FontFile& file, FontKind kind, bool comparing) {
   const std::size_t size = file.size();
-  if (kind == FontKind::cpf && size < headerLength) {
-    fail(printableText(file.name()) + ": " + std::to_string(size) +
-         (size == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
-  }
+  if (kind == FontKind::cpf) korvane::toolkit::needWholeHeader(file.name(), size);
   if (kind == FontKind::pfn && size == 0 && !comparing) {
-    fail(printableText(file.name()) + ": an empty file, of which korvane reads no letter");
+    failOn(file.name(), "an empty file, of which korvane reads no letter");
   }
   return ViewFont::load(file, kind);
 }
@@ -68,27 +68,26 @@ DrawStyle styleOf(const ViewOptions& options) {
                     escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
 }
 
-// "no letter 08 (8): the file holds 8 letters", or "no letters 08 to 09 (8 to 9): ..." for more.
-std::string lettersMissing(const FontFile& file, const ViewFont& font, LetterRange missing) {
+// Why the file has none of the letters asked for: "no letter 08 (8): the file holds 8 letters",
+// or "no letters 08 to 09 (8 to 9): ..." for more than one.
+std::string lettersMissing(const ViewFont& font, LetterRange missing) {
   const bool one = missing.count() == 1;
   const std::string labels = one ? letterLabel(missing.first)
                                  : letterLabel(missing.first) + " to " + letterLabel(missing.last);
   const std::string numbers =
       one ? std::to_string(missing.first)
           : std::to_string(missing.first) + " to " + std::to_string(missing.last);
-  const std::string holds = font.kind == FontKind::pfn
-                                ? "korvane reads " + std::to_string(font.letterCount)
-                                : "the file holds " + std::to_string(font.letterCount);
-  return printableText(file.name()) + (one ? ": no letter " : ": no letters ") + labels + " (" +
-         numbers + "): " + holds + (font.letterCount == 1 ? " letter" : " letters");
+  const std::string holds = font.kind == FontKind::pfn ? "korvane reads " : "the file holds ";
+  return (one ? "no letter " : "no letters ") + labels + " (" + numbers + "): " + holds +
+         counted(font.letterCount, "letter", "letters");
 }
 
-// The letters asked for that the file holds, all of them without --letter; none of them raises a
-// failure.
+// The letters asked for that the file holds, all of them without --letter; a range of which it
+// holds none raises a failure.
 LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {
   if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
   if (options.letters->first >= font.letterCount) {
-    fail(lettersMissing(file, font, *options.letters));
+    failOn(file.name(), lettersMissing(font, *options.letters));
   }
   return {options.letters->first, std::min(options.letters->last, font.letterCount - 1)};
 }
@@ -118,13 +117,12 @@ int view(const ViewOptions& options) {
   endOutput();
   // A range that runs past the file's letters draws those it holds, and names the rest after.
   if (options.letters && range.last < options.letters->last) {
-    const std::string missing = lettersMissing(file, font, {range.last + 1, options.letters->last});
-    std::fprintf(stderr, "%s: %s\n", programName.data(), missing.c_str());
+    std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(file.name()).c_str(),
+                 lettersMissing(font, {range.last + 1, options.letters->last}).c_str());
   }
-  if (font.leftOver == 0) return 0;
-  std::fprintf(stderr, "%s: %s: %zu %s left over after the last whole letter of %zu bytes\n",
-               programName.data(), printableText(file.name()).c_str(), font.leftOver,
-               font.leftOver == 1 ? "byte" : "bytes", letterLength(font.kind));
+  if (font.leftOverBytes == 0) return 0;
+  std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(file.name()).c_str(),
+               korvane::toolkit::leftOverBytesText(font.leftOverBytes).c_str());
   return 1;
 }
 
