@@ -24,6 +24,7 @@ run() { memcheck_run "$valgrind" "$view" "$@"; }
 run sheet 0 KORVANE.CPF
 run ascii-pfn 0 --ascii korvane.pfn
 run letter 0 --letter 0x3 korvane.pfn
+run letter-range-past-the-end 0 --letter 5-0x41 korvane.pfn
 run png 0 --png out.png --scale 3 korvane.pfn
 run png-range 0 --png out.png --letter 1-3 korvane.pfn
 run compare-same 0 korvane.pfn KORVANE.CPF
@@ -33,7 +34,7 @@ run missing 1 missing.cpf
 run directory 1 .
 run short 1 tiny.cpf
 run left-over 1 odd.cpf
-run unknown-option 1 --colour korvane.pfn
+run unknown-option 2 --colour korvane.pfn
 run png-into-directory 1 --png . korvane.pfn
 
 ((memcheck_failures == 0)) || { echo "$memcheck_failures run(s) not clean under memcheck"; exit 1; }
