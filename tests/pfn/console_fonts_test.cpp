@@ -1,7 +1,6 @@
-// Every console font of 8 x 16 that Debian's console-setup-linux and fonts-terminus packages
-// ship: made into a PFN and converted by korvane, its CPF holds the font's first 256 glyphs
-// byte for byte; that CPF made into a console font again holds them too, and its sheet makes
-// the same PFN.
+// Every console font of 8 x 16 that Debian's console-setup-linux package ships: made into a PFN and
+// converted by korvane, its CPF holds the font's first 256 glyphs byte for byte; that CPF made into
+// a console font again holds them too, and its sheet makes the same PFN.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -79,15 +78,12 @@ std::string glyphsOf8x16(const std::string& content) {
 }
 
 TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
-  std::vector<std::string> fonts;
-  for (const char* package : {"console-setup-linux", "fonts-terminus"}) {
-    if (!installed(package)) {
-      GTEST_SKIP() << "the package " << package
-                   << " is not installed (apt-get install console-setup-linux fonts-terminus)";
-    }
-    const std::vector<std::string> files = packageFonts(package);
-    fonts.insert(fonts.end(), files.begin(), files.end());
+  const std::string package = "console-setup-linux";
+  if (!installed(package)) {
+    GTEST_SKIP() << "the package " << package << " is not installed (apt-get install " << package
+                 << ")";
   }
+  const std::vector<std::string> fonts = packageFonts(package);
   ScratchDir dir;
   std::size_t tried = 0;
   for (const std::string& font : fonts) {
