@@ -6,9 +6,9 @@
 #include "pfn/console_font.h"
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
-#include "pfn/gzip_content.h"
+#include "toolkit/fonts/gzip_content.h"
 #include "pfn/pfn_options.h"
-#include "pfn/psf_font.h"
+#include "toolkit/fonts/psf_font.h"
 #include "pfn/sheet_format.h"
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
@@ -23,6 +23,11 @@
 namespace {
 
 using namespace korvane::pfn;
+using korvane::fonts::gunzip;
+using korvane::fonts::isGzip;
+using korvane::fonts::isPsf;
+using korvane::fonts::psf2Bytes;
+using korvane::fonts::readPsf;
 using korvane::toolkit::fail;
 using korvane::toolkit::failOn;
 using korvane::toolkit::printableText;
