@@ -2,34 +2,19 @@
 
 #include <algorithm>
 
-#include "toolkit/fonts/face.h"
-#include "toolkit/fonts/font_layout.h"
-#include "toolkit/fonts/freetype_face.h"
-#include "toolkit/fonts/hex_face.h"
+#include "toolkit/fonts/code_page.h"
+#include "toolkit/fonts/face_letters.h"
+#include "toolkit/fonts/face_reading.h"
+#include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 
 namespace korvane::view {
 
 using fonts::FaceKind;
+using toolkit::counted;
 
 namespace {
-
-// The letters korvane-pfn lays a font out in: 8 x 16, as the viewer draws them.
-constexpr std::size_t letterWidth = letterColumns;
-
-fonts::Face readFace(const std::string& content, FaceKind kind, const std::string& name,
-                     const fonts::FaceRequest& request) {
-  switch (kind) {
-    case FaceKind::hex: return fonts::readHexFace(content, name, request);
-    case FaceKind::bdf:
-    case FaceKind::pcf:
-    case FaceKind::sfnt: return fonts::readFreeTypeFace(content, name, request);
-    default: break;
-  }
-  toolkit::fail(toolkit::printableText(name) + ": a " + std::string(fonts::faceKindName(kind)) +
-                " file, which korvane-view does not draw; korvane-pfn reads it");
-}
 
 std::string strikesText(const fonts::Face& face) {
   if (face.strikes.size() < 2) return "";
@@ -40,64 +25,53 @@ std::string strikesText(const fonts::Face& face) {
   return text + ")";
 }
 
-// "151 glyphs read, in a cell of 8 x 16, by Unicode"
-std::string sourceHeaderOf(const fonts::Face& face) {
-  return std::to_string(face.glyphs.size()) + (face.glyphs.size() == 1 ? " glyph" : " glyphs") +
-         " read, in a cell of " + fonts::sizeText(face.cell) + strikesText(face) +
-         (face.byUnicode ? ", by Unicode" : ", without a Unicode table");
-}
-
-std::string noteText(const fonts::LayoutNote& note) {
-  return toolkit::printableText(note.file) + ": " + note.text;
-}
-
-// The PFN of the letters laid out, read as korvane reads it, with what the laying out says.
-ViewFont laidOutFont(const fonts::LaidOutLetters& laid, const std::string& name) {
-  std::string pfn = fonts::pfnHeaderOf(laid.letter);
-  for (const std::string& letter : laid.letters) pfn += letter;
-  const FontFile made = FontFile::inMemory(name, std::move(pfn));
-  ViewFont font = ViewFont::load(made, FontKind::pfn);
-  font.characters = laid.characters;
-  for (const fonts::LayoutNote& note : laid.notes) font.sourceNotes.push_back(noteText(note));
-  if (!laid.missing.empty()) {
-    font.sourceNotes.push_back("characters that the font does not draw, their letters empty:");
-    for (const fonts::MissingCharacter& missing : laid.missing) {
-      font.sourceNotes.push_back("  " + letterLabel(missing.byte) + " " +
-                                 fonts::codePointText(missing.character) + " " +
-                                 fonts::utf8Of(missing.character));
-    }
+// What a font's own header says: "PSF2, 512 glyphs of 8 x 16, 16 bytes each, with a Unicode
+// table"; for the other kinds what was read of it.
+std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
+  const std::size_t glyphs = face.glyphs.size();
+  if (kind == FaceKind::psf) {
+    const std::size_t bytes = face.cell.height * ((face.cell.width + 7) / 8);
+    return face.kind.substr(0, face.kind.find(' ')) + ", " + counted(glyphs, "glyph", "glyphs") +
+           " of " + fonts::sizeText(face.cell) + ", " + counted(bytes, "byte", "bytes") +
+           " each, " + (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
   }
-  return font;
+  return counted(glyphs, "glyph", "glyphs") + " read, in a cell of " + fonts::sizeText(face.cell) +
+         strikesText(face) + ", by Unicode";
 }
 
 }  // namespace
 
-bool isOtherFont(FaceKind kind) { return kind != FaceKind::pfn && kind != FaceKind::cpf; }
+OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced) {
+  OpenedFont opened{FontFile::open(name)};
+  opened.kind = fonts::faceKindOf(opened.file.read(0, headerLength + toolkit::kindSampleLength),
+                                  name, forced);
+  if (opened.kind == FaceKind::gzip) {
+    fonts::FontContent content =
+        fonts::fontContentOf(opened.file.read(0, opened.file.size()), name, forced);
+    opened.kind = content.kind;
+    opened.file = FontFile::inMemory(name, std::move(content.bytes));
+  }
+  return opened;
+}
 
-ViewFont otherFont(const FontFile& file, FaceKind kind,
-                   const std::optional<std::string>& codePage) {
-  const std::string content = file.read(0, file.size());
-  const fonts::CodePage page =
-      fonts::codePageNamed(codePage.value_or(std::string(fonts::defaultCodePage)));
-  fonts::FaceRequest request;
-  request.characters = fonts::charactersOf(page);
-  const fonts::NamedFace named{file.name(), readFace(content, kind, file.name(), request)};
-  const fonts::Face& face = named.face;
-  if (!face.byUnicode && !codePage) {
-    ViewFont font = laidOutFont(fonts::layOutInOrder(named, 0, letterWidth), file.name());
-    font.source = face.kind + " in its own order";
-    font.sourceHeader = sourceHeaderOf(face);
-    return font;
-  }
-  ViewFont font = laidOutFont(fonts::layOutByCodePage({named}, page, letterWidth), file.name());
-  font.source = face.kind + " laid out as " + page.name;
-  font.sourceHeader = sourceHeaderOf(face);
-  if (!codePage) {
-    font.sourceNotes.insert(font.sourceNotes.begin(),
-                            "laid out as " + page.name +
-                                ", the PC's own code page, as korvane-pfn lays out a font read "
-                                "by Unicode when no --code-page names another");
-  }
+bool isOtherFont(FaceKind kind) { return fonts::isFace(kind); }
+
+ViewFont otherFont(const OpenedFont& opened, const std::optional<std::string>& codePage) {
+  const std::string& name = opened.file.name();
+  fonts::LetterOptions options;
+  options.codePage = codePage;
+  const fonts::FaceLetters made = fonts::lettersOfFaces(
+      {{name, {opened.file.read(0, opened.file.size()), opened.kind}}}, options);
+  // The PFN of the letters, read as korvane reads it.
+  std::string pfn = made.header;
+  for (const std::string& letter : made.laid.letters) pfn += letter;
+  ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
+  const fonts::Face& face = made.faces.front().face;
+  font.source =
+      face.kind + (made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage);
+  font.sourceHeader = sourceHeaderOf(face, opened.kind);
+  font.characters = made.laid.characters;
+  font.sourceNotes = fonts::notesText(made, "", name);
   return font;
 }
 

@@ -48,14 +48,14 @@ void endOutput() {
   if (std::fflush(stdout) != 0) fail(std::string("standard output: ") + std::strerror(errno));
 }
 
-// The font in the file, of the kind forced, else the kind its content and name tell. A CPF must
+// The font in the file: a font of another kind as the PFN korvane-pfn makes of it. A CPF must
 // hold its header; an empty PFN only compares. The letters of a PFN or CPF stand for the code
 // page's characters where one is named.
-ViewFont fontIn(const FontFile& file, const ViewOptions& options, bool comparing) {
-  const korvane::fonts::FaceKind faceKind = korvane::fonts::faceKindOf(
-      file.read(0, headerLength + korvane::toolkit::kindSampleLength), file.name(), options.kind);
-  if (isOtherFont(faceKind)) return otherFont(file, faceKind, options.codePage);
-  const FontKind kind = faceKind == korvane::fonts::FaceKind::pfn ? FontKind::pfn : FontKind::cpf;
+ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool comparing) {
+  if (isOtherFont(opened.kind)) return otherFont(opened, options.codePage);
+  const FontFile& file = opened.file;
+  const FontKind kind =
+      opened.kind == korvane::fonts::FaceKind::pfn ? FontKind::pfn : FontKind::cpf;
   const std::size_t size = file.size();
   if (kind == FontKind::cpf) korvane::toolkit::needWholeHeader(file.name(), size);
   if (kind == FontKind::pfn && size == 0 && !comparing) {
@@ -117,8 +117,9 @@ LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const View
 // Draws or writes what the options ask for. The result is the exit status: 1 when bytes were
 // left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
-  const FontFile file = FontFile::open(options.files[0]);
-  const ViewFont font = fontIn(file, options, false);
+  const OpenedFont opened = openFont(options.files[0], options.kind);
+  const FontFile& file = opened.file;
+  const ViewFont font = fontIn(opened, options, false);
   if (font.letterCount == 0 &&
       (options.letters || options.letterCharacter || !options.png.empty())) {
     fail("no letters to draw: the file holds its header only");
@@ -152,10 +153,12 @@ int view(const ViewOptions& options) {
 
 // Compares the two files: 0 when the same, 1 when they differ.
 int compare(const ViewOptions& options) {
-  const FontFile a = FontFile::open(options.files[0]);
-  const FontFile b = FontFile::open(options.files[1]);
-  ViewFont fontA = fontIn(a, options, true);
-  ViewFont fontB = fontIn(b, options, true);
+  const OpenedFont openedA = openFont(options.files[0], options.kind);
+  const OpenedFont openedB = openFont(options.files[1], options.kind);
+  const FontFile& a = openedA.file;
+  const FontFile& b = openedB.file;
+  ViewFont fontA = fontIn(openedA, options, true);
+  ViewFont fontB = fontIn(openedB, options, true);
   // The characters of one font's code page name the other's letters too.
   if (fontA.characters.empty()) fontA.characters = fontB.characters;
   if (fontB.characters.empty()) fontB.characters = fontA.characters;

@@ -242,9 +242,7 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
                      : ": the file ends after " + std::to_string(inFile) + " of its " +
                            std::to_string(pfnLetterLength) + " characters, the rest read as 0\n");
   }
-  if (!range) {
-    for (const std::string& note : font.sourceNotes) out += note + "\n";
-  }
+  if (!range) out += font.sourceNotes;
   if (font.unreadLetters > 0 && !range) {
     out += counted(font.unreadLetters, "letter", "letters") + " after the " +
            std::to_string(mostLetters) + "th left out: korvane reads no more than " +

@@ -74,8 +74,8 @@ class ViewFont {
   std::string sourceHeader;
   /// Each letter's character, where a code page tells it; none for a byte that stands for none.
   std::vector<std::optional<char32_t>> characters;
-  /// What the reading and the laying out say of such a font, a line each, for the notes.
-  std::vector<std::string> sourceNotes;
+  /// What korvane-pfn says of such a font after making it, for the notes.
+  std::string sourceNotes;
 
   /// The kind as the title shows it: the source, else "PFN" or "CPF".
   std::string described() const;

@@ -3,7 +3,6 @@
 // letter under its character; and a CPF made from a real font through korvane-pfn and korvane
 // compared with that font.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "view_runner.h"
 
@@ -11,19 +10,6 @@ namespace korvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A file's content, unpacked with zlib's own file reading when it is compressed; "" when there
-// is no such file.
-std::string fileContent(const fs::path& name) {
-  gzFile file = gzopen(name.c_str(), "rb");
-  std::string content;
-  char buffer[65536];
-  for (int got; file != nullptr && (got = gzread(file, buffer, sizeof buffer)) > 0;) {
-    content.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (file != nullptr) gzclose(file);
-  return content;
-}
 
 std::string firstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
