@@ -5,6 +5,7 @@
 #include "toolkit/fonts/code_page.h"
 #include "toolkit/fonts/face_letters.h"
 #include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/sheet_reader.h"
 #include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
@@ -54,10 +55,23 @@ OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> fo
   return opened;
 }
 
-bool isOtherFont(FaceKind kind) { return fonts::isFace(kind); }
+bool isOtherFont(FaceKind kind) { return kind == FaceKind::sheet || fonts::isFace(kind); }
 
 ViewFont otherFont(const OpenedFont& opened, const std::optional<std::string>& codePage) {
   const std::string& name = opened.file.name();
+  if (opened.kind == FaceKind::sheet) {
+    // The PFN korvane-pfn makes of a sheet holds its header and its letters as they are.
+    fonts::SheetFont sheet = fonts::readSheetFile(opened.file.read(0, opened.file.size()), name);
+    std::string pfn = std::move(sheet.header);
+    for (const std::string& letter : sheet.letters) pfn += letter;
+    ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
+    font.source = "sheet";
+    font.sourceHeader = "a korvane-pfn sheet of " +
+                        counted(sheet.letters.size(), "letter", "letters") + " " +
+                        std::to_string(sheet.width) + " pixels wide";
+    if (codePage) labelByCodePage(font, *codePage);
+    return font;
+  }
   fonts::LetterOptions options;
   options.codePage = codePage;
   const fonts::FaceLetters made = fonts::lettersOfFaces(

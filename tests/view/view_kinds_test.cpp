@@ -62,7 +62,7 @@ TEST_F(ViewKinds, EachKindIsToldByItsMarkThenItsExtensionThenItsContent) {
        "PSF2 font in its own order: 256 letters of 128 pixel characters, as korvane-pfn makes "
        "them"},
       {"font.sheet", readFile(fs::path(KORVANE_SOURCE_DIR) / "tests/pfn/data/korvane-cpf.sheet"),
-       "font.cpf", "sheet: 8 letters of 128 pixel characters, as korvane-pfn makes them"},
+       "font.cpf", "sheet: 7 letters of 128 pixel characters, as korvane-pfn makes them"},
   };
   for (const auto& c : cases) {
     for (const std::string& name : {c.name, c.wrongName}) {

@@ -32,6 +32,11 @@ std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
   return best;
 }
 
+std::string byteText(std::size_t byte) {
+  constexpr char digits[] = "0123456789ABCDEF";
+  return std::string("0x") + digits[byte >> 4 & 15] + digits[byte & 15];
+}
+
 std::string codePointText(char32_t character) {
   char text[16];
   std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));

@@ -69,6 +69,9 @@ struct FaceRequest {
 std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
                                         const FaceRequest& request);
 
+/// "0x41": a byte, a letter's code, as the messages write it.
+std::string byteText(std::size_t byte);
+
 /// "U+00E9".
 std::string codePointText(char32_t character);
 

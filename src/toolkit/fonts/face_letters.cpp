@@ -13,11 +13,6 @@ using toolkit::printableText;
 
 namespace {
 
-std::string byteText(std::size_t byte) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("0x") + digits[byte >> 4 & 15] + digits[byte & 15];
-}
-
 std::string characterText(char32_t character) {
   std::string text = codePointText(character);
   if (!isControl(character)) {

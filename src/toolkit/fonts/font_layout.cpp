@@ -10,11 +10,6 @@ namespace {
 
 constexpr std::size_t mostLetters = 256;
 
-std::string byteText(std::size_t byte) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("0x") + digits[byte >> 4 & 15] + digits[byte & 15];
-}
-
 std::string characterText(char32_t character) {
   // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
   std::string text = codePointText(character);
