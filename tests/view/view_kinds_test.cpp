@@ -216,6 +216,60 @@ TEST_F(ViewKinds, ALetterNamedByACharacterNeedsACodePageThatHasIt) {
   }
 }
 
+// A CPF typed here from the glyphs of the BDF and hex fonts above, laid out as CP437: "A" at
+// 0x41, "é" at 0x82, every other letter empty, then the empty one korvane adds.
+std::string typedCpf() {
+  std::string cpf = std::string("KORVANE\x08\x10") + std::string(257 * 16, '\0');
+  const char a[] = "\x00\x00\x18\x24\x42\x42\x7E\x42\x42\x42\x42\x00\x00\x00\x00\x00";
+  const char e[] = "\x00\x08\x10\x00\x3C\x42\x7E\x40\x40\x3C\x00\x00\x00\x00\x00\x00";
+  cpf.replace(layout::cpfLetterOffset(0x41), 16, a, 16);
+  cpf.replace(layout::cpfLetterOffset(0x82), 16, e, 16);
+  return cpf;
+}
+
+TEST_F(ViewKinds, AFontComparesWithTheCpfOfTheLettersItMakesAndASheetWithItsPfn) {
+  writeFile(dir_ / "font.bdf", bdfFont);
+  writeFile(dir_ / "font.hex", hexFont);
+  writeFile(dir_ / "OUT.CPF", typedCpf());
+  for (const std::string font : {"font.bdf", "font.hex"}) {
+    const RunResult same = view("OUT.CPF", {"--ascii", font});
+    EXPECT_EQ(same.exitStatus, 0) << font << "\n" << same.output << same.errors;
+    EXPECT_EQ(same.output.substr(0, same.output.find("\n\n")),
+              "A: " + font + ": " + std::string(font == "font.bdf" ? "BDF" : "hex") +
+                  " font laid out as CP437, 256 letters, from which korvane writes 257 (an "
+                  "empty one last)\n"
+                  "B: OUT.CPF: CPF, 257 letters\n"
+                  "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..")
+        << same.output;
+    EXPECT_TRUE(same.output.ends_with("\nsame letters\n"));
+  }
+  // Laid out as another code page, "é" is at another byte: 0x82 in CP850 too, 0xE9 in
+  // ISO-8859-1, which the letters side by side name.
+  const RunResult latin = view("OUT.CPF", {"--ascii", "--code-page", "ISO-8859-1", "font.hex"});
+  EXPECT_EQ(latin.exitStatus, 1);
+  EXPECT_NE(latin.output.find("\nletter 82 (130) U+0082  A | B\n"), std::string::npos)
+      << latin.output;
+  EXPECT_NE(latin.output.find("\nletter E9 (233) U+00E9  A | B\n"), std::string::npos);
+  EXPECT_TRUE(latin.output.ends_with("\n2 letters differ\n"));
+  EXPECT_EQ(view("OUT.CPF", {"--code-page", "CP850", "font.hex"}).exitStatus, 0);
+
+  // A sheet stands for the PFN korvane-pfn makes of it: its header and its letters.
+  const fs::path data = fs::path(KORVANE_SOURCE_DIR) / "tests/pfn/data";
+  writeFile(dir_ / "A.sheet", readFile(data / "mixed.sheet"));
+  writeFile(dir_ / "A.PFN", readFile(data / "mixed.pfn"));
+  const RunResult sheet = view("A.sheet", {"--ascii", "A.PFN"});
+  EXPECT_EQ(sheet.exitStatus, 0) << sheet.output << sheet.errors;
+  std::string changed = readFile(data / "mixed.pfn");
+  changed[layout::pfnLetterOffset(0) + 3] ^= 1;
+  writeFile(dir_ / "A.PFN", changed);
+  EXPECT_EQ(view("A.sheet", {"--ascii", "A.PFN"}).exitStatus, 1);
+  // Trouble with either file is status 2.
+  writeFile(dir_ / "bad.sheet", "korvane-pfn sheet\nheader 00\n");
+  const RunResult bad = view("bad.sheet", {"A.PFN"});
+  EXPECT_EQ(bad.errors, "korvane-view: bad.sheet:2:10: the header is 9 bytes, not 1\n");
+  EXPECT_EQ(bad.exitStatus, 2);
+}
+
 // Runs the built korvane-pfn in `dir`.
 RunResult runPfn(const std::vector<std::string>& arguments, const fs::path& dir) {
   RunOptions options;
