@@ -43,7 +43,12 @@ std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
 }  // namespace
 
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced) {
-  OpenedFont opened{FontFile::open(name)};
+  return openedFont(FontFile::open(name), forced);
+}
+
+OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
+  const std::string name = file.name();
+  OpenedFont opened{std::move(file)};
   opened.kind = fonts::faceKindOf(opened.file.read(0, headerLength + toolkit::kindSampleLength),
                                   name, forced);
   if (opened.kind == FaceKind::gzip) {

@@ -19,6 +19,8 @@ struct OpenedFont {
 /// name's extension, its content. A gzip file is unpacked, and the kind of what it holds told
 /// by the name without its ".gz".
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced);
+/// The same for a file opened already.
+OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced);
 
 /// Whether the viewer reads a font of this kind as the PFN korvane-pfn makes of it.
 bool isOtherFont(fonts::FaceKind kind);
