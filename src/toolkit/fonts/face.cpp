@@ -43,6 +43,16 @@ std::string codePointText(char32_t character) {
   return text;
 }
 
+std::string characterText(char32_t character) {
+  // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
+  std::string text = codePointText(character);
+  if (!isControl(character)) {
+    text += ' ';
+    text += utf8Of(character);
+  }
+  return text;
+}
+
 std::string utf8Of(char32_t character) {
   std::string bytes;
   const auto put = [&bytes](char32_t value) { bytes += static_cast<char>(value); };

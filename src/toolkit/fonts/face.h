@@ -75,6 +75,9 @@ std::string byteText(std::size_t byte);
 /// "U+00E9".
 std::string codePointText(char32_t character);
 
+/// "U+00E9 é": the code point, then the character unless it is a control code.
+std::string characterText(char32_t character);
+
 /// The UTF-8 of a code point.
 std::string utf8Of(char32_t character);
 

@@ -13,15 +13,6 @@ using toolkit::printableText;
 
 namespace {
 
-std::string characterText(char32_t character) {
-  std::string text = codePointText(character);
-  if (!isControl(character)) {
-    text += ' ';
-    text += utf8Of(character);
-  }
-  return text;
-}
-
 // The first letter width whose letter holds every font's cell (a cell of 9 columns going into
 // 8), or 8 when none does, which the placement then refuses.
 std::size_t widthHolding(const std::vector<NamedFace>& faces) {

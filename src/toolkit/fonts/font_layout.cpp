@@ -10,16 +10,6 @@ namespace {
 
 constexpr std::size_t mostLetters = 256;
 
-std::string characterText(char32_t character) {
-  // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
-  std::string text = codePointText(character);
-  if (!isControl(character)) {
-    text += ' ';
-    text += utf8Of(character);
-  }
-  return text;
-}
-
 void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {
   for (const FaceNote& note : named.face.notes) {
     laid.notes.push_back({named.name, note.text, note.leftOut});
