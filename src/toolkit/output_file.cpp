@@ -15,18 +15,6 @@
 namespace korvane::toolkit {
 namespace {
 
-// The descriptor that a name stands for when it names one of the streams the tool was given.
-std::optional<int> givenStream(std::string_view name) {
-  if (name == "-" || name == "/dev/stdout") return STDOUT_FILENO;
-  if (name == "/dev/stderr") return STDERR_FILENO;
-  for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
-    if (!name.starts_with(prefix)) continue;
-    const std::optional<std::size_t> number = numberInBase(name.substr(prefix.size()), 10);
-    if (number && *number <= INT_MAX) return static_cast<int>(*number);
-  }
-  return std::nullopt;
-}
-
 // The name at which a chain of symbolic links ends: the name itself when it is no link.
 std::string linkEnd(std::string path) {
   for (int hop = 0; hop < 40; ++hop) {
@@ -53,6 +41,17 @@ sigset_t endingSignals() {
 }
 
 }  // namespace
+
+std::optional<int> givenStream(std::string_view name) {
+  if (name == "-" || name == "/dev/stdout") return STDOUT_FILENO;
+  if (name == "/dev/stderr") return STDERR_FILENO;
+  for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+    if (!name.starts_with(prefix)) continue;
+    const std::optional<std::size_t> number = numberInBase(name.substr(prefix.size()), 10);
+    if (number && *number <= INT_MAX) return static_cast<int>(*number);
+  }
+  return std::nullopt;
+}
 
 OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
   if (const std::optional<int> stream = givenStream(name_)) {

@@ -50,6 +50,10 @@ class OutputFile {
   std::optional<sigset_t> unblocked_;  // the signal mask before the new file was made
 };
 
+/// The descriptor of the stream the tool was given that `name` stands for ("-" and /dev/stdout
+/// for standard output, /dev/stderr, /dev/fd/N), or none.
+std::optional<int> givenStream(std::string_view name);
+
 /// Writes `bytes` as the whole of the file `name` by the rule above.
 void writeWholeFile(const std::string& name, std::string_view bytes);
 

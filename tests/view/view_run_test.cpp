@@ -299,7 +299,8 @@ TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
             1);  // nothing left beside it
 }
 
-TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
+// Written over in place, a write that fails would leave a partial image: it is left as it was.
+TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
   ScratchDir dir;
   std::filesystem::permissions(
       dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
@@ -309,9 +310,9 @@ TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
   chmod((dir / "sheet.png").c_str(), 0666);
   const RunResult result = runView({"--png", "sheet.png", examplePath("korvane.pfn")}, dir.path(),
                                    {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-  EXPECT_EQ(result.errors, "");
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));
+  EXPECT_EQ(result.errors, "korvane-view: sheet.png: Permission denied\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(readFile(dir / "sheet.png"), "old");
 }
 
 // The largest resident size of a run of `program` in KiB, from the kernel's account of the
