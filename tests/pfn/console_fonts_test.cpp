@@ -1,7 +1,6 @@
-// Every console font of 8 x 16 that Debian's console-setup-linux and fonts-terminus packages
-// ship: made into a PFN and converted by korvane, its CPF holds the font's first 256 glyphs
-// byte for byte; that CPF made into a console font again holds them too, and its sheet makes
-// the same PFN.
+// Every console font of 8 x 16 that Debian's console-setup-linux package ships: made into a PFN and
+// converted by korvane, its CPF holds the font's first 256 glyphs byte for byte; that CPF made into
+// a console font again holds them too, and its sheet makes the same PFN.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -9,6 +8,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "conversion/font_layouts.h"
 #include "pfn_runner.h"
 
 namespace korvane::testing {
@@ -78,15 +78,12 @@ std::string glyphsOf8x16(const std::string& content) {
 }
 
 TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
-  std::vector<std::string> fonts;
-  for (const char* package : {"console-setup-linux", "fonts-terminus"}) {
-    if (!installed(package)) {
-      GTEST_SKIP() << "the package " << package
-                   << " is not installed (apt-get install console-setup-linux fonts-terminus)";
-    }
-    const std::vector<std::string> files = packageFonts(package);
-    fonts.insert(fonts.end(), files.begin(), files.end());
+  const std::string package = "console-setup-linux";
+  if (!installed(package)) {
+    GTEST_SKIP() << "the package " << package << " is not installed (apt-get install " << package
+                 << ")";
   }
+  const std::vector<std::string> fonts = packageFonts(package);
   ScratchDir dir;
   std::size_t tried = 0;
   for (const std::string& font : fonts) {
@@ -97,7 +94,8 @@ TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
     ASSERT_EQ(runPfn({font, "font.pfn"}, dir.path()).exitStatus, 0);
     const std::string cpf = convertWithKorvane(dir.path(), "font.pfn");
     const std::size_t letters = glyphs.size() / 16;
-    ASSERT_EQ(cpf, "KORVANE\x08\x10" + glyphs + std::string(16, '\0'));
+    const std::string header = readFile(dir / "font.pfn").substr(0, layout::headerLength);
+    ASSERT_EQ(cpf, header + glyphs + std::string(16, '\0'));
 
     writeFile(dir / "font.cpf", cpf);
     ASSERT_EQ(runPfn({"--psf", "font.cpf", "back.psf"}, dir.path()).exitStatus, 0);

@@ -14,14 +14,12 @@
 
 #include "conversion/font_layouts.h"
 #include "pfn_runner.h"
+#include "support/another_user.h"
 
 namespace korvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::vector<std::string> nobody = {"setpriv", "--reuid=65534", "--regid=65534",
-                                         "--clear-groups"};
 
 // Every file in the directory, by name.
 std::vector<std::string> filesIn(const fs::path& dir) {
@@ -39,15 +37,19 @@ struct Writer {
   std::vector<std::string> after;   // and after it
   std::string bytes;
 
+  // The run in `dir`, under the prefix, or with the options given (another user's, say).
   RunResult run(const fs::path& dir, const std::string& out,
                 const std::vector<std::string>& prefix = {}) const {
     RunOptions options;
     options.program = program;
+    options.workingDir = dir;
+    options.prefix = prefix;
+    return run(options, out);
+  }
+  RunResult run(RunOptions options, const std::string& out) const {
     options.arguments = before;
     options.arguments.push_back(out);
     options.arguments.insert(options.arguments.end(), after.begin(), after.end());
-    options.workingDir = dir;
-    options.prefix = prefix;
     return runProgram("", options);
   }
 };
@@ -196,14 +198,15 @@ TEST(WrittenFiles, ACharacterDeviceIsWrittenThroughNeverReplaced) {
 }
 
 TEST(WrittenFiles, AFileInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
-  if (geteuid() != 0) GTEST_SKIP() << "only root can run the tools as another user here";
   ScratchDir dir;
   for (const Writer& writer : writersIn(dir.path())) {
     SCOPED_TRACE(writer.tool);
+    const AnotherUser nobody(writer.program);
+    if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
     fs::create_directory(dir / "shut");
     writeFile(dir / "shut" / "old.out", "the old bytes");
     chmod((dir / "shut" / "old.out").c_str(), 0666);  // the file may be written, the directory not
-    const RunResult run = writer.run(dir.path(), "shut/old.out", nobody);
+    const RunResult run = writer.run(nobody.options(dir.path()), "shut/old.out");
     EXPECT_EQ(run.errors, writer.tool + ": shut/old.out: Permission denied\n");
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(readFile(dir / "shut" / "old.out"), "the old bytes");
