@@ -14,6 +14,7 @@
 #include "toolkit/font_kind.h"
 #include "toolkit/fonts/face_kind.h"
 #include "toolkit/message_words.h"
+#include "toolkit/output_file.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
@@ -128,8 +129,14 @@ int view(const ViewOptions& options) {
   const TextSink out = writeOut;
   if (!options.png.empty()) {
     writePng(options.png, font, range, options.scale);
-    writeOut(fontNotes(
-        font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt));
+    // Where the image itself goes to standard output, the notes go beside it to standard error.
+    const std::string notes = fontNotes(
+        font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt);
+    if (korvane::toolkit::givenStream(options.png) == STDOUT_FILENO) {
+      std::fputs(notes.c_str(), stderr);
+    } else {
+      writeOut(notes);
+    }
   } else {
     const DrawStyle style = styleOf(options);
     if (options.letters || options.letterCharacter) {
