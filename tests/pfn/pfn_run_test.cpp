@@ -205,12 +205,20 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
             headerOf("KORVANE\x08\x10") + std::string(128, '1') + "0%" + std::string(126, '0'));
   writeFile(dir / "big.psf", psf2Font(std::string(128, '\x55'), 2, 16, 32));
   writeFile(dir / "broken.psf.gz", gzipped(pfnData("wide.psf")).substr(0, 30));
+  writeFile(dir / "huge.cpf", "KORVANE\x08\x10" + std::string((16 << 20) - 8, 'Z'));
+  writeFile(dir / "513.cpf", "KORVANE\x08\x10" + std::string(513 * 16, 'Z'));
   const std::string old = "the old file\n";
   const struct {
     std::vector<std::string> arguments;
     std::string errors;
   } cases[] = {
       {{"missing.sheet", "out"}, "korvane-pfn: missing.sheet: No such file or directory\n"},
+      // A name is shown as every message shows one: it cannot drive the terminal.
+      {{"no\x1b[7mSUCH.sheet", "out"},
+       "korvane-pfn: no\\x1B[7mSUCH.sheet: No such file or directory\n"},
+      {{"--sheet", "huge.cpf", "out"}, "korvane-pfn: huge.cpf: larger than any font (16 MiB)\n"},
+      {{"--psf", "513.cpf", "out"},
+       "korvane-pfn: 513.cpf: 513 letters, more than the 512 glyphs a console font holds\n"},
       {{"fonts", "out"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"bad.sheet", "out"},
        "korvane-pfn: bad.sheet:4:4: '+' means nothing in a row: '#' is a set pixel, '.' a "
@@ -252,6 +260,54 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
     EXPECT_EQ(filesIn(dir), before);  // nothing half-written left beside it
     EXPECT_TRUE(fs::is_empty(dir / "fonts"));
   }
+}
+
+// What the jobs take at the edges: the largest file, a header and nothing more, a header and one
+// empty letter, the most letters a console font holds, a layout forced on a PSF font.
+TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
+  ScratchDir dir;
+  const std::string header = "KORVANE\x08\x10";
+  const std::size_t largest = std::size_t{16} << 20;
+  writeFile(dir / "largest.cpf", header + std::string(largest - header.size(), 'Z'));
+  writeFile(dir / "header.pfn", header);
+  writeFile(dir / "header.cpf", header);
+  writeFile(dir / "one.cpf", header + std::string(16, '\0'));
+  writeFile(dir / "512.cpf", header + std::string(512 * 16, 'Z'));
+  writeFile(dir / "f.psf", pfnData("korvane.psf"));
+  const std::string clearRows = [] {
+    std::string rows;
+    for (int row = 0; row < 16; ++row) rows += "........\n";
+    return rows;
+  }();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string shows;  // in what is written
+    std::string errors;
+    int status;
+  } cases[] = {
+      {{"--sheet", "largest.cpf", "out"},
+       "\nletter 0xFF\n",
+       "korvane-pfn: largest.cpf: " + std::to_string((largest - header.size()) / 16 - 256) +
+           " letters after letter 0xFF left out, which a sheet does not hold\n",
+       1},
+      {{"--sheet", "header.pfn", "out"}, "\nletter 0x00\n", "", 0},
+      {{"--sheet", "header.cpf", "out"}, "\nwidth 8\n", "", 0},
+      {{"--sheet", "one.cpf", "out"}, "\nletter 0x00\n" + clearRows, "", 0},
+      {{"--psf", "512.cpf", "out"}, std::string("\x72\xb5\x4a\x86\0\0\0\0", 8), "", 0},
+      {{"--sheet", "--cpf", "f.psf", "out"},
+       "\nheader 72 B5 4A 86 00 00 00 00 20 ",
+       "korvane-pfn: f.psf: 7 bytes left over after the last whole letter of 16 bytes\n",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const RunResult run = runPfn(c.arguments, dir.path());
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_NE(readFile(dir / "out").find(c.shows), std::string::npos) << readFile(dir / "out");
+  }
+  EXPECT_EQ(runPfn({"--psf", "512.cpf", "out"}, dir.path()).exitStatus, 0);
+  EXPECT_EQ(readFile(dir / "out").size(), 32 + 512 * 16u);
 }
 
 TEST(PfnRun, ASheetThatLeavesPartOfTheFontOutSaysSoAfterWritingIt) {
