@@ -19,6 +19,20 @@ using layout::pfnLetterOffset;
 
 const std::string tryHelp = "Try 'korvane-pfn --help' for more information.\n";
 
+// `row` 16 times over.
+std::string rows(const std::string& row) {
+  std::string text;
+  for (int i = 0; i < 16; ++i) text += row;
+  return text;
+}
+
+// A sheet of one letter with a header of the layout's length, and the PFN it makes: for the runs
+// that are about the files written rather than about what they hold.
+const std::string oneHeader = headerOf("ONELETTER");
+const std::string oneSheet =
+    "korvane-pfn sheet\nheader " + hexBytes(oneHeader) + "\nletter 0\n" + rows("#......#\n");
+const std::string onePfn = oneHeader + rows("10000001");
+
 // Every file in the directory, by name.
 std::vector<std::string> filesIn(const fs::path& dir) {
   std::vector<std::string> names;
@@ -35,6 +49,7 @@ struct Fonts {
       writeFile(dir / name, pfnData(name));
     }
     writeFile(dir / "korvane.sheet", exampleFile("korvane.sheet"));
+    writeFile(dir / "one.sheet", oneSheet);
     writeFile(dir / "wide.psf.gz", gzipped(pfnData("wide.psf")));
     writeFile(dir / "korvane.pfn", exampleFile("korvane.pfn"));
     writeFile(dir / "korvane.cpf", exampleFile("korvane-expected.cpf"));
@@ -229,8 +244,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF or PFN font\n"},
       {{"--first", "1", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --first counts a PSF font's glyphs\n"},
-      {{"mixed.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
-      {{"mixed.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
+      {{"one.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
+      {{"one.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
       {{"mixed.sheet"}, "korvane-pfn: no file to write named: SHEET OUT.PFN\n" + tryHelp},
   };
   for (const auto& c : cases) {
@@ -323,7 +338,7 @@ TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
   chmod((dir / "shut" / "out.pfn").c_str(), 0666);  // the file may be written, the directory not
   chmod(dir.c_str(), 0755);
   RunOptions asNobody = nobody.options(dir);
-  asNobody.arguments = {"mixed.sheet", "shut/out.pfn"};
+  asNobody.arguments = {"one.sheet", "shut/out.pfn"};
   RunResult run = runProgram("", asNobody);
   EXPECT_EQ(run.errors, "korvane-pfn: shut/out.pfn: Permission denied\n");
   EXPECT_EQ(run.exitStatus, 1);
@@ -331,9 +346,9 @@ TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
   EXPECT_EQ(filesIn(dir / "shut"), std::vector<std::string>{"out.pfn"});
 
   chmod((dir / "shut" / "out.pfn").c_str(), 0640);
-  run = runPfn({"mixed.sheet", "shut/out.pfn"}, dir);
+  run = runPfn({"one.sheet", "shut/out.pfn"}, dir);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), pfnData("mixed.pfn"));
+  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), onePfn);
   struct stat status {};
   ASSERT_EQ(stat((dir / "shut" / "out.pfn").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
