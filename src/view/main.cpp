@@ -73,7 +73,7 @@ DrawStyle styleOf(const ViewOptions& options) {
                     escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
 }
 
-// The letter that stands for the character, by the code page that names the letters'.
+// The letter that stands for the character in the letters' code page.
 std::size_t letterOfCharacter(const FontFile& file, const ViewFont& font, char32_t character) {
   const std::string named = characterTitle(character, true);
   if (font.characters.empty()) {

@@ -68,7 +68,7 @@ class ViewFont {
   std::size_t unreadLetters = 0;
   std::vector<StrayByte> strays;
   /// What the file is when it is another kind of font, which stands for the PFN korvane-pfn
-  /// makes of it: "PCF font, 8 x 16, laid out as CP437"; empty for a PFN or CPF file.
+  /// makes of it: "PCF font laid out as CP437"; empty for a PFN or CPF file.
   std::string source;
   /// The font's own header fields, for the title of such a font.
   std::string sourceHeader;
