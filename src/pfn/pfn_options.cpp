@@ -16,7 +16,21 @@ using toolkit::failUsage;
 using toolkit::numberIn;
 using toolkit::quoted;
 
-namespace {}  // namespace
+namespace {
+
+// "8x16": a width and a height, each from 1 to 256 pixels.
+std::optional<fonts::Size> sizeIn(std::string_view text) {
+  const std::size_t x = text.find_first_of("xX");
+  if (x == text.npos) return std::nullopt;
+  const std::optional<std::size_t> width = toolkit::numberInBase(text.substr(0, x), 10);
+  const std::optional<std::size_t> height = toolkit::numberInBase(text.substr(x + 1), 10);
+  if (!width || !height || *width == 0 || *height == 0 || *width > 256 || *height > 256) {
+    return std::nullopt;
+  }
+  return fonts::Size{*width, *height};
+}
+
+}  // namespace
 
 PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   PfnOptions options;
@@ -48,7 +62,8 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
     }
     const std::string_view option = word.option;
     const std::optional<std::string_view> attached = word.attached;
-    const bool takesValue = option == "--first" || option == "--width";
+    const bool takesValue =
+        option == "--first" || option == "--width" || option == "--code-page" || option == "--size";
     if (attached && !takesValue) failUsage("option " + quoted(option) + " takes no value");
     auto value = [&]() -> std::string_view {
       if (attached) return *attached;
@@ -77,6 +92,16 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
         failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
                   quoted(text));
       }
+    } else if (option == "--code-page") {
+      options.codePage = std::string(value());
+      if (options.codePage->empty()) failUsage("--code-page takes the name of a code page");
+    } else if (option == "--size") {
+      const std::string_view text = value();
+      options.size = sizeIn(text);
+      if (!options.size) {
+        failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " +
+                  quoted(text));
+      }
     } else if (option == "--width") {
       const std::string_view text = value();
       options.width = numberIn(text);
@@ -100,29 +125,33 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   }
   options.input = std::string(files[0]);
   if (files.size() == 2) options.output = std::string(files[1]);
-  if (options.job == Job::makePfn && (options.width || options.kind)) {
-    failUsage(options.width ? "--width goes with --sheet or --psf"
-                            : "--pfn and --cpf go with --sheet or --psf");
+  if (options.job == Job::makePfn && options.kind) {
+    failUsage("--pfn and --cpf go with --sheet or --psf");
   }
   return options;
 }
 
 std::string_view usageText() {
   return "Usage: korvane-pfn SHEET OUT.PFN\n"
-         "  or:  korvane-pfn [--first N] FONT.psf OUT.PFN\n"
-         "  or:  korvane-pfn --sheet [OPTION]... FONT [OUT]\n"
-         "  or:  korvane-pfn --psf [OPTION]... FONT OUT.psf\n"
-         "Make a PFN font from an editable sheet or a PSF console font (gzip or not),\n"
-         "and write a PFN, CPF or PSF font back out as a sheet, or a CPF or PFN font as\n"
-         "a PSF2 console font.\n"
+         "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
+         "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
+         "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
+         "Make a PFN font from an editable sheet or a bitmap font (PSF, BDF, PCF,\n"
+         "OpenType bitmap, hex; gzip or not), its letters the characters of a code page,\n"
+         "and write any of these or a PFN or CPF font back out as a sheet or as a PSF2\n"
+         "console font. Fonts joined by '+' are merged: the first that has a character\n"
+         "gives its glyph.\n"
          "\n"
          "  --sheet           write FONT as a sheet, to standard output without OUT\n"
          "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
          "                    letters), without the empty letter korvane adds, the\n"
          "                    glyphs after its letters empty\n"
-         "  --first N         a PSF font's 256 glyphs from glyph N on (0 by default)\n"
-         "  --width W         a PFN or CPF letter's rows W pixels wide: 8 (the default),\n"
-         "                    16 or 32, in the sheet or the PSF font\n"
+         "  --code-page NAME  letter N is the character of byte N in that code page, any\n"
+         "                    name 'iconv -l' lists (CP437 by default)\n"
+         "  --size WxH        a font's strike of that cell (the best fitting by default)\n"
+         "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
+         "  --width W         letters W pixels a row: 8 (the default, 8 x 16), 16 (16 x 8)\n"
+         "                    or 32 (32 x 4), for a bitmap font, the sheet or the PSF font\n"
          "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"

@@ -1,7 +1,7 @@
 // Every console font of 8 x 16 that Debian's console-setup-linux and fonts-terminus packages
-// ship: made into a PFN and converted by korvane, its CPF holds the font's first 256 glyphs
-// byte for byte; that CPF made into a console font again holds them too, and its sheet makes
-// the same PFN.
+// ship: made into a PFN in its own order (--first 0) and converted by korvane, its CPF holds the
+// font's first 256 glyphs byte for byte, and a font of more says what it left out; that CPF
+// made into a console font again holds them too, and its sheet makes the same PFN.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -60,10 +60,10 @@ std::uint32_t field(const std::string& content, std::size_t offset) {
   return value;
 }
 
-// The first 256 glyphs of a console font of 8 x 16, or "" for a font of any other size.
-std::string glyphsOf8x16(const std::string& content) {
+// The first 256 glyphs of a console font of 8 x 16, or "" for a font of any other size; and how
+// many it holds.
+std::string glyphsOf8x16(const std::string& content, std::size_t& count) {
   std::size_t start = 0;
-  std::size_t count = 0;
   if (content.starts_with("\x36\x04") && content.size() > 4 && content[3] == 16) {
     start = 4;
     count = (content[2] & 1) != 0 ? 512 : 256;
@@ -90,11 +90,18 @@ TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
   ScratchDir dir;
   std::size_t tried = 0;
   for (const std::string& font : fonts) {
-    const std::string glyphs = glyphsOf8x16(fontContent(font));
+    std::size_t count = 0;
+    const std::string glyphs = glyphsOf8x16(fontContent(font), count);
     if (glyphs.empty()) continue;
     ++tried;
     SCOPED_TRACE(font);
-    ASSERT_EQ(runPfn({font, "font.pfn"}, dir.path()).exitStatus, 0);
+    const RunResult made = runPfn({"--first", "0", font, "font.pfn"}, dir.path());
+    ASSERT_EQ(made.exitStatus, count > 256 ? 1 : 0) << made.errors;
+    EXPECT_EQ(made.errors, count > 256 ? "korvane-pfn: " + font + ": glyphs 256 to " +
+                                             std::to_string(count - 1) +
+                                             " left out, beyond the 256 letters; --first 256 "
+                                             "takes them\n"
+                                       : "");
     const std::string cpf = convertWithKorvane(dir.path(), "font.pfn");
     const std::size_t letters = glyphs.size() / 16;
     ASSERT_EQ(cpf, "KORVANE\x08\x10" + glyphs + std::string(16, '\0'));
@@ -110,8 +117,8 @@ TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
     }
     EXPECT_EQ(back.substr(32, letters * 16), glyphs);
 
-    const RunResult sheet = runPfn({"--sheet", font}, dir.path());
-    ASSERT_EQ(sheet.exitStatus, 0);
+    const RunResult sheet = runPfn({"--sheet", "--first", "0", font}, dir.path());
+    ASSERT_EQ(sheet.exitStatus, count > 256 ? 1 : 0);
     EXPECT_EQ(runPfn({"-", "-"}, dir.path(), sheet.output).output, readFile(dir / "font.pfn"));
   }
   EXPECT_GT(tried, 0u) << "no font of 8 x 16 among the packages' files";

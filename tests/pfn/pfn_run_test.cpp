@@ -201,18 +201,19 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "korvane-pfn: odd.pfn: letter 0x01 is one korvane cannot pack: a '%' among its pixel "
        "characters\n"},
       {{"--psf", "wide.psf", "out"},
-       "korvane-pfn: wide.psf: a PSF font already; --psf takes a CPF or PFN font\n"},
+       "korvane-pfn: wide.psf: a PSF font already, without a Unicode table to lay out by a code "
+       "page; --psf takes a CPF, PFN or bitmap font read by Unicode\n"},
       {{"big.psf", "out"},
-       "korvane-pfn: big.psf: glyphs of 16 x 32 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 "
-       "or 32 x 4\n"},
+       "korvane-pfn: big.psf: a cell of 16 x 32, which a letter of 8 x 16 does not hold\n"},
       {{"broken.psf.gz", "out"},
        "korvane-pfn: broken.psf.gz: not a whole gzip stream (it ends too soon)\n"},
       {{"--sheet", "mixed.sheet", "out"},
-       "korvane-pfn: mixed.sheet: a sheet already; --sheet takes a PFN, CPF or PSF font\n"},
+       "korvane-pfn: mixed.sheet: a sheet already; --sheet takes a PFN, CPF or bitmap font\n"},
       {{"--psf", "mixed.sheet", "out"},
-       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF or PFN font\n"},
+       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF, PFN or bitmap font\n"},
       {{"--first", "1", "mixed.sheet", "out"},
-       "korvane-pfn: mixed.sheet: --first counts a PSF font's glyphs\n"},
+       "korvane-pfn: mixed.sheet: --first lays out a bitmap font's glyphs; a sheet holds letters "
+       "already\n"},
       {{"mixed.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"mixed.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
       {{"mixed.sheet"}, "korvane-pfn: no file to write named: SHEET OUT.PFN\n" + tryHelp},

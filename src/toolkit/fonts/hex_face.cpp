@@ -76,7 +76,8 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
     if (request.characters && !wanted.contains(character)) continue;
     if (face.characters.contains(character)) continue;  // the first glyph of a code point holds
     if (digits.size() == wideDigits) {
-      ++wide;
+      // A control code's drawing is the font's extra, not a character left out.
+      if (!isControl(character)) ++wide;
       continue;
     }
     Glyph glyph;
