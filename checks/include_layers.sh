@@ -7,10 +7,13 @@
 #                            (toolkit/fonts/ above toolkit/'s own files)
 #   main.cpp and the tools   on top: src/main.cpp and every other folder (view/, ...), none of
 #                            which includes another
-# A header in a host/ folder is included only by a program's main (main.cpp, or HOST_main.cpp
-# for a build of another host) and by code in host/ folders. Within a folder, the subfolders' includes make no loop: console/ includes
-# console/terminal/, which includes nothing of console/. Only `#include "..."` naming a file of
-# the sources is judged; a generated header is not in the tree, and the compiler finds it or not.
+# Each platform's host code lies in a folder of its own below the service it serves:
+# console/host/posix/, files/host/windows/, ... (the platforms are posix and windows). A host
+# header is included only by code of the same platform: its host folders, and a program's main
+# for that host (main.cpp for POSIX, PLATFORM_main.cpp for another). Within a top folder, the
+# subfolders' includes make no loop: console/ includes console/terminal/, which includes
+# nothing of console/. Only `#include "..."` naming a file of the sources is judged; a
+# generated header is not in the tree, and the compiler finds it or not.
 # Usage: include_layers.sh SOURCE_DIR        (the src/ folder)
 set -euo pipefail
 cd "$1"
@@ -31,6 +34,20 @@ layer() {
   esac
 }
 in_host() { [[ /$1 == */host/* ]]; }
+platforms=(posix windows)
+platform() {  # the host a source is for: its host folder's platform, or a main's; else nothing
+  local name
+  name=$(basename "$1")
+  if in_host "$1"; then
+    local below=${1#*host/}
+    if [[ $below == */* ]]; then echo "${below%%/*}"; fi
+  elif [[ $name == main.cpp ]]; then
+    echo posix
+  elif [[ $name == *_main.cpp ]]; then
+    echo "${name%_main.cpp}"
+  fi
+}
+known_platform() { [[ " ${platforms[*]} " == *" $1 "* ]]; }
 directory() { [[ $1 == */* ]] && echo "${1%/*}" || echo .; }
 
 faults=0
@@ -38,6 +55,14 @@ fault() {
   echo "$1"
   faults=$((faults + 1))
 }
+
+# Every source below a host/ folder is in one platform's folder.
+folders=$(printf 'host/%s/ ' "${platforms[@]}")
+while IFS= read -r -d '' file; do
+  known_platform "$(platform "$file")" ||
+    fault "$file: host code in no platform's folder (${folders% })"
+done < <(find . -path '*/host/*' -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%P\0' |
+  sort -z)
 
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT
@@ -51,9 +76,15 @@ while IFS= read -r -d '' file; do
     if [[ $from != "$to" ]] && (($(layer "$to") >= $(layer "$from"))); then
       fault "$file: includes \"$included\": $to is not below $from"
     fi
-    if in_host "$included" && ! in_host "$(directory "$file")/" &&
-      [[ $(basename "$file") != main.cpp && $(basename "$file") != *_main.cpp ]]; then
-      fault "$file: includes \"$included\": a host header outside host/ and a main"
+    if in_host "$included"; then
+      host=$(platform "$included") includer=$(platform "$file")
+      if ! known_platform "$host"; then
+        fault "$file: includes \"$included\": a host header in no platform's folder"
+      elif [[ -z $includer ]]; then
+        fault "$file: includes \"$included\": a host header outside host/ and a main"
+      elif [[ $includer != "$host" ]]; then
+        fault "$file: includes \"$included\": a $host host header in $includer code"
+      fi
     fi
     if [[ $from == "$to" && $(directory "$file") != "$(directory "$included")" ]]; then
       echo "$(directory "$file") $(directory "$included") $file $included" >>"$edges"

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string pfn = pfnBytes(font);
   FUZZ_CHECK(pfn.size() == korvane::layout::pfnLetterOffset(font.letters.size()));
   FontRead read = readPfn(pfn);
-  FUZZ_CHECK(read.leftOut.empty() && read.font.missingBytes == 0);
+  FUZZ_CHECK(read.leftOutNote.empty() && read.font.missingLetterBytes == 0);
   read.font.width = font.width;
   const std::string sheet = writeSheet(read.font);
   const PixelFont again = readSheet(sheet);

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FUZZ_CHECK(font.letterText(i) == source.letters[i]);
     }
   } else {
-    FUZZ_CHECK(headerLength + font.letterCount * cpfLetterLength + font.leftOver == content.size());
+    FUZZ_CHECK(headerLength + font.letterCount * cpfLetterLength + font.leftOverBytes ==
+               content.size());
   }
 
   const DrawStyle style{(choice & 2) != 0, false};
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   text.clear();
   const int same = compareFonts({font, font, "a", "a", content.size(), content.size()}, style, out);
-  FUZZ_CHECK(same == 0 || font.leftOver > 0);
+  FUZZ_CHECK(same == 0 || font.leftOverBytes > 0);
   FUZZ_CHECK(plainText(text));
   return 0;
 }

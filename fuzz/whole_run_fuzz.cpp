@@ -23,7 +23,7 @@
 
 #include "conversion/converter_program.h"
 #include "errors/runtime_error.h"
-#include "files/host/posix_host_file_system.h"
+#include "files/host/posix/posix_host_file_system.h"
 #include "fuzz_check.h"
 #include "support/places.h"
 #include "support/reference.h"

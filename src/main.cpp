@@ -2,14 +2,14 @@
 
 #include <csignal>
 
-#include "console/host/last_resort.h"
-#include "console/host/posix_console_host.h"
-#include "console/host/raw_terminal.h"
-#include "console/host/signal_watch.h"
-#include "console/host/standard_streams.h"
-#include "console/host/terminal_keyboard.h"
+#include "console/host/posix/last_resort.h"
+#include "console/host/posix/posix_console_host.h"
+#include "console/host/posix/raw_terminal.h"
+#include "console/host/posix/signal_watch.h"
+#include "console/host/posix/standard_streams.h"
+#include "console/host/posix/terminal_keyboard.h"
 #include "conversion/converter_program.h"
-#include "files/host/posix_host_file_system.h"
+#include "files/host/posix/posix_host_file_system.h"
 
 int main() {
   using namespace korvane;

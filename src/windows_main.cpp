@@ -1,10 +1,10 @@
 // korvane as a Windows console program: the same run over the Windows host.
-#include "console/host/windows_console_host.h"
-#include "console/host/windows_console_modes.h"
-#include "console/host/windows_console_signals.h"
-#include "console/host/windows_keyboard.h"
+#include "console/host/windows/windows_console_host.h"
+#include "console/host/windows/windows_console_modes.h"
+#include "console/host/windows/windows_console_signals.h"
+#include "console/host/windows/windows_keyboard.h"
 #include "conversion/converter_program.h"
-#include "files/host/windows_host_file_system.h"
+#include "files/host/windows/windows_host_file_system.h"
 
 int main() {
   using namespace korvane;

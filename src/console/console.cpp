@@ -29,11 +29,13 @@ class LineEcho {
     put(view_->draw(editor.line(), editor.cursor(), host_.screenSize()));
   }
   void toEnd() { put(view_->toEnd()); }
-  void nextRow() {
+  // Only the terminal behind standard input goes to the start of the next row: standard output
+  // takes its line end with the line that is written after.
+  void nextRowOnScreenOnly() {
     if (toScreen_) host_.writeScreen(lineEnd);
   }
   // Every terminal that shows the line goes to the start of the next row.
-  void freshRow() { put(std::string(lineEnd)); }
+  void nextRowOnEveryTerminal() { put(std::string(lineEnd)); }
 
   // The prompt and the line once more, from the start of the row the cursor is on: the screen
   // has been another program's in between, and what it shows is not known.
@@ -115,13 +117,13 @@ std::string Console::editLine(std::string_view prompt, Location where) {
       case ReadOutcome::hangUp:
         // What comes next on the terminal (the shell's prompt) begins on a row of its own.
         echo.toEnd();
-        echo.freshRow();
+        echo.nextRowOnEveryTerminal();
         hangUpProgram();
       case ReadOutcome::stop:
         // Also while the process is stopped the shell writes on a row of its own; the line
         // comes back below it, as it was.
         echo.toEnd();
-        echo.freshRow();
+        echo.nextRowOnEveryTerminal();
         keyboard_.stopUntilContinued();
         echo.drawAnew(editor);
         continue;
@@ -133,13 +135,13 @@ std::string Console::editLine(std::string_view prompt, Location where) {
       case EditOutcome::editing: break;
       case EditOutcome::finished:
         echo.toEnd();
-        echo.nextRow();
+        echo.nextRowOnScreenOnly();
         // On a redirected output the finished line stands right after its prompt.
         writeLine(outputRedirected_ ? editor.line() : "");
         return editor.line();
       case EditOutcome::breakRequested:
         echo.toEnd();
-        echo.nextRow();  // the terminal that showed the typing is left on a fresh row
+        echo.nextRowOnScreenOnly();  // the terminal that showed the typing is left on a fresh row
         breakProgram();
     }
   }

@@ -7,6 +7,10 @@ namespace korvane {
 /// The keys typed at the terminal when standard input is the console.
 class Keyboard {
  public:
+  /// The end prompt's pause before it drops the keys typed ahead, so that a key pressed as the
+  /// prompt appears does not end it at once.
+  static constexpr int endPromptPauseMs = 250;
+
   virtual ~Keyboard() = default;
 
   /// Waits for a key and returns it with every key already waiting behind it (one group of

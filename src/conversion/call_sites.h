@@ -27,7 +27,7 @@ inline constexpr Location closeSource{sourceFontReaderSegment, 0x0006};
 inline constexpr std::uint16_t targetFontWriterSegment = 0x0013;
 inline constexpr Location openTarget{targetFontWriterSegment, 0x0001};
 inline constexpr Location writeHeader{targetFontWriterSegment, 0x0002};
-inline constexpr Location packLetter{targetFontWriterSegment, 0x0003};
+inline constexpr Location packTargetLetter{targetFontWriterSegment, 0x0003};
 inline constexpr Location writeLetter{targetFontWriterSegment, 0x0004};
 inline constexpr Location closeTarget{targetFontWriterSegment, 0x0005};
 

@@ -11,13 +11,15 @@ namespace {
 constexpr std::size_t groupLength = 32;
 constexpr std::size_t groupCount = 4;
 constexpr std::size_t fieldLength = 4;
+constexpr std::size_t fieldBits = 8 * fieldLength;
+constexpr char refusedCharacter = '%';
 static_assert(groupLength * groupCount == layout::pfnLetterLength);
 static_assert(fieldLength * groupCount == layout::cpfLetterLength);
 
 }  // namespace
 
 int digitWeight(char ch, Location where) {
-  if (ch == '%') raiseError(ErrorNumber::typeMismatch, where);
+  if (ch == refusedCharacter) raiseError(ErrorNumber::typeMismatch, where);
   return ch >= '0' && ch <= '9' ? ch - '0' : 0;
 }
 
@@ -85,6 +87,36 @@ PackedLetter packLetter(std::string_view letterText, Location where) {
               packed.begin() + static_cast<std::ptrdiff_t>(fieldLength * g));
   }
   return packed;
+}
+
+std::optional<PackRefusal> packRefusal(std::string_view letterText) {
+  if (const auto mark = letterText.find(refusedCharacter); mark != letterText.npos) {
+    return PackRefusal{ErrorNumber::typeMismatch, mark};
+  }
+  // A group's worth reaches 2^32, the first value that takes more than its field, at the
+  // character where the worth of its characters so far, each weighed by its place, does.
+  const double tooLarge = std::ldexp(1.0, static_cast<int>(fieldBits));
+  for (std::size_t start = 0; start < letterText.size(); start += groupLength) {
+    const RowGroup group = letterText.substr(start, groupLength);
+    double sum = 0;
+    for (std::size_t j = 0; j < group.size(); ++j) {
+      sum = 2 * sum + digitWeight(group[j], Location{});
+      const int placesAfter = static_cast<int>(group.size() - 1 - j);
+      if (std::ldexp(sum, placesAfter) >= tooLarge) {
+        return PackRefusal{ErrorNumber::illegalFunctionCall, start + j};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::string refusalCause(ErrorNumber error, std::string_view quote) {
+  if (error == ErrorNumber::typeMismatch) {
+    return "a " + std::string(quote) + refusedCharacter + std::string(quote) +
+           " among its pixel characters";
+  }
+  return "a row group of " + std::to_string(groupLength) + " pixel characters worth 2^" +
+         std::to_string(fieldBits) + " or more";
 }
 
 }  // namespace korvane

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "conversion/font_layouts.h"
+#include "errors/error_number.h"
 #include "errors/location.h"
 
 namespace korvane {
@@ -34,5 +37,19 @@ std::array<char, 4> packGroup(std::string_view bytes, Location where);
 
 /// One letter text packed: each of its four groups into its field.
 PackedLetter packLetter(std::string_view letterText, Location where);
+
+/// Why packLetter refuses a letter text, and where: the error it raises, and the index of the
+/// character that stops it (the first "%", else the one at which a group's worth reaches 2^32).
+struct PackRefusal {
+  ErrorNumber error = ErrorNumber::typeMismatch;
+  std::size_t character = 0;
+};
+
+/// The refusal of a letter text that packLetter refuses; none for one it packs.
+std::optional<PackRefusal> packRefusal(std::string_view letterText);
+
+/// A refusal's cause in plain words, the "%" between the `quote`s: "a '%' among its pixel
+/// characters", or "a row group of 32 pixel characters worth 2^32 or more".
+std::string refusalCause(ErrorNumber error, std::string_view quote);
 
 }  // namespace korvane

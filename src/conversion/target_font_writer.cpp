@@ -17,7 +17,7 @@ void writeTargetFont(FileTable& files, std::string_view name, const SourceFont& 
   // One letter more than the count: the empty place after the last letter packs to zero bytes.
   for (int i = 0; i <= font.letterCount; ++i) {
     const PackedLetter packed =
-        packLetter(font.letters[static_cast<std::size_t>(i)], site::packLetter);
+        packLetter(font.letters[static_cast<std::size_t>(i)], site::packTargetLetter);
     files.writeAt(targetNumber, layout::cpfLetterPosition(i),
                   std::string_view(packed.data(), packed.size()), site::writeLetter);
   }

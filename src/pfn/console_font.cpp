@@ -1,20 +1,15 @@
 #include "pfn/console_font.h"
 
 #include "conversion/font_layouts.h"
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/file_failure.h"
 
 namespace korvane::pfn {
-
-using toolkit::fail;
-
-using toolkit::printableText;
 
 PsfFont consoleFontOf(const std::vector<std::string>& letters, std::size_t width,
                       std::string_view name) {
   if (letters.size() > mostConsoleGlyphs) {
-    fail(printableText(name) + ": " + std::to_string(letters.size()) +
-         " letters, more than the 512 glyphs a console font holds");
+    toolkit::failOn(name, std::to_string(letters.size()) + " letters, more than the " +
+                              std::to_string(mostConsoleGlyphs) + " glyphs a console font holds");
   }
   PsfFont psf;
   psf.width = width;

@@ -18,7 +18,7 @@ using toolkit::FontKind;
 /// for the user after the file's name.
 struct FontRead {
   PixelFont font;
-  std::string leftOut;
+  std::string leftOutNote;
 };
 
 /// A PFN's header and letters as korvane reads them: as many letters as the size covers, up to
@@ -33,7 +33,7 @@ FontRead readCpf(std::string_view content);
 /// over after the last whole letter.
 struct CpfLetters {
   std::vector<std::string> letters;
-  std::size_t leftOver = 0;
+  std::size_t leftOverBytes = 0;
   bool addedLetterLeftOut = false;
 };
 CpfLetters cpfLettersOf(std::string_view content);

@@ -14,9 +14,11 @@
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/psf_font.h"
+#include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
@@ -26,6 +28,7 @@ namespace {
 using namespace korvane::pfn;
 using korvane::fonts::psf2Bytes;
 using korvane::toolkit::fail;
+using korvane::toolkit::failOn;
 using korvane::toolkit::printableText;
 
 namespace layout = korvane::layout;
@@ -47,9 +50,8 @@ std::vector<NamedContent> inputFonts(const PfnOptions& options) {
   if (fonts.size() > 1) {
     for (const NamedContent& font : fonts) {
       if (!korvane::fonts::isFace(font.content.kind)) {
-        fail(printableText(font.name) + ": a " +
-             std::string(korvane::fonts::faceKindName(font.content.kind)) +
-             " is no bitmap font to merge with others");
+        failOn(font.name, "a " + std::string(korvane::fonts::faceKindName(font.content.kind)) +
+                              " is no bitmap font to merge with others");
       }
     }
   }
@@ -69,8 +71,8 @@ void notForLetters(const PfnOptions& options, std::string_view what) {
                        : options.first  ? "--first"
                                         : nullptr;
   if (option == nullptr) return;
-  fail(printableText(options.input) + ": " + std::string(option) +
-       " lays out a bitmap font's glyphs; " + std::string(what) + " holds letters already");
+  failOn(options.input, std::string(option) + " lays out a bitmap font's glyphs; " +
+                            std::string(what) + " holds letters already");
 }
 
 LetterOptions letterOptionsOf(const PfnOptions& options) {
@@ -87,22 +89,15 @@ int reportNotes(const FaceFont& font, const PfnOptions& options) {
 // A sheet is made into a font, never read as one.
 void notASheet(const std::string& content, const PfnOptions& options) {
   if (!content.starts_with(sheet::firstLine)) return;
-  fail(printableText(options.input) + ": a sheet already; " +
-       (options.job == Job::sheet ? "--sheet takes a PFN, CPF or bitmap font"
-                                  : "--psf takes a CPF, PFN or bitmap font"));
+  failOn(options.input, std::string("a sheet already; ") +
+                            (options.job == Job::sheet ? "--sheet takes a PFN, CPF or bitmap font"
+                                                       : "--psf takes a CPF, PFN or bitmap font"));
 }
 
 // The input's layout: forced, else from its name, else from its content, as korvane-view tells.
 FontKind kindOf(const std::string& content, const PfnOptions& options) {
   return korvane::toolkit::fontKindOf(options.kind, options.input,
                                       [&content] { return std::string_view(content); });
-}
-
-// A PFN or CPF holds at least its header; a shorter file is no font of either layout.
-void needHeader(const std::string& content, const std::string& name) {
-  if (content.size() >= layout::headerLength) return;
-  fail(printableText(name) + ": " + std::to_string(content.size()) +
-       (content.size() == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
 }
 
 int makePfn(const PfnOptions& options) {
@@ -113,7 +108,7 @@ int makePfn(const PfnOptions& options) {
     return reportNotes(made, options);
   }
   notForLetters(options, "a sheet");
-  if (options.width) fail(printableText(options.input) + ": a sheet says its own width");
+  if (options.width) failOn(options.input, "--width: a sheet says its own width");
   PixelFont font;
   try {
     font = readSheet(fonts.front().content.bytes);
@@ -139,13 +134,13 @@ int writeSheetOf(const PfnOptions& options) {
       fonts.front().content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN";
   notForLetters(options, kind);
   if (!options.kind) notASheet(content, options);
-  needHeader(content, options.input);
+  korvane::toolkit::needWholeHeader(options.input, content.size());
   FontRead read = kindOf(content, options) == FontKind::pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   writeOutput(sheetName, writeSheet(read.font));
-  if (read.leftOut.empty()) return 0;
+  if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
-               read.leftOut.c_str());
+               read.leftOutNote.c_str());
   return 1;
 }
 
@@ -168,16 +163,15 @@ std::optional<korvane::fonts::PsfTable> tableOf(const FaceFont& made) {
 
 int writePsf(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
-  const std::size_t width = options.width.value_or(layout::letterColumns);
   if (namesBitmapFonts(fonts)) {
     const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
     if (made.codePage.empty() && !options.first) {
-      fail(printableText(options.input) +
-           ": a PSF font already, without a Unicode table to lay out by a code page; --psf "
-           "takes a CPF, PFN or bitmap font read by Unicode");
+      failOn(options.input,
+             "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
+             "a CPF, PFN or bitmap font read by Unicode");
     }
-    PsfFont psf =
-        consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input), width, options.input);
+    PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
+                                made.font.width, options.input);
     psf.table = tableOf(made);
     writeOutput(options.output, psf2Bytes(psf));
     return reportNotes(made, options);
@@ -186,20 +180,19 @@ int writePsf(const PfnOptions& options) {
   notForLetters(options,
                 fonts.front().content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN");
   if (!options.kind) notASheet(content, options);
-  needHeader(content, options.input);
+  korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;
   if (kindOf(content, options) == FontKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);
-    if (cpf.leftOver > 0) {
-      fail(printableText(options.input) + ": " + std::to_string(cpf.leftOver) +
-           (cpf.leftOver == 1 ? " byte" : " bytes") +
-           " left over after the last whole letter of 16 bytes");
+    if (cpf.leftOverBytes > 0) {
+      failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
     }
     letters = std::move(cpf.letters);
   }
-  const PsfFont psf = consoleFontOf(letters, width, options.input);
+  const PsfFont psf =
+      consoleFontOf(letters, options.width.value_or(layout::letterColumns), options.input);
   writeOutput(options.output, psf2Bytes(psf));
   return 0;
 }

@@ -3,116 +3,82 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
-#include "toolkit/command_argument.h"
+#include "toolkit/option_table.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "toolkit/whole_number.h"
 
 namespace korvane::pfn {
 
-using toolkit::CommandArgument;
-using toolkit::commandArgumentOf;
 using toolkit::failUsage;
+using toolkit::forceKind;
 using toolkit::numberIn;
 using toolkit::quoted;
 
 namespace {
 
-// "8x16": a width and a height, each from 1 to 256 pixels.
-std::optional<fonts::Size> sizeIn(std::string_view text) {
-  const std::size_t x = text.find_first_of("xX");
-  if (x == text.npos) return std::nullopt;
-  const std::optional<std::size_t> width = toolkit::numberInBase(text.substr(0, x), 10);
-  const std::optional<std::size_t> height = toolkit::numberInBase(text.substr(x + 1), 10);
-  if (!width || !height || *width == 0 || *height == 0 || *width > 256 || *height > 256) {
-    return std::nullopt;
+std::string_view jobOption(Job job) { return job == Job::sheet ? "--sheet" : "--psf"; }
+
+void takeJob(PfnOptions& options, Job job) {
+  if (options.job != Job::makePfn && options.job != job) {
+    failUsage(std::string(jobOption(options.job)) + " and " + std::string(jobOption(job)) +
+              " exclude each other");
   }
-  return fonts::Size{*width, *height};
+  options.job = job;
 }
 
-}  // namespace
-
-PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
-  PfnOptions options;
-  std::vector<std::string_view> files;
-  bool optionsEnded = false;
-  std::optional<std::string_view> jobOption;
-  auto takeJob = [&](std::string_view option, Job job) {
-    if (jobOption && *jobOption != option) {
-      failUsage(std::string(*jobOption) + " and " + std::string(option) + " exclude each other");
-    }
-    jobOption = option;
-    options.job = job;
-  };
-  auto takeKind = [&](FontKind kind) {
-    if (options.kind && *options.kind != kind) failUsage("--pfn and --cpf exclude each other");
-    options.kind = kind;
-  };
-
-  for (std::size_t next = 0; next < arguments.size();) {
-    const std::string_view argument = arguments[next++];
-    const CommandArgument word = commandArgumentOf(argument, optionsEnded);
-    if (word.kind == CommandArgument::Kind::file) {
-      files.push_back(argument);
-      continue;
-    }
-    if (word.kind == CommandArgument::Kind::endOfOptions) {
-      optionsEnded = true;
-      continue;
-    }
-    const std::string_view option = word.option;
-    const std::optional<std::string_view> attached = word.attached;
-    const bool takesValue =
-        option == "--first" || option == "--width" || option == "--code-page" || option == "--size";
-    if (attached && !takesValue) failUsage("option " + quoted(option) + " takes no value");
-    auto value = [&]() -> std::string_view {
-      if (attached) return *attached;
-      if (next == arguments.size()) failUsage("option " + quoted(option) + " needs a value");
-      return arguments[next++];
-    };
-
-    if (option == "--help" || option == "-h") {
-      options.help = true;
-      return options;
-    } else if (option == "--version") {
-      options.version = true;
-      return options;
-    } else if (option == "--sheet") {
-      takeJob(option, Job::sheet);
-    } else if (option == "--psf") {
-      takeJob(option, Job::psf);
-    } else if (option == "--pfn") {
-      takeKind(FontKind::pfn);
-    } else if (option == "--cpf") {
-      takeKind(FontKind::cpf);
-    } else if (option == "--first") {
-      const std::string_view text = value();
-      options.first = numberIn(text);
-      if (!options.first) {
-        failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
-                  quoted(text));
-      }
-    } else if (option == "--code-page") {
-      options.codePage = std::string(value());
-      if (options.codePage->empty()) failUsage("--code-page takes the name of a code page");
-    } else if (option == "--size") {
-      const std::string_view text = value();
-      options.size = sizeIn(text);
-      if (!options.size) {
-        failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " +
-                  quoted(text));
-      }
-    } else if (option == "--width") {
-      const std::string_view text = value();
-      options.width = numberIn(text);
-      if (!options.width || !letterWidthFits(*options.width)) {
-        failUsage("--width takes 8, 16 or 32, not " + quoted(text));
-      }
-    } else {
-      failUsage("unknown option " + quoted(argument));
-    }
+void takeFirst(PfnOptions& options, std::string_view value) {
+  options.first = numberIn(value);
+  if (!options.first) {
+    failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
+              quoted(value));
   }
+}
 
+void takeWidth(PfnOptions& options, std::string_view value) {
+  options.width = numberIn(value);
+  if (!options.width || !letterWidthFits(*options.width)) {
+    failUsage("--width takes 8, 16 or 32, not " + quoted(value));
+  }
+}
+
+void takeCodePage(PfnOptions& options, std::string_view value) {
+  if (value.empty()) failUsage("--code-page takes the name of a code page");
+  options.codePage = std::string(value);
+}
+
+// "8x16": a width and a height, each from 1 to 256 pixels.
+void takeSize(PfnOptions& options, std::string_view value) {
+  const std::size_t x = value.find_first_of("xX");
+  const std::optional<std::size_t> width =
+      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(0, x), 10);
+  const std::optional<std::size_t> height =
+      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(x + 1), 10);
+  if (!width || !height || *width == 0 || *height == 0 || *width > 256 || *height > 256) {
+    failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " + quoted(value));
+  }
+  options.size = fonts::Size{*width, *height};
+}
+
+using OptionRule = toolkit::OptionRule<PfnOptions>;
+
+// clang-format off
+constexpr OptionRule optionRules[] = {
+    {"--help",    "-h", false, [](PfnOptions& o, std::string_view) { o.help = true; }, true},
+    {"--version", "",   false, [](PfnOptions& o, std::string_view) { o.version = true; }, true},
+    {"--sheet",   "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::sheet); }},
+    {"--psf",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::psf); }},
+    {"--pfn",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::pfn); }},
+    {"--cpf",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::cpf); }},
+    {"--first",   "",   true,  takeFirst},
+    {"--width",   "",   true,  takeWidth},
+    {"--code-page", "", true,  takeCodePage},
+    {"--size",    "",   true,  takeSize},
+};
+// clang-format on
+
+// The files named, as the job takes them: the input, then the output (--sheet's is optional).
+void takeFiles(PfnOptions& options, const std::vector<std::string_view>& files) {
   const std::string_view usage = options.job == Job::makePfn ? "SHEET OUT.PFN"
                                  : options.job == Job::sheet ? "--sheet FONT [OUT]"
                                                              : "--psf FONT OUT.psf";
@@ -125,6 +91,17 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   }
   options.input = std::string(files[0]);
   if (files.size() == 2) options.output = std::string(files[1]);
+}
+
+}  // namespace
+
+PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
+  PfnOptions options;
+  std::vector<std::string_view> files;
+  toolkit::readCommandLine<PfnOptions>(arguments, optionRules, options,
+                                       [&files](std::string_view file) { files.push_back(file); });
+  if (options.help || options.version) return options;
+  takeFiles(options, files);
   if (options.job == Job::makePfn && options.kind) {
     failUsage("--pfn and --cpf go with --sheet or --psf");
   }

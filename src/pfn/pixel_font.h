@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conversion/font_layouts.h"
+#include "conversion/source_font.h"
 
 namespace korvane::pfn {
 
@@ -16,7 +17,7 @@ struct PixelFont {
   std::vector<std::string> letters;           // layout::pfnLetterLength bytes each
   std::size_t width = layout::letterColumns;  // pixels a row when the letter is drawn: 8, 16 or 32
   // Bytes at the end of the last letter that the file did not hold and that read as zero bytes.
-  std::size_t missingBytes = 0;
+  std::size_t missingLetterBytes = 0;
   // The CPF's last letter, empty as korvane writes it after the letters it read, was left out.
   bool addedLetterLeftOut = false;
   // What the sheet says after each letter's code, where the letters came from a font read by
@@ -31,7 +32,7 @@ constexpr bool letterWidthFits(std::size_t width) {
 constexpr std::size_t rowsOfWidth(std::size_t width) { return layout::pfnLetterLength / width; }
 
 /// The most letters korvane reads, and so the most a sheet holds: codes 0 to 255.
-inline constexpr std::size_t mostSheetLetters = 256;
+inline constexpr std::size_t mostSheetLetters = static_cast<std::size_t>(mostLetters);
 
 /// A letter's code as a sheet and the messages write it: 0x and two hexadecimal digits.
 std::string codeText(std::size_t code);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pfn/sheet_format.h"
+#include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/whole_number.h"
 
@@ -181,9 +182,8 @@ class SheetReader {
     if (!openLetter_) return;
     if (rows_ != rowsOfWidth(font_.width)) {
       failAt(letterLines_[*openLetter_], 1,
-             "letter " + codeText(*openLetter_) + " has " + std::to_string(rows_) +
-                 (rows_ == 1 ? " row" : " rows") + ", not " +
-                 std::to_string(rowsOfWidth(font_.width)));
+             "letter " + codeText(*openLetter_) + " has " + toolkit::counted(rows_, "row", "rows") +
+                 ", not " + std::to_string(rowsOfWidth(font_.width)));
     }
     openLetter_.reset();
   }

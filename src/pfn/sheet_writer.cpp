@@ -69,7 +69,7 @@ std::string writeSheet(const PixelFont& font) {
     const std::string& letter = font.letters[code];
     text += "\n" + letterLine(font, code);
     const bool last = code + 1 == font.letters.size();
-    const std::size_t known = last ? letter.size() - font.missingBytes : letter.size();
+    const std::size_t known = last ? letter.size() - font.missingLetterBytes : letter.size();
     if (known < letter.size()) {
       text += std::string(1, sheet::comment) + " the file ends before row " +
               std::to_string(known / font.width + 1) + ", column " +

@@ -4,9 +4,16 @@
 #include <cctype>
 #include <string>
 
+#include "toolkit/tool_failure.h"
+
 namespace korvane::toolkit {
 
 std::string_view kindName(FontKind kind) { return kind == FontKind::pfn ? "PFN" : "CPF"; }
+
+void forceKind(std::optional<FontKind>& forced, FontKind kind) {
+  if (forced && *forced != kind) failUsage("--pfn and --cpf exclude each other");
+  forced = kind;
+}
 
 std::optional<FontKind> kindFromName(std::string_view name) {
   const auto slash = name.rfind('/');

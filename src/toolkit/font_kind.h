@@ -21,10 +21,13 @@ std::optional<FontKind> kindFromName(std::string_view name);
 /// How many bytes after the header tell a file's kind by its content.
 inline constexpr std::size_t kindSampleLength = 4096;
 
-/// The kind of a file whose name says nothing, from its first bytes (those after the header's
-/// first kindSampleLength): PFN when nothing follows the header or most of what follows is the
-/// pixel characters "0" and "1"; else CPF.
+/// The kind of a file whose name says nothing, from its first bytes (the first kindSampleLength
+/// after the header): PFN when nothing follows the header or most of what follows is the pixel
+/// characters "0" and "1"; else CPF.
 FontKind kindFromContent(std::string_view start);
+
+/// The kind --pfn or --cpf forces; the other one given before raises a usage ToolFailure.
+void forceKind(std::optional<FontKind>& forced, FontKind kind);
 
 /// The kind of a file: `forced` (by --pfn or --cpf), else what its name tells, else what the
 /// bytes that `start()` gives (from the file's first on) tell; `start` is called only then.

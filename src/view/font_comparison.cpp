@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "toolkit/font_kind.h"
 #include "toolkit/printable_text.h"
@@ -52,43 +53,51 @@ std::string sideBySide(std::size_t index, const ViewLetter& a, const ViewLetter&
   return text;
 }
 
-}  // namespace
+// A side of the comparison: the font read from its file, and what it stands for: a PFN
+// compared with a CPF stands for the CPF that korvane writes from it.
+struct Side {
+  std::string_view label;  // "A" or "B"
+  std::string_view name;
+  std::size_t size = 0;
+  const ViewFont& read;
+  std::optional<ViewFont> written;  // the CPF korvane writes, for a PFN against a CPF
 
-int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextSink& out) {
-  const bool mixed = fonts.a.kind != fonts.b.kind;
-  // A PFN against a CPF: the PFN stands for the CPF that korvane writes from it.
-  const ViewFont writtenA =
-      mixed && fonts.a.kind == FontKind::pfn ? fonts.a.cpfKorvaneWrites() : ViewFont{};
-  const ViewFont writtenB =
-      mixed && fonts.b.kind == FontKind::pfn ? fonts.b.cpfKorvaneWrites() : ViewFont{};
-  const bool aWritten = mixed && fonts.a.kind == FontKind::pfn;
-  const ViewFont& a = aWritten ? writtenA : fonts.a;
-  const ViewFont& b = mixed && !aWritten ? writtenB : fonts.b;
+  const ViewFont& compared() const { return written ? *written : read; }
+};
 
-  const auto describe = [&](std::string_view side, std::string_view name, const ViewFont& font,
-                            const ViewFont& as) {
-    std::string line = std::string(side) + ": " + printableText(name) + ": " +
-                       std::string(kindName(font.kind)) + ", " +
-                       counted(font.letterCount, "letter", "letters");
-    if (mixed && font.kind == FontKind::pfn) {
-      line += ", from which korvane writes " + std::to_string(as.letterCount) +
-              (font.firstRefused() < font.letterCount
-                   ? " (it refuses " + letterTitle(font.firstRefused()) + ")"
-                   : " (an empty one last)");
-    }
-    return line + "\n";
-  };
-  out(describe("A", fonts.aName, fonts.a, a) + describe("B", fonts.bName, fonts.b, b));
-
-  const bool headerSame = a.header == b.header;
-  out(headerSame ? "header: the same:" + headerText(a.header) + "\n"
-                 : "header differs:\n  A:" + headerText(a.header) +
-                       "\n  B:" + headerText(b.header) + "\n");
-  if (a.letterCount != b.letterCount) {
-    out("letter counts differ: A " + std::to_string(a.letterCount) + ", B " +
-        std::to_string(b.letterCount) + "\n");
+Side sideOf(std::string_view label, std::string_view name, std::size_t size, const ViewFont& font,
+            const ViewFont& other) {
+  Side side{label, name, size, font, std::nullopt};
+  if (font.kind == FontKind::pfn && other.kind == FontKind::cpf) {
+    side.written = font.cpfKorvaneWrites();
   }
+  return side;
+}
 
+// "A: font.pfn: PFN, 7 letters, from which korvane writes 8 (an empty one last)".
+std::string sideLine(const Side& side) {
+  const ViewFont& font = side.read;
+  std::string line = std::string(side.label) + ": " + printableText(side.name) + ": " +
+                     std::string(kindName(font.kind)) + ", " +
+                     counted(font.letterCount, "letter", "letters");
+  if (side.written) {
+    line += ", from which korvane writes " + std::to_string(side.written->letterCount) +
+            (font.firstRefused() < font.letterCount
+                 ? " (it refuses " + letterTitle(font.firstRefused()) + ")"
+                 : " (an empty one last)");
+  }
+  return line + "\n";
+}
+
+std::string headerLines(const ViewFont& a, const ViewFont& b) {
+  return a.header == b.header ? "header: the same:" + headerText(a.header) + "\n"
+                              : "header differs:\n  A:" + headerText(a.header) +
+                                    "\n  B:" + headerText(b.header) + "\n";
+}
+
+// Shows each letter that both hold and that differs, side by side; the count of them.
+std::size_t compareCommonLetters(const ViewFont& a, const ViewFont& b, const DrawStyle& style,
+                                 const TextSink& out) {
   std::size_t differing = 0;
   const std::size_t common = std::min(a.letterCount, b.letterCount);
   for (std::size_t first = 0; first < common; first += lettersAtATime) {
@@ -102,46 +111,89 @@ int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextS
     }
     if (!text.empty()) out(text);
   }
+  return differing;
+}
 
-  // What follows the letters korvane writes is an old target's, which it writes over in place.
-  std::size_t tail = 0;
-  std::string_view tailSide;
-  if (mixed) {
-    const std::size_t extent = headerLength + cpfLetterLength * (aWritten ? a : b).letterCount;
-    const std::size_t targetSize = aWritten ? fonts.bSize : fonts.aSize;
-    tailSide = aWritten ? "B" : "A";
-    tail = targetSize > extent ? targetSize - extent : 0;
-  }
-  const std::size_t aEnd = aWritten || !tail ? a.letterCount : common;
-  const std::size_t bEnd = !aWritten || !tail ? b.letterCount : common;
-  std::string ends = onlyIn(common, aEnd, "A") + onlyIn(common, bEnd, "B");
-  differing += aEnd - common + (bEnd - common);
-  if (tail > 0) {
-    ends += "\n" + std::string(tailSide) + " holds " + counted(tail, "byte", "bytes") +
-            " after the last letter korvane writes: an old, longer target that korvane did "
-            "not truncate\n";
-  }
+// What follows the letters both hold: the letters only one side holds, the bytes after the
+// letters korvane writes in the CPF a PFN is compared with, the bytes after a CPF's last whole
+// letter.
+struct Ends {
+  std::string lines;
+  std::size_t onlyOneHolds = 0;    // letters
+  std::size_t oldTargetBytes = 0;  // after the letters korvane writes
+  std::string_view oldTargetSide;
   bool leftOverDiffers = false;
-  if (tail == 0 && (a.leftOver > 0 || b.leftOver > 0)) {
-    leftOverDiffers = true;
-    for (const auto& [side, font] : {std::pair{"A", &a}, std::pair{"B", &b}}) {
-      if (font->leftOver == 0) continue;
-      ends += "\n" + std::string(side) + " ends " + counted(font->leftOver, "byte", "bytes") +
-              " into " + letterTitle(font->letterCount) + "\n";
+};
+
+Ends endsOf(const Side& sideA, const Side& sideB) {
+  const ViewFont& a = sideA.compared();
+  const ViewFont& b = sideB.compared();
+  const std::size_t common = std::min(a.letterCount, b.letterCount);
+  Ends ends;
+  // What follows the letters korvane writes is an old target's, which it writes over in place.
+  if (sideA.written || sideB.written) {
+    const Side& written = sideA.written ? sideA : sideB;
+    const Side& target = sideA.written ? sideB : sideA;
+    const std::size_t extent = layout::cpfLetterOffset(written.compared().letterCount);
+    ends.oldTargetSide = target.label;
+    ends.oldTargetBytes = target.size > extent ? target.size - extent : 0;
+  }
+  // Letters of an old target past those korvane writes are part of what it did not truncate.
+  const bool aTarget = ends.oldTargetBytes > 0 && !sideA.written;
+  const bool bTarget = ends.oldTargetBytes > 0 && !sideB.written;
+  const std::size_t aEnd = aTarget ? common : a.letterCount;
+  const std::size_t bEnd = bTarget ? common : b.letterCount;
+  ends.lines = onlyIn(common, aEnd, "A") + onlyIn(common, bEnd, "B");
+  ends.onlyOneHolds = aEnd - common + (bEnd - common);
+  if (ends.oldTargetBytes > 0) {
+    ends.lines += "\n" + std::string(ends.oldTargetSide) + " holds " +
+                  counted(ends.oldTargetBytes, "byte", "bytes") +
+                  " after the last letter korvane writes: an old, longer target that korvane "
+                  "did not truncate\n";
+  } else if (a.leftOverBytes > 0 || b.leftOverBytes > 0) {
+    ends.leftOverDiffers = true;
+    for (const Side* side : {&sideA, &sideB}) {
+      const ViewFont& font = side->compared();
+      if (font.leftOverBytes == 0) continue;
+      ends.lines += "\n" + std::string(side->label) + " ends " +
+                    counted(font.leftOverBytes, "byte", "bytes") + " into " +
+                    letterTitle(font.letterCount) + "\n";
     }
   }
-  out(ends);
+  return ends;
+}
 
-  const bool same = differing == 0 && headerSame && tail == 0 && !leftOverDiffers;
-  std::string closing =
-      differing == 0 ? "same letters" : counted(differing, "letter differs", "letters differ");
-  if (differing == 0 && !headerSame) closing += ", but the header differs";
-  if (differing == 0 && tail > 0) {
-    closing += ", but " + std::string(tailSide) + " holds " + counted(tail, "byte", "bytes") +
-               " after them";
+std::string closingLine(std::size_t differing, bool headerSame, const Ends& ends) {
+  if (differing > 0) return counted(differing, "letter differs", "letters differ");
+  std::string closing = "same letters";
+  if (!headerSame) closing += ", but the header differs";
+  if (ends.oldTargetBytes > 0) {
+    closing += ", but " + std::string(ends.oldTargetSide) + " holds " +
+               counted(ends.oldTargetBytes, "byte", "bytes") + " after them";
   }
-  if (differing == 0 && leftOverDiffers) closing += ", but bytes follow the last whole letter";
-  out("\n" + closing + "\n");
+  if (ends.leftOverDiffers) closing += ", but bytes follow the last whole letter";
+  return closing;
+}
+
+}  // namespace
+
+int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextSink& out) {
+  const Side a = sideOf("A", fonts.aName, fonts.aSize, fonts.a, fonts.b);
+  const Side b = sideOf("B", fonts.bName, fonts.bSize, fonts.b, fonts.a);
+  out(sideLine(a) + sideLine(b));
+  const bool headerSame = a.compared().header == b.compared().header;
+  out(headerLines(a.compared(), b.compared()));
+  if (a.compared().letterCount != b.compared().letterCount) {
+    out("letter counts differ: A " + std::to_string(a.compared().letterCount) + ", B " +
+        std::to_string(b.compared().letterCount) + "\n");
+  }
+  std::size_t differing = compareCommonLetters(a.compared(), b.compared(), style, out);
+  const Ends ends = endsOf(a, b);
+  out(ends.lines);
+  differing += ends.onlyOneHolds;
+  out("\n" + closingLine(differing, headerSame, ends) + "\n");
+  const bool same =
+      differing == 0 && headerSame && ends.oldTargetBytes == 0 && !ends.leftOverDiffers;
   return same ? 0 : 1;
 }
 

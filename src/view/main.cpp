@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "toolkit/failure_report.h"
+#include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
+#include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
@@ -27,6 +29,7 @@ namespace {
 
 using namespace korvane::view;
 using korvane::toolkit::fail;
+using korvane::toolkit::failOn;
 
 using korvane::toolkit::printableText;
 
@@ -52,12 +55,9 @@ FontKind kindOf(const FontFile& file, const ViewOptions& options) {
 // The font in the file, which must hold a CPF's header; an empty PFN only compares.
 ViewFont fontIn(const FontFile& file, FontKind kind, bool comparing) {
   const std::size_t size = file.size();
-  if (kind == FontKind::cpf && size < headerLength) {
-    fail(printableText(file.name()) + ": " + std::to_string(size) +
-         (size == 1 ? " byte" : " bytes") + ", shorter than the 9-byte header");
-  }
+  if (kind == FontKind::cpf) korvane::toolkit::needWholeHeader(file.name(), size);
   if (kind == FontKind::pfn && size == 0 && !comparing) {
-    fail(printableText(file.name()) + ": an empty file, of which korvane reads no letter");
+    failOn(file.name(), "an empty file, of which korvane reads no letter");
   }
   return ViewFont::load(file, kind);
 }
@@ -73,11 +73,9 @@ LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const View
   if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
   const std::size_t last = options.letters->last;
   if (last >= font.letterCount) {
-    const std::string holds = font.kind == FontKind::pfn
-                                  ? "korvane reads " + std::to_string(font.letterCount)
-                                  : "the file holds " + std::to_string(font.letterCount);
-    fail(printableText(file.name()) + ": no letter " + letterLabel(last) + " (" +
-         std::to_string(last) + "): " + holds + (font.letterCount == 1 ? " letter" : " letters"));
+    const std::string holds = font.kind == FontKind::pfn ? "korvane reads " : "the file holds ";
+    failOn(file.name(), "no letter " + letterLabel(last) + " (" + std::to_string(last) +
+                            "): " + holds + counted(font.letterCount, "letter", "letters"));
   }
   return *options.letters;
 }
@@ -105,10 +103,9 @@ int view(const ViewOptions& options) {
     }
   }
   endOutput();
-  if (font.leftOver == 0) return 0;
-  std::fprintf(stderr, "%s: %s: %zu %s left over after the last whole letter of %zu bytes\n",
-               programName.data(), printableText(file.name()).c_str(), font.leftOver,
-               font.leftOver == 1 ? "byte" : "bytes", letterLength(font.kind));
+  if (font.leftOverBytes == 0) return 0;
+  std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(file.name()).c_str(),
+               korvane::toolkit::leftOverBytesText(font.leftOverBytes).c_str());
   return 1;
 }
 

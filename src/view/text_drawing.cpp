@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "conversion/source_font.h"
 #include "toolkit/font_kind.h"
 #include "toolkit/printable_text.h"
 #include "view/sheet_layout.h"
@@ -84,10 +85,6 @@ std::string refusalNote(std::size_t index, const ViewLetter& letter) {
 
 }  // namespace
 
-std::string counted(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 std::string_view withoutTrailingBlanks(std::string_view line) {
   const std::size_t end = line.find_last_not_of(' ');
   return end == line.npos ? std::string_view() : line.substr(0, end + 1);
@@ -106,7 +103,9 @@ std::string cellLine(const ViewLetter& letter, std::size_t line, const DrawStyle
 std::string fontTitle(const ViewFont& font) {
   std::string text(kindName(font.kind));
   text += ", " + counted(font.letterCount, "letter", "letters");
-  text += font.kind == FontKind::pfn ? " of 128 pixel characters\n" : " of 16 bytes\n";
+  text += font.kind == FontKind::pfn
+              ? " of " + std::to_string(pfnLetterLength) + " pixel characters\n"
+              : " of " + counted(cpfLetterLength, "byte", "bytes") + "\n";
   text += "header:";
   for (char byte : font.header) text += " " + hexByte(static_cast<unsigned char>(byte));
   if (font.header.empty()) text += " none, the file is empty";
@@ -178,9 +177,9 @@ void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& 
 std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
   const auto shown = [&range](std::size_t index) { return !range || range->holds(index); };
   std::string out;
-  if (font.headerPadding > 0 && !range) {
+  if (font.missingHeaderBytes > 0 && !range) {
     out += "the file ends within the header: korvane reads " +
-           counted(font.headerPadding, "zero byte", "zero bytes") + " for the rest of it\n";
+           counted(font.missingHeaderBytes, "zero byte", "zero bytes") + " for the rest of it\n";
   }
   if (font.kind == FontKind::pfn) {
     const std::vector<ViewLetter> letters = font.letters(0, font.letterCount);
@@ -207,16 +206,19 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
     ++listed;
   }
   if (unlisted > 0) out += "  and " + counted(unlisted, "byte more", "bytes more") + "\n";
-  if (font.letterPadding > 0 && shown(font.letterCount - 1)) {
-    const std::size_t inFile = pfnLetterLength - font.letterPadding;
-    out += letterTitle(font.letterCount - 1) +
-           (inFile == 0 ? std::string(": not in the file; korvane reads it as 128 zero bytes\n")
-                        : ": the file ends after " + std::to_string(inFile) +
-                              " of its 128 characters, the rest read as 0\n");
+  if (font.missingLetterBytes > 0 && shown(font.letterCount - 1)) {
+    const std::size_t inFile = pfnLetterLength - font.missingLetterBytes;
+    out +=
+        letterTitle(font.letterCount - 1) +
+        (inFile == 0 ? ": not in the file; korvane reads it as " +
+                           counted(pfnLetterLength, "zero byte", "zero bytes") + "\n"
+                     : ": the file ends after " + std::to_string(inFile) + " of its " +
+                           std::to_string(pfnLetterLength) + " characters, the rest read as 0\n");
   }
-  if (font.leftOut > 0 && !range) {
-    out += counted(font.leftOut, "letter", "letters") +
-           " after the 256th left out: korvane reads no more than 256\n";
+  if (font.unreadLetters > 0 && !range) {
+    out += counted(font.unreadLetters, "letter", "letters") + " after the " +
+           std::to_string(mostLetters) + "th left out: korvane reads no more than " +
+           std::to_string(mostLetters) + "\n";
   }
   if (font.kind == FontKind::cpf && font.letterCount > 0 && shown(font.letterCount - 1)) {
     const std::size_t last = font.letterCount - 1;

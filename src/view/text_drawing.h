@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolkit/message_words.h"
 #include "view/letter_range.h"
 #include "view/view_font.h"
 
@@ -41,8 +42,7 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range = s
 std::size_t linesPerCell(const DrawStyle& style);
 std::string cellLine(const ViewLetter& letter, std::size_t line, const DrawStyle& style);
 
-/// "1 letter", "2 letters": the count and the word that goes with it.
-std::string counted(std::size_t count, std::string_view one, std::string_view many);
+using toolkit::counted;
 
 /// The line without the blanks that end it.
 std::string_view withoutTrailingBlanks(std::string_view line);

@@ -4,45 +4,16 @@
 #include <cstdio>
 #include <string>
 
-#include "conversion/letter_packer.h"
 #include "conversion/source_font_reader.h"
-#include "errors/runtime_error.h"
+#include "toolkit/korvane_packing.h"
 
 namespace korvane::view {
 namespace {
 
-constexpr std::size_t groupLength = 32;  // the pixel characters packed into one 32-bit field
-
 bool weighs(char ch) { return (ch >= '0' && ch <= '9') || ch == '%'; }
-
-// What stops korvane at a letter it cannot pack, in its own words and then in plain ones.
-std::string refusalOf(const RuntimeError& error) {
-  std::string reason = "korvane stops with \"";
-  reason += errorMessage(error.errorNumber);
-  reason += "\": ";
-  reason += error.errorNumber == numberOf(ErrorNumber::typeMismatch)
-                ? "a \"%\" among its pixel characters"
-                : "a row group of 32 pixel characters worth 2^32 or more";
-  return reason;
-}
 
 PixelPlace placeOf(std::size_t character) {
   return {character / letterColumns, character % letterColumns};
-}
-
-// The character at which korvane gives up on a letter: its first "%", or else the character of
-// the first group at which the group's worth so far reaches 2^32.
-PixelPlace stoppingCharacter(std::string_view text) {
-  if (const auto percent = text.find('%'); percent != text.npos) return placeOf(percent);
-  for (std::size_t start = 0; start < text.size(); start += groupLength) {
-    double worth = 0;
-    for (std::size_t j = start; j < std::min(text.size(), start + groupLength); ++j) {
-      const double unit = static_cast<double>(std::uint64_t{1} << (groupLength - 1 - (j - start)));
-      worth += unit * digitWeight(text[j], Location{});
-      if (worth >= 4294967296.0) return placeOf(j);
-    }
-  }
-  return {};
 }
 
 ViewLetter storedLetter(std::string_view bytes) {
@@ -53,16 +24,13 @@ ViewLetter storedLetter(std::string_view bytes) {
 }
 
 ViewLetter packedLetter(std::string_view letterText) {
-  try {
-    // The place a failure would be reported from means nothing here: the failure is shown.
-    const PackedLetter packed = packLetter(letterText, Location{});
-    return storedLetter(std::string_view(packed.data(), packed.size()));
-  } catch (const RuntimeError& error) {
-    ViewLetter letter;
-    letter.refusal = refusalOf(error);
-    letter.stop = stoppingCharacter(letterText);
-    return letter;
-  }
+  const toolkit::KorvanePacking packing = toolkit::packAsKorvane(letterText, "\"");
+  if (packing.packed)
+    return storedLetter(std::string_view(packing.packed->data(), cpfLetterLength));
+  ViewLetter letter;
+  letter.refusal = "korvane stops with \"" + packing.message + "\": " + packing.cause;
+  letter.stop = placeOf(packing.stop);
+  return letter;
 }
 
 }  // namespace
@@ -89,7 +57,7 @@ ViewFont ViewFont::load(const FontFile& file, FontKind kind) {
     font.file_ = &file;
     font.header = file.read(0, headerLength);
     font.letterCount = (size - headerLength) / cpfLetterLength;
-    font.leftOver = (size - headerLength) % cpfLetterLength;
+    font.leftOverBytes = (size - headerLength) % cpfLetterLength;
     return font;
   }
 
@@ -98,8 +66,10 @@ ViewFont ViewFont::load(const FontFile& file, FontKind kind) {
   const SourceFont source = sourceFontOf(file.read(0, readEnd));
   font.header = source.header;
   font.letterCount = static_cast<std::size_t>(source.letterCount);
-  if (size > readEnd) font.leftOut = (size - readEnd + pfnLetterLength - 1) / pfnLetterLength;
-  if (size > 0) font.headerPadding = headerLength - std::min(size, headerLength);
+  if (size > readEnd) {
+    font.unreadLetters = (size - readEnd + pfnLetterLength - 1) / pfnLetterLength;
+  }
+  if (size > 0) font.missingHeaderBytes = headerLength - std::min(size, headerLength);
   for (std::size_t i = 0; i < font.letterCount; ++i) {
     const std::string& text = source.letters[i];
     font.texts_.push_back(text);
@@ -111,7 +81,7 @@ ViewFont ViewFont::load(const FontFile& file, FontKind kind) {
         font.strays.push_back({i, placeOf(j), static_cast<unsigned char>(text[j])});
       }
     }
-    if (i + 1 == font.letterCount) font.letterPadding = pfnLetterLength - inFile;
+    if (i + 1 == font.letterCount) font.missingLetterBytes = pfnLetterLength - inFile;
   }
   return font;
 }

@@ -58,13 +58,13 @@ class ViewFont {
   /// The 9 header bytes as korvane reads them; empty for an empty PFN.
   std::string header;
   std::size_t letterCount = 0;
-  /// CPF: the bytes after the last whole letter.
-  std::size_t leftOver = 0;
-  /// PFN: the zero bytes read for what the file lacks (header, last letter), the letters past
-  /// the 256th, the stray bytes.
-  std::size_t headerPadding = 0;
-  std::size_t letterPadding = 0;
-  std::size_t leftOut = 0;
+  /// CPF: the bytes left over after the last whole letter.
+  std::size_t leftOverBytes = 0;
+  /// PFN: the bytes the file lacks of the header and of the last letter, which korvane reads as
+  /// zero bytes; the letters past the 256th, which it does not read; the stray bytes.
+  std::size_t missingHeaderBytes = 0;
+  std::size_t missingLetterBytes = 0;
+  std::size_t unreadLetters = 0;
   std::vector<StrayByte> strays;
 
   ViewLetter letter(std::size_t index) const;

@@ -3,26 +3,20 @@
 #include <algorithm>
 #include <string>
 
-#include "toolkit/command_argument.h"
+#include "toolkit/option_table.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "toolkit/whole_number.h"
 
 namespace korvane::view {
 
-using toolkit::CommandArgument;
-using toolkit::commandArgumentOf;
 using toolkit::failUsage;
 using toolkit::FontKind;
+using toolkit::forceKind;
 using toolkit::numberIn;
 using toolkit::quoted;
 
 namespace {
-
-void takeKind(ViewOptions& options, FontKind kind) {
-  if (options.kind && *options.kind != kind) failUsage("--pfn and --cpf exclude each other");
-  options.kind = kind;
-}
 
 void takeLetters(ViewOptions& options, std::string_view value) {
   const auto dash = value.find('-');
@@ -53,19 +47,14 @@ void takeWidth(ViewOptions& options, std::string_view value) {
   options.width = width;
 }
 
-struct OptionRule {
-  std::string_view name;
-  std::string_view alias;  // a short name, or none
-  bool takesValue;
-  void (*take)(ViewOptions& options, std::string_view value);
-};
+using OptionRule = toolkit::OptionRule<ViewOptions>;
 
 // clang-format off
 constexpr OptionRule optionRules[] = {
-    {"--help",    "-h", false, [](ViewOptions& o, std::string_view) { o.help = true; }},
-    {"--version", "",   false, [](ViewOptions& o, std::string_view) { o.version = true; }},
-    {"--pfn",     "",   false, [](ViewOptions& o, std::string_view) { takeKind(o, FontKind::pfn); }},
-    {"--cpf",     "",   false, [](ViewOptions& o, std::string_view) { takeKind(o, FontKind::cpf); }},
+    {"--help",    "-h", false, [](ViewOptions& o, std::string_view) { o.help = true; }, true},
+    {"--version", "",   false, [](ViewOptions& o, std::string_view) { o.version = true; }, true},
+    {"--pfn",     "",   false, [](ViewOptions& o, std::string_view) { forceKind(o.kind, FontKind::pfn); }},
+    {"--cpf",     "",   false, [](ViewOptions& o, std::string_view) { forceKind(o.kind, FontKind::cpf); }},
     {"--ascii",   "",   false, [](ViewOptions& o, std::string_view) { o.ascii = true; }},
     {"--letter",  "",   true,  takeLetters},
     {"--png",     "",   true,  [](ViewOptions& o, std::string_view v) {
@@ -76,50 +65,18 @@ constexpr OptionRule optionRules[] = {
 };
 // clang-format on
 
-const OptionRule* ruleFor(std::string_view option) {
-  const auto* rule =
-      std::find_if(std::begin(optionRules), std::end(optionRules), [option](const OptionRule& r) {
-        return r.name == option || (!r.alias.empty() && r.alias == option);
-      });
-  return rule == std::end(optionRules) ? nullptr : rule;
-}
-
 }  // namespace
 
 ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
-  // Options and files come in any order; "--" ends the options; a value is the next argument
-  // or follows "="; --help and --version take effect where they stand.
   ViewOptions options;
-  bool optionsEnded = false;
-  for (std::size_t next = 0; next < arguments.size();) {
-    const std::string_view argument = arguments[next++];
-    const CommandArgument word = commandArgumentOf(argument, optionsEnded);
-    if (word.kind == CommandArgument::Kind::file) {
-      if (options.files.size() == 2) {
-        failUsage("two font files at the most: " + quoted(argument) + " is one too many");
-      }
-      options.files.emplace_back(argument);
-      continue;
-    }
-    if (word.kind == CommandArgument::Kind::endOfOptions) {
-      optionsEnded = true;
-      continue;
-    }
-    const std::string_view option = word.option;
-    const std::optional<std::string_view> attached = word.attached;
-    const OptionRule* rule = ruleFor(option);
-    if (!rule) failUsage("unknown option " + quoted(argument));
-    if (attached && !rule->takesValue) failUsage("option " + quoted(option) + " takes no value");
-    std::string_view value;
-    if (rule->takesValue) {
-      if (!attached && next == arguments.size()) {
-        failUsage("option " + quoted(option) + " needs a value");
-      }
-      value = attached ? *attached : arguments[next++];
-    }
-    rule->take(options, value);
-    if (options.help || options.version) return options;
-  }
+  toolkit::readCommandLine<ViewOptions>(
+      arguments, optionRules, options, [&options](std::string_view file) {
+        if (options.files.size() == 2) {
+          failUsage("two font files at the most: " + quoted(file) + " is one too many");
+        }
+        options.files.emplace_back(file);
+      });
+  if (options.help || options.version) return options;
   if (options.files.empty()) failUsage("no font file given");
   if (options.scaleGiven && options.png.empty()) {
     failUsage("--scale is the scale of the --png image");
@@ -131,20 +88,7 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
 }
 
 std::size_t filesNamed(std::span<const std::string_view> arguments) {
-  std::size_t files = 0;
-  bool optionsEnded = false;
-  for (std::size_t next = 0; next < arguments.size(); ++next) {
-    const std::string_view argument = arguments[next];
-    const CommandArgument::Kind kind = commandArgumentOf(argument, optionsEnded).kind;
-    if (kind == CommandArgument::Kind::file) {
-      ++files;
-    } else if (kind == CommandArgument::Kind::endOfOptions) {
-      optionsEnded = true;
-    } else if (const OptionRule* rule = ruleFor(argument); rule && rule->takesValue) {
-      ++next;  // its value
-    }
-  }
-  return files;
+  return toolkit::filesNamed<ViewOptions>(arguments, optionRules);
 }
 
 std::string_view usageText() {

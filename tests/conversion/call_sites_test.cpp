@@ -32,7 +32,7 @@ TEST(CallSitesTest, EveryPlaceKeepsAnAddressOfItsOwn) {
       {"closeSource", site::closeSource, "0012:0006"},
       {"openTarget", site::openTarget, "0013:0001"},
       {"writeHeader", site::writeHeader, "0013:0002"},
-      {"packLetter", site::packLetter, "0013:0003"},
+      {"packTargetLetter", site::packTargetLetter, "0013:0003"},
       {"writeLetter", site::writeLetter, "0013:0004"},
       {"closeTarget", site::closeTarget, "0013:0005"},
   };

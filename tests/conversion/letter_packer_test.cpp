@@ -105,6 +105,51 @@ TEST(PackLetter, StopsOnAPercentOrAGroupTooLarge) {
   EXPECT_EQ(raisedNumber([&] { packLetter(both, testPlace); }), 13);
 }
 
+// Where packLetter stops: the first "%", else the character at which a group's worth, each
+// character weighed by its place, reaches 2^32; and it refuses exactly those letters.
+TEST(PackRefusal, NamesTheErrorAndTheCharacterThatStopsThePacker) {
+  std::string exact = std::string(32, '0');  // 2^31 + 2 x 2^30 = 2^32 at its second character
+  exact[0] = '1';
+  exact[1] = '2';
+  const std::string below(32, '1');  // 2^31 + 2^30 + ... + 1: one short of 2^32
+  const struct {
+    std::string text;
+    std::optional<std::size_t> stop;
+    int error;
+  } cases[] = {
+      {std::string(128, '1'), std::nullopt, 0},
+      {std::string(96, '0') + below, std::nullopt, 0},
+      {std::string(32, '0') + exact + std::string(64, '0'), 33, 5},
+      {std::string(96, '0') + "2" + std::string(31, '0'), 96, 5},
+      {std::string(32, '9') + std::string(95, '0') + "%", 127, 13},  // the "%" wins
+      {"%", 0, 13},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<PackRefusal> refusal = packRefusal(c.text);
+    EXPECT_EQ(raisedNumber([&] { packLetter(c.text, testPlace); }), c.error);
+    ASSERT_EQ(refusal.has_value(), c.stop.has_value());
+    if (!refusal) continue;
+    EXPECT_EQ(refusal->character, *c.stop);
+    EXPECT_EQ(numberOf(refusal->error), c.error);
+  }
+  std::mt19937 random(20261225);
+  std::uniform_int_distribution<int> digit(0, 31);  // "0" or "1" alike, now and then a "2"
+  for (int round = 0; round < 2000; ++round) {
+    std::string letter(128, '0');
+    for (char& ch : letter) ch = static_cast<char>('0' + (digit(random) + 1) / 16);
+    const int raised = raisedNumber([&] { packLetter(letter, testPlace); });
+    const std::optional<PackRefusal> refusal = packRefusal(letter);
+    ASSERT_EQ(refusal ? numberOf(refusal->error) : 0, raised) << letter;
+  }
+}
+
+TEST(PackRefusal, ItsCauseInPlainWords) {
+  EXPECT_EQ(refusalCause(ErrorNumber::typeMismatch, "'"), "a '%' among its pixel characters");
+  EXPECT_EQ(refusalCause(ErrorNumber::illegalFunctionCall, "\""),
+            "a row group of 32 pixel characters worth 2^32 or more");
+}
+
 TEST(PackLetter, ReportsTheCallersPlace) {
   constexpr Location caller{0x0A3, 0x5};
   const auto error = raisedError([&] { packLetter("%", caller); });

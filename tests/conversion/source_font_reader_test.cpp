@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "conversion/font_layouts.h"
 #include "conversion/target_font_writer.h"
 #include "support/faulty_host.h"
 #include "support/reference.h"
@@ -14,6 +15,9 @@
 namespace korvane {
 namespace {
 
+using layout::headerLength;
+using layout::pfnLetterLength;
+using layout::pfnLetterOffset;
 using testing::FaultyHost;
 using testing::readFile;
 using testing::ScratchDir;
@@ -56,28 +60,28 @@ TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
     int letterCount;
   } cases[] = {
       {1, 1},
-      {8, 1},
-      {9, 1},
-      {10, 1},
-      {137, 1},
-      {138, 2},
-      {9 + 128 * 3, 3},
-      {9 + 128 * 3 + 1, 4},
-      {9 + 128 * 3 + 127, 4},
-      {9 + 128 * 255 + 1, 256},
-      {9 + 128 * 256, 256},
-      {9 + 128 * 256 + 1, 256},
+      {headerLength - 1, 1},
+      {headerLength, 1},
+      {headerLength + 1, 1},
+      {pfnLetterOffset(1), 1},
+      {pfnLetterOffset(1) + 1, 2},
+      {pfnLetterOffset(3), 3},
+      {pfnLetterOffset(3) + 1, 4},
+      {pfnLetterOffset(4) - 1, 4},
+      {pfnLetterOffset(255) + 1, 256},
+      {pfnLetterOffset(256), 256},
+      {pfnLetterOffset(256) + 1, 256},
       {100000, 256},
   };
   for (const auto& c : cases) {
     SourceFont font = readOfSize(c.size);
     EXPECT_EQ(font.letterCount, c.letterCount) << c.size;
     EXPECT_EQ(files.file(FileNumber{1}), nullptr);
-    const std::string bytes = numbered(c.size) + std::string(9 + 128 * 257, '\0');
-    EXPECT_EQ(font.header, bytes.substr(0, 9)) << c.size;
+    const std::string bytes = numbered(c.size) + std::string(pfnLetterOffset(257), '\0');
+    EXPECT_EQ(font.header, bytes.substr(0, headerLength)) << c.size;
     for (int i = 0; i < font.letterCount; ++i) {
       ASSERT_EQ(font.letters[static_cast<std::size_t>(i)],
-                bytes.substr(9 + 128 * static_cast<std::size_t>(i), 128))
+                bytes.substr(pfnLetterOffset(static_cast<std::size_t>(i)), pfnLetterLength))
           << c.size << " letter " << i;
     }
     EXPECT_TRUE(font.letters[static_cast<std::size_t>(font.letterCount)].empty()) << c.size;
@@ -92,15 +96,17 @@ TEST_F(SourceFontReaderTest, ReadsTheHeaderAndTheLettersTheSizeCovers) {
   EXPECT_TRUE(sourceFontOf("").header.empty());
 }
 
-// For every size S > 0 the count is min(256, max(1, ceil((S - 9) / 128))), and the converted
-// file holds the header and one packed letter more.
+// For every size S > 0 the count is min(256, max(1, ceil((S - header) / letter))), and the
+// converted file holds the header and one packed letter more.
 TEST_F(SourceFontReaderTest, TheLetterCountFollowsTheSize) {
   std::vector<std::size_t> sizes;
   for (std::size_t size = 1; size <= 700; ++size) sizes.push_back(size);
   std::mt19937 random(31);
-  std::uniform_int_distribution<std::size_t> anySize(701, 9 + 128 * 260);
+  std::uniform_int_distribution<std::size_t> anySize(701, pfnLetterOffset(260));
   for (int i = 0; i < 150; ++i) sizes.push_back(anySize(random));
-  for (std::size_t size : {32776u, 32777u, 32778u}) sizes.push_back(size);
+  for (std::size_t size :
+       {pfnLetterOffset(256) - 1, pfnLetterOffset(256), pfnLetterOffset(256) + 1})
+    sizes.push_back(size);
 
   for (std::size_t size : sizes) {
     writeFile(dir / "font.pfn", std::string(size, '1'));
@@ -110,7 +116,7 @@ TEST_F(SourceFontReaderTest, TheLetterCountFollowsTheSize) {
     ASSERT_EQ(font.letterCount, expected) << size;
     writeTargetFont(files, "font.cpf", font);
     ASSERT_EQ(std::filesystem::file_size(dir / "FONT.CPF"),
-              9 + 16 * (static_cast<std::uintmax_t>(expected) + 1))
+              layout::cpfLetterOffset(static_cast<std::size_t>(expected) + 1))
         << size;
   }
 }

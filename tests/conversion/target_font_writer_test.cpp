@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/font_layouts.h"
 #include "support/faulty_host.h"
 #include "support/places.h"
 #include "support/raised.h"
+#include "support/reference.h"
 #include "support/whole_run.h"
 
 namespace korvane {
@@ -12,7 +14,11 @@ namespace {
 
 using testing::testPlace;
 
+using layout::cpfLetterLength;
+using layout::cpfLetterOffset;
+using layout::headerLength;
 using testing::FaultyHost;
+using testing::headerOf;
 using testing::readFile;
 using testing::ScratchDir;
 using testing::writeFile;
@@ -35,20 +41,23 @@ class TargetFontWriterTest : public ::testing::Test {
 };
 
 TEST_F(TargetFontWriterTest, WritesTheHeaderAndOneLetterMoreThanTheCount) {
-  const SourceFont font = fontOf(
-      "HEADER789", {std::string(128, '1'), std::string(127, '0') + "1", std::string(128, '0')});
+  const SourceFont font =
+      fontOf(headerOf("HEADER789"),
+             {std::string(128, '1'), std::string(127, '0') + "1", std::string(128, '0')});
   writeTargetFont(files, "font.cpf", font);
   EXPECT_EQ(files.file(FileNumber{1}), nullptr);
-  EXPECT_EQ(readFile(dir / "FONT.CPF"),
-            "HEADER789" + std::string(16, '\xFF') + zeros(15) + "\x01" + zeros(16) + zeros(16));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"), headerOf("HEADER789") + std::string(16, '\xFF') +
+                                            zeros(15) + "\x01" + zeros(16) + zeros(16));
 }
 
 TEST_F(TargetFontWriterTest, AnEmptySourceWritesOneZeroLetterAfterTheHeadersPlace) {
   writeTargetFont(files, "font.cpf", SourceFont{});
-  EXPECT_EQ(readFile(dir / "FONT.CPF"), zeros(25));
-  writeFile(dir / "FONT.CPF", std::string(30, 'x'));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"), zeros(cpfLetterOffset(1)));
+  const std::size_t oldLength = cpfLetterOffset(1) + 5;
+  writeFile(dir / "FONT.CPF", std::string(oldLength, 'x'));
   writeTargetFont(files, "font.cpf", SourceFont{});
-  EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(9, 'x') + zeros(16) + std::string(5, 'x'));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"),
+            std::string(headerLength, 'x') + zeros(cpfLetterLength) + std::string(5, 'x'));
 }
 
 TEST_F(TargetFontWriterTest, ALetterThatFailsLeavesWhatCameBefore) {
@@ -62,11 +71,11 @@ TEST_F(TargetFontWriterTest, ALetterThatFailsLeavesWhatCameBefore) {
   for (const auto& c : cases) {
     writeFile(dir / "FONT.CPF", std::string(100, 'x'));
     const SourceFont font =
-        fontOf("HEADER789", {std::string(128, '1'), c.badLetter, std::string(128, '1')});
+        fontOf(headerOf("HEADER789"), {std::string(128, '1'), c.badLetter, std::string(128, '1')});
     EXPECT_EQ(testing::raisedNumber([&] { writeTargetFont(files, "font.cpf", font); }), c.number);
     files.closeFiles({}, testPlace);  // what the end does
-    EXPECT_EQ(readFile(dir / "FONT.CPF"),
-              "HEADER789" + std::string(16, '\xFF') + std::string(75, 'x'));
+    EXPECT_EQ(readFile(dir / "FONT.CPF"), headerOf("HEADER789") + std::string(16, '\xFF') +
+                                              std::string(100 - cpfLetterOffset(1), 'x'));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "conversion/font_layouts.h"
 #include "pfn_runner.h"
 
 namespace korvane::testing {
@@ -104,7 +105,8 @@ TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
                                        : "");
     const std::string cpf = convertWithKorvane(dir.path(), "font.pfn");
     const std::size_t letters = glyphs.size() / 16;
-    ASSERT_EQ(cpf, "KORVANE\x08\x10" + glyphs + std::string(16, '\0'));
+    const std::string header = readFile(dir / "font.pfn").substr(0, layout::headerLength);
+    ASSERT_EQ(cpf, header + glyphs + std::string(16, '\0'));
 
     writeFile(dir / "font.cpf", cpf);
     ASSERT_EQ(runPfn({"--psf", "font.cpf", "back.psf"}, dir.path()).exitStatus, 0);

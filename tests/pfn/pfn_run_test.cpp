@@ -5,12 +5,16 @@
 
 #include <random>
 
+#include "conversion/font_layouts.h"
 #include "pfn_runner.h"
+#include "support/reference.h"
 
 namespace korvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using layout::headerLength;
+using layout::pfnLetterOffset;
 
 const std::string tryHelp = "Try 'korvane-pfn --help' for more information.\n";
 
@@ -53,7 +57,7 @@ TEST(PfnRun, EachJobWritesTheGoldenFile) {
       {{"korvane.psf", "out.pfn"}, "out.pfn", korvaneOf256},
       {{"--first", "5", "korvane.psf", "out.pfn"},
        "out.pfn",
-       korvaneOf256.substr(0, 9) + korvaneOf256.substr(9 + 5 * 128)},
+       korvaneOf256.substr(0, headerLength) + korvaneOf256.substr(pfnLetterOffset(5))},
       {{"--sheet", "korvane.pfn"}, "", exampleFile("korvane.sheet")},
       {{"--sheet", "korvane.cpf", "out.sheet"}, "out.sheet", pfnData("korvane-cpf.sheet")},
       {{"--sheet", "wide.psf.gz"}, "", pfnData("wide.sheet")},
@@ -128,8 +132,9 @@ TEST(PfnRun, SheetToPfnToKorvaneToCpfAndBackComeOutTheSame) {
   // A console font of 16 x 8 glyphs: korvane's CPF holds the glyphs' bytes as they are.
   ASSERT_EQ(runPfn({"wide.psf", "wide.pfn"}, dir).exitStatus, 0);
   const std::string wide = pfnData("wide.psf");
-  EXPECT_EQ(convertWithKorvane(dir, "wide.pfn"),
-            "KORVANE\x10\x08" + wide.substr(32) + std::string(16, '\0'));
+  EXPECT_EQ(
+      convertWithKorvane(dir, "wide.pfn"),
+      readFile(dir / "wide.pfn").substr(0, headerLength) + wide.substr(32) + std::string(16, '\0'));
   // And that CPF back as a sheet, a PFN and a CPF again; and as a console font of 16 x 8.
   writeFile(dir / "wide.cpf", convertWithKorvane(dir, "wide.pfn"));
   ASSERT_EQ(runPfn({"--sheet", "--width", "16", "wide.cpf", "back.sheet"}, dir).exitStatus, 0);
@@ -159,7 +164,8 @@ TEST(PfnRun, GeneratedFontsGoThroughKorvaneAndBack) {
     ASSERT_EQ(runPfn({"font.psf", "font.pfn"}, dir.path()).exitStatus, 0);
     const std::string cpf = convertWithKorvane(dir.path(), "font.pfn");
     const std::size_t letters = std::min<std::size_t>(glyphs, 256);
-    EXPECT_EQ(cpf, "KORVANE\x08\x10" + bytes.substr(0, letters * 16) + std::string(16, '\0'));
+    EXPECT_EQ(cpf, readFile(dir / "font.pfn").substr(0, headerLength) +
+                       bytes.substr(0, letters * 16) + std::string(16, '\0'));
     writeFile(dir / "font.cpf", cpf);
     ASSERT_EQ(runPfn({"--psf", "font.cpf", "back.psf"}, dir.path()).exitStatus, 0);
     EXPECT_EQ(readFile(dir / "back.psf"),
@@ -175,12 +181,12 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
   Fonts fonts;
   const fs::path& dir = fonts.dir.path();
   fs::create_directory(dir / "fonts");
-  writeFile(dir / "bad.sheet",
-            "korvane-pfn sheet\nheader 00 00 00 00 00 00 00 00 00\n"
-            "letter 0\n...+....\n");
+  writeFile(dir / "bad.sheet", "korvane-pfn sheet\nheader " +
+                                   hexBytes(std::string(headerLength, '\0')) +
+                                   "\nletter 0\n...+....\n");
   writeFile(dir / "tiny.cpf", "KORV\x1b");
   writeFile(dir / "odd.pfn",
-            "KORVANE\x08\x10" + std::string(128, '1') + "0%" + std::string(126, '0'));
+            headerOf("KORVANE\x08\x10") + std::string(128, '1') + "0%" + std::string(126, '0'));
   writeFile(dir / "big.psf", psf2Font(std::string(128, '\x55'), 2, 16, 32));
   writeFile(dir / "broken.psf.gz", gzipped(pfnData("wide.psf")).substr(0, 30));
   const std::string old = "the old file\n";
@@ -196,7 +202,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
       {{"korvane.pfn", "out"},
        "korvane-pfn: korvane.pfn:1:1: not a sheet: its first line is not 'korvane-pfn sheet'\n"},
       {{"--sheet", "tiny.cpf", "out"},
-       "korvane-pfn: tiny.cpf: 5 bytes, shorter than the 9-byte header\n"},
+       "korvane-pfn: tiny.cpf: 5 bytes, shorter than the " + std::to_string(headerLength) +
+           "-byte header\n"},
       {{"--psf", "odd.pfn", "out"},
        "korvane-pfn: odd.pfn: letter 0x01 is one korvane cannot pack: a '%' among its pixel "
        "characters\n"},

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "conversion/font_layouts.h"
 #include "conversion/letter_packer.h"
 #include "conversion/source_font_reader.h"
 #include "pfn/console_font.h"
@@ -42,7 +43,7 @@ TEST(RoundTrip, PfnOfDigitsAndPercentToSheetToPfnGivesTheSameBytesAndTheSameShee
   std::mt19937 random(2026);
   const std::string pixels = "0000000011111111123456789%";
   for (int n = 0; n < fonts; ++n) {
-    std::string pfn = randomBytes(random, 9);
+    std::string pfn = randomBytes(random, layout::headerLength);
     const std::size_t letters = 1 + random() % 256;
     // Some fonts plain 0 and 1, as korvane takes them; others with every digit and "%".
     const std::size_t kinds = n % 2 == 0 ? 16 : pixels.size();
@@ -50,7 +51,7 @@ TEST(RoundTrip, PfnOfDigitsAndPercentToSheetToPfnGivesTheSameBytesAndTheSameShee
     const std::size_t width = std::size_t{8} << (random() % 3);
 
     FontRead read = readPfn(pfn);
-    ASSERT_EQ(read.leftOut, "");
+    ASSERT_EQ(read.leftOutNote, "");
     read.font.width = width;
     const std::string sheet = writeSheet(read.font);
     const PixelFont again = readSheet(sheet);
@@ -94,7 +95,7 @@ TEST(RoundTrip, CpfToConsoleFontHoldsTheCpfsLettersAndThePsf2Header) {
   std::mt19937 random(4121);
   for (int n = 0; n < fonts; ++n) {
     const std::size_t letters = 1 + random() % 257;
-    std::string cpf = randomBytes(random, 9 + letters * 16);
+    std::string cpf = randomBytes(random, layout::cpfLetterOffset(letters));
     const bool asKorvaneWrites = n % 3 != 0;
     if (asKorvaneWrites) cpf += std::string(16, '\0');
     const std::size_t width = std::size_t{8} << (random() % 3);
@@ -109,7 +110,7 @@ TEST(RoundTrip, CpfToConsoleFontHoldsTheCpfsLettersAndThePsf2Header) {
                           static_cast<std::uint32_t>(128 / width));
     ASSERT_EQ(psf.size(), 32 + glyphs * 16);
     EXPECT_EQ(psf.substr(0, 32), expectedHeader);
-    EXPECT_EQ(psf.substr(32, letters * 16), cpf.substr(9, letters * 16));
+    EXPECT_EQ(psf.substr(32, letters * 16), cpf.substr(layout::cpfLettersOffset, letters * 16));
     EXPECT_EQ(psf.substr(32 + letters * 16), std::string((glyphs - letters) * 16, '\0'));
   }
 }

@@ -5,10 +5,20 @@
 
 #include <string>
 
+#include "conversion/font_layouts.h"
+#include "support/reference.h"
+
 namespace korvane::pfn {
 namespace {
 
-const std::string top = "korvane-pfn sheet\nheader 4B 4F 52 56 41 4E 45 08 10\n";
+using layout::headerLength;
+
+// A sheet's header line of the first `count` bytes of a header of the layout's length.
+const std::string header = testing::headerOf("KORVANE\x08\x10");
+std::string headerLine(std::size_t count) {
+  return "header " + testing::hexBytes(header.substr(0, count));
+}
+const std::string top = "korvane-pfn sheet\n" + headerLine(headerLength) + "\n";
 const std::string clearRow = "........\n";
 std::string rows(int count, const std::string& row = clearRow) {
   std::string text;
@@ -17,19 +27,21 @@ std::string rows(int count, const std::string& row = clearRow) {
 }
 
 TEST(SheetReader, TakesCommentsBlanksLineEndsAndLettersInAnyOrder) {
+  // The header's first byte and its last in lower case and in one digit.
+  const std::string middle = testing::headerOf("ORVANE\x10").substr(0, headerLength - 2);
   const std::string sheet =
       "korvane-pfn sheet ; what follows\r\n"
       "; a comment line\n"
       "width   16\t\n"
       "\n"
-      "header 4b 4F 52 56 41 4E 45 10 8 ; lower case, one digit\n"
-      "letter 2\n" +
+      "header 4b " +
+      testing::hexBytes(middle) + " 8 ; lower case, one digit\n" + "letter 2\n" +
       rows(7, "................ \r\n") + "#..............# ; end\n" +
       "   ; a comment line with blanks before it\n"
       "letter 0x00\n" +
       rows(1, "0123456789%.#...\n") + rows(7, "................\n");
   const PixelFont font = readSheet(sheet);
-  EXPECT_EQ(font.header, std::string("KORVANE\x10\x08"));
+  EXPECT_EQ(font.header, "K" + middle + "\x08");
   EXPECT_EQ(font.width, 16u);
   ASSERT_EQ(font.letters.size(), 3u);
   EXPECT_EQ(font.letters[0], "0123456789%01000" + std::string(112, '0'));
@@ -47,6 +59,7 @@ TEST(SheetReader, TheWidthIsEightUnlessTheSheetSaysOtherwise) {
 }
 
 TEST(SheetReader, NamesTheLineAndColumnOfEachFault) {
+  const std::string headerBytes = std::to_string(headerLength);
   const struct {
     std::string sheet;
     std::size_t line;
@@ -56,17 +69,19 @@ TEST(SheetReader, NamesTheLineAndColumnOfEachFault) {
       {"", 1, 1, "not a sheet: its first line is not 'korvane-pfn sheet'"},
       {"\x01\x02\x03\x04", 1, 1, "not a sheet: its first line is not 'korvane-pfn sheet'"},
       {"korvane-pfn sheets\n", 1, 1, "not a sheet: its first line is not 'korvane-pfn sheet'"},
-      {"korvane-pfn sheet\nheader 4B 4F 52 56 41 4E 45 08\n", 2, 31,
-       "the header is 9 bytes, not 8"},
-      {"korvane-pfn sheet\nheader 4B 4F 52 56 41 4E 45 08 10 11\n", 2, 35,
-       "the header is 9 bytes, not 10"},
-      {"korvane-pfn sheet\nheader\n", 2, 7, "the header is 9 bytes, not 0"},
-      {"korvane-pfn sheet\nheader 4B 4F 52 56 41 4E 45 08 1G\n", 2, 32,
-       "'1G' is not a byte in hexadecimal (00 to FF)"},
-      {"korvane-pfn sheet\nheader 4B 4F 52 56 41 4E 45 08 100\n", 2, 32,
-       "'100' is not a byte in hexadecimal (00 to FF)"},
-      {top + "header 4B 4F 52 56 41 4E 45 08 10\n", 3, 1,
-       "a second header: the first is on line 2"},
+      // A header too short is found at the line's end; one too long at its first extra byte.
+      {"korvane-pfn sheet\n" + headerLine(headerLength - 1) + "\n", 2,
+       headerLine(headerLength - 1).size() + 1,
+       "the header is " + headerBytes + " bytes, not " + std::to_string(headerLength - 1)},
+      {"korvane-pfn sheet\n" + headerLine(headerLength) + " 11\n", 2,
+       headerLine(headerLength).size() + 2,
+       "the header is " + headerBytes + " bytes, not " + std::to_string(headerLength + 1)},
+      {"korvane-pfn sheet\nheader\n", 2, 7, "the header is " + headerBytes + " bytes, not 0"},
+      {"korvane-pfn sheet\n" + headerLine(headerLength - 1) + " 1G\n", 2,
+       headerLine(headerLength - 1).size() + 2, "'1G' is not a byte in hexadecimal (00 to FF)"},
+      {"korvane-pfn sheet\n" + headerLine(headerLength - 1) + " 100\n", 2,
+       headerLine(headerLength - 1).size() + 2, "'100' is not a byte in hexadecimal (00 to FF)"},
+      {top + headerLine(headerLength) + "\n", 3, 1, "a second header: the first is on line 2"},
       {top + "width 12\n", 3, 7, "the width is 8, 16 or 32 pixels, not '12'"},
       {top + "width\n", 3, 6, "a width line holds one width: 8, 16 or 32"},
       {top + "width 8 16\n", 3, 9, "a width line holds one width: 8, 16 or 32"},
@@ -74,7 +89,7 @@ TEST(SheetReader, NamesTheLineAndColumnOfEachFault) {
       {"korvane-pfn sheet\nletter 0\n", 2, 1, "the header comes before the first letter"},
       {top + "letter 0\n" + rows(16) + "width 16\n", 20, 1,
        "the width comes before the first letter"},
-      {top + "letter 0\n" + rows(16) + "header 4B 4F 52 56 41 4E 45 08 10\n", 20, 1,
+      {top + "letter 0\n" + rows(16) + headerLine(headerLength) + "\n", 20, 1,
        "the header comes before the first letter"},
       {top + "letter 256\n", 3, 8, "'256' is not a letter code: 0 to 255, or 0x00 to 0xFF"},
       {top + "letter 0x100\n", 3, 8, "'0x100' is not a letter code: 0 to 255, or 0x00 to 0xFF"},

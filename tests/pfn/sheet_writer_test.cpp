@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "conversion/font_layouts.h"
 #include "pfn/font_reading.h"
+#include "support/reference.h"
 
 namespace korvane::pfn {
 namespace {
@@ -56,7 +58,7 @@ TEST(SheetWriter, DrawsEveryOtherByteAsClearAndSaysWhereItWas) {
   // and the line ends are no pixels.
   std::string letter;
   for (int row = 0; row < 16; ++row) letter += "10000001\n";
-  const std::string pfn = std::string("KORVANE\x08\x10") + letter.substr(0, 128) + "1 x";
+  const std::string pfn = testing::headerOf("KORVANE\x08\x10") + letter.substr(0, 128) + "1 x";
   const FontRead read = readPfn(pfn);
   const std::string sheet = writeSheet(read.font);
   EXPECT_NE(sheet.find("\nletter 0x00\n"
@@ -77,8 +79,8 @@ TEST(SheetWriter, DrawsEveryOtherByteAsClearAndSaysWhereItWas) {
 }
 
 TEST(SheetWriter, SaysWhenTheEmptyLetterKorvaneAddsIsLeftOut) {
-  const FontRead read =
-      readCpf(std::string(9, 'H') + std::string(16, '\xff') + std::string(16, '\0'));
+  const FontRead read = readCpf(std::string(layout::headerLength, 'H') + std::string(16, '\xff') +
+                                std::string(16, '\0'));
   EXPECT_TRUE(read.font.addedLetterLeftOut);
   EXPECT_EQ(read.font.letters.size(), 1u);
   EXPECT_NE(writeSheet(read.font).find(

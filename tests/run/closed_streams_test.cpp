@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "conversion/call_sites.h"
+#include "support/reference.h"
 #include "support/transcript.h"
 #include "support/whole_run.h"
 
@@ -18,8 +19,9 @@ using testing::runProgram;
 using testing::ScratchDir;
 using testing::writeFile;
 
-const std::string source = "HEADER123" + std::string(128, '1');
-const std::string target = "HEADER123" + std::string(16, '\xFF') + std::string(16, '\0');
+const std::string source = testing::headerOf("HEADER123") + std::string(128, '1');
+const std::string target =
+    testing::headerOf("HEADER123") + std::string(16, '\xFF') + std::string(16, '\0');
 
 TEST(ClosedOutput, TheConversionStillRunsToItsEndWithStatusZero) {
   ScratchDir dir;

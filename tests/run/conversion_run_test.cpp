@@ -12,6 +12,7 @@
 #include <string>
 
 #include "conversion/call_sites.h"
+#include "conversion/font_layouts.h"
 #include "support/bound_socket.h"
 #include "support/read_only_mount.h"
 #include "support/reference.h"
@@ -22,10 +23,14 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
+using layout::cpfLetterOffset;
+using layout::headerLength;
+using layout::pfnLetterOffset;
 using testing::bannerText;
 using testing::countLines;
 using testing::dialog;
 using testing::expectedLetterCount;
+using testing::headerOf;
 using testing::hexBytes;
 using testing::newPrompt;
 using testing::oldPrompt;
@@ -36,6 +41,9 @@ using testing::RunOptions;
 using testing::runProgram;
 using testing::ScratchDir;
 using testing::writeFile;
+
+// The header of the sources below.
+const std::string header = headerOf("HEADER789");
 
 std::string answers(const std::string& source, const std::string& target) {
   return source + "\r\n" + target + "\r\n";
@@ -70,14 +78,16 @@ class ConversionRunTest : public ::testing::Test {
 };
 
 TEST_F(ConversionRunTest, ConvertsSourcesOfEverySize) {
-  std::vector<std::size_t> sizes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  for (std::size_t k : {1u, 2u, 255u, 256u}) sizes.push_back(9 + 128 * k);
-  for (auto [k, r] : {std::pair{1u, 1u}, {3u, 127u}, {255u, 64u}}) sizes.push_back(9 + 128 * k + r);
-  for (std::size_t size : {9u + 128u * 256u + 1u, 40000u}) sizes.push_back(size);
+  std::vector<std::size_t> sizes;
+  for (std::size_t size = 0; size <= headerLength; ++size) sizes.push_back(size);
+  for (std::size_t k : {1u, 2u, 255u, 256u}) sizes.push_back(pfnLetterOffset(k));
+  for (auto [k, r] : {std::pair{1u, 1u}, {3u, 127u}, {255u, 64u}})
+    sizes.push_back(pfnLetterOffset(k) + r);
+  for (std::size_t size : {pfnLetterOffset(256) + 1, std::size_t{40000}}) sizes.push_back(size);
 
   for (std::size_t size : sizes) {
     const std::string source =
-        std::string("HDR\x01\x02\xFF\0hd", 9) + randomPixels(size, unsigned(size));
+        headerOf(std::string("HDR\x01\x02\xFF\0hd", 9)) + randomPixels(size, unsigned(size));
     const std::string bytes = source.substr(0, size);
     writeFile(dir / "font.pfn", bytes);
     fs::remove(dir / "FONT.CPF");
@@ -101,12 +111,13 @@ TEST_F(ConversionRunTest, PacksTheExampleGroups) {
                               ones({8, 32}) + ones({16}) + "01111111011111110111111101111111" +
                               "10000000111111111111111111111111" + blanksAndLetters +
                               std::string(32 * 3 + 128, '1');
-  writeFile(dir / "examples.pfn", "123456789" + letters);
+  const std::string digits = headerOf("123456789");
+  writeFile(dir / "examples.pfn", digits + letters);
   auto result = run("examples.pfn", "examples.cpf");
   EXPECT_EQ(result.output, dialog("examples.pfn", "examples.cpf") + countLines(4));
   // clang-format off
   EXPECT_EQ(hexBytes(readFile(dir / "EXAMPLES.CPF"), ""),
-            "313233343536373839"
+            hexBytes(digits, "") +
             "00000000" "FFFFFFFF" "80000000" "00000001"
             "01000001" "00010000" "7F7F7F7F" "80FFFFFF"
             "80000001" "FFFFFFFF" "FFFFFFFF" "FFFFFFFF" +
@@ -124,29 +135,30 @@ TEST_F(ConversionRunTest, ALetterThatCannotBePackedStopsTheRun) {
   };
   for (const auto& c : cases) {
     const std::string good = std::string(64, '1') + std::string(64, '0');
-    writeFile(dir / "font.pfn", "HEADER789" + good + good + c.badLetter + good);
+    writeFile(dir / "font.pfn", header + good + good + c.badLetter + good);
     fs::remove(dir / "FONT.CPF");
     auto result = run("font.pfn", "font.cpf");
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.output, dialog("font.pfn", "font.cpf") + report(c.message, site::packLetter));
+    EXPECT_EQ(result.output,
+              dialog("font.pfn", "font.cpf") + report(c.message, site::packTargetLetter));
     EXPECT_EQ(readFile(dir / "FONT.CPF"),
-              convertedBytes("HEADER789" + good + good).substr(0, 9 + 32));
+              convertedBytes(header + good + good).substr(0, cpfLetterOffset(2)));
   }
 }
 
 TEST_F(ConversionRunTest, KeepsWhatAnExistingTargetHoldsBeyondTheWrittenBytes) {
-  const std::string source = "HEADER789" + randomPixels(128 * 2, 7);
+  const std::string source = header + randomPixels(128 * 2, 7);
   writeFile(dir / "font.pfn", source);
   const std::string old = randomPixels(500, 8);
   writeFile(dir / "font.cpf", old);
   auto result = run("FONT.PFN", "Font.Cpf");
   EXPECT_EQ(result.output, dialog("FONT.PFN", "Font.Cpf") + countLines(2));
-  EXPECT_EQ(readFile(dir / "font.cpf"), convertedBytes(source) + old.substr(9 + 16 * 3));
+  EXPECT_EQ(readFile(dir / "font.cpf"), convertedBytes(source) + old.substr(cpfLetterOffset(3)));
   EXPECT_FALSE(fs::exists(dir / "FONT.CPF"));
 }
 
 TEST_F(ConversionRunTest, ASourceConvertedIntoItself) {
-  const std::string source = "HEADER789" + randomPixels(128 * 3 + 5, 9);
+  const std::string source = header + randomPixels(128 * 3 + 5, 9);
   writeFile(dir / "font.pfn", source);
   auto result = run("font.pfn", "font.pfn");
   EXPECT_EQ(result.output, dialog("font.pfn", "font.pfn") + countLines(4));
@@ -159,11 +171,11 @@ TEST_F(ConversionRunTest, AMissingSourceIsCreatedAndConvertedAsEmpty) {
   EXPECT_EQ(result.output, dialog("nofont.pfn", "font.cpf") + countLines(0));
   EXPECT_EQ(readFile(dir / "NOFONT.PFN"), "");
   EXPECT_TRUE(fs::exists(dir / "NOFONT.PFN"));
-  EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(25, '\0'));
+  EXPECT_EQ(readFile(dir / "FONT.CPF"), std::string(cpfLetterOffset(1), '\0'));
 }
 
 TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
-  const std::string source = "HEADER789" + randomPixels(128, 10);
+  const std::string source = header + randomPixels(128, 10);
   const std::string converted = convertedBytes(source);
   writeFile(dir / "font.pfn", source);
   fs::create_directories(dir / "a" / "b");
@@ -222,7 +234,7 @@ TEST_F(ConversionRunTest, NamesAreFormedByTheNameRules) {
 }
 
 TEST_F(ConversionRunTest, DirectoriesAndMissingDirectories) {
-  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 11));
+  writeFile(dir / "font.pfn", header + randomPixels(128, 11));
   fs::create_directory(dir / "fonts");
   auto result = run("font.pfn", "fonts");
   EXPECT_EQ(result.output,
@@ -238,7 +250,7 @@ TEST_F(ConversionRunTest, DirectoriesAndMissingDirectories) {
 }
 
 TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
-  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128 * 4, 12));
+  writeFile(dir / "font.pfn", header + randomPixels(128 * 4, 12));
   auto result = run("font.pfn", "\\dev\\null");
   EXPECT_EQ(result.output, dialog("font.pfn", "\\dev\\null") + countLines(4));
   result = run("font.pfn", "/dev/full");
@@ -250,7 +262,7 @@ TEST_F(ConversionRunTest, CharacterDevicesAsTargets) {
 // alone, as another user may only, it does not wait for its other end: the run is bounded so that
 // a wait shows as a failure.
 TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
-  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 18));
+  writeFile(dir / "font.pfn", header + randomPixels(128, 18));
   ASSERT_EQ(mkfifo((dir / "PIPE.PFN").c_str(), 0644), 0);
   RunOptions bounded = withDir(dir.path());
   bounded.prefix = {"timeout", "--signal=KILL", "30"};
@@ -284,7 +296,7 @@ TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
 // A socket is as little a file as a pipe: as source or target it stops the run, and nothing is
 // made.
 TEST_F(ConversionRunTest, ASocketIsRefusedAsAPipeIs) {
-  writeFile(dir / "font.pfn", "HEADER789" + randomPixels(128, 19));
+  writeFile(dir / "font.pfn", header + randomPixels(128, 19));
   testing::BoundSocket socket(dir / "SOCK");
   ASSERT_TRUE(socket.bound());
   auto result = run("sock", "out.cpf");
@@ -302,7 +314,7 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
   RunOptions nobody = withDir(dir.path());
   nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   fs::permissions(dir.path(), fs::perms::all);
-  const std::string source = "HEADER789" + randomPixels(128 * 2, 13);
+  const std::string source = header + randomPixels(128 * 2, 13);
   writeFile(dir / "font.pfn", source);
   fs::permissions(dir / "font.pfn",
                   fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -332,7 +344,7 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   fs::permissions(dir.path(), fs::perms::all);
   const fs::path locked = dir / "locked";
   fs::create_directory(locked);
-  const std::string source = "HEADER789" + randomPixels(128 * 7, 16);
+  const std::string source = header + randomPixels(128 * 7, 16);
   writeFile(locked / "font.pfn", source);
   writeFile(locked / "A.PFN", source);
   const std::string old(300, 'x');
@@ -369,7 +381,7 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
 // Names that differ only in case: the folded spelling, else the typed one, else the one name that
 // matches; where several match and neither spelling is there, nothing is read, made or written.
 TEST_F(ConversionRunTest, NamesThatDifferOnlyInCase) {
-  const std::string source = "HEADER123" + randomPixels(128 * 3, 21);
+  const std::string source = header + randomPixels(128 * 3, 21);
   const std::string converted = convertedBytes(source);
   writeFile(dir / "FONT.PFN", source);
   writeFile(dir / "out.cpf", "mine\n");
@@ -423,7 +435,7 @@ TEST_F(ConversionRunTest, AFontOnAReadOnlyMedium) {
     if (std::getenv("CI") != nullptr && geteuid() == 0) FAIL() << medium.failure();
     GTEST_SKIP() << medium.failure();
   }
-  const std::string source = "HEADER789" + randomPixels(128 * 7, 17);
+  const std::string source = header + randomPixels(128 * 7, 17);
   writeFile(dir / "ro" / "font.pfn", source);
   const std::string old(200, 'o');
   writeFile(dir / "ro" / "OLD.CPF", old);
@@ -446,15 +458,15 @@ TEST_F(ConversionRunTest, AFontOnAReadOnlyMedium) {
 // A file-size limit stands in for a full disk: the bytes that went in stay. The output goes
 // through a pipe, out of the limit's reach.
 TEST_F(ConversionRunTest, AFullDiskStopsTheRunAndKeepsWhatWasWritten) {
-  const std::string source = "HEADER789" + randomPixels(128 * 100, 14);
+  const std::string source = header + randomPixels(128 * 100, 14);
   writeFile(dir / "font.pfn", source);
   const std::string converted = convertedBytes(source);
   struct Case {
     int limit;
     Location failingCall;
   } cases[] = {
-      {1000, site::writeLetter},        // a letter half written
-      {9 + 16 * 5, site::writeLetter},  // a letter refused whole
+      {1000, site::writeLetter},                     // a letter half written
+      {int(cpfLetterOffset(5)), site::writeLetter},  // a letter refused whole
       {5, site::writeHeader},
   };
   for (const auto& c : cases) {
@@ -525,10 +537,10 @@ TEST(ExampleFont, TheLayoutPagesWorkedExampleIsWhatKorvaneWrites) {
   const std::string page = readFile(fs::path(KORVANE_SOURCE_DIR) / "man" / "korvane-fonts.5");
   const std::string pfn = pageDump(page, "pfn");
   const std::string cpf = pageDump(page, "cpf");
-  ASSERT_EQ(pfn.size(), 137u);
-  ASSERT_EQ(cpf.size(), 41u);
-  EXPECT_EQ(pfn,
-            readFile(fs::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.pfn").substr(0, 137));
+  ASSERT_EQ(pfn.size(), pfnLetterOffset(1));
+  ASSERT_EQ(cpf.size(), cpfLetterOffset(2));
+  EXPECT_EQ(pfn, readFile(fs::path(KORVANE_SOURCE_DIR) / "examples" / "korvane.pfn")
+                     .substr(0, pfnLetterOffset(1)));
 
   ScratchDir dir;
   writeFile(dir / "one.pfn", pfn);

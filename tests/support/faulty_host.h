@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/host/posix_host_file_system.h"
+#include "files/host/posix/posix_host_file_system.h"
 
 namespace korvane::testing {
 

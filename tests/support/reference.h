@@ -18,8 +18,19 @@ namespace korvane::testing {
 // (at least one), at most 256.
 inline int expectedLetterCount(std::size_t size) {
   if (size == 0) return 0;
-  const std::size_t covered = size <= 9 ? 1 : (size - 9 + 127) / 128;
+  const std::size_t letterBytes = size - std::min(size, layout::pfnLettersOffset);
+  const std::size_t covered = std::max<std::size_t>(
+      1, (letterBytes + layout::pfnLetterLength - 1) / layout::pfnLetterLength);
   return static_cast<int>(std::min<std::size_t>(256, covered));
+}
+
+// A header of the layout's length made of `bytes`, repeated or cut to fit: `bytes` itself when
+// it has the header's length.
+inline std::string headerOf(std::string_view bytes) {
+  std::string header;
+  while (header.size() < layout::headerLength) header += bytes;
+  header.resize(layout::headerLength);
+  return header;
 }
 
 // Bytes as two upper-case hexadecimal digits each, with `separator` between them.

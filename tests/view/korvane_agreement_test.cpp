@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "conversion/font_layouts.h"
 #include "view/view_font.h"
 #include "view_runner.h"
 
@@ -36,7 +37,8 @@ TEST(KorvaneAgreement, TheExampleFontDrawsAlikeAsPfnAndAsTheCpfKorvaneWrites) {
 // weighs. Whatever korvane writes from it compares as the same.
 std::string randomPfn(std::mt19937& random) {
   std::string pfn;
-  const std::size_t headerBytes = random() % 20 == 0 ? random() % 10 : 9;
+  const std::size_t headerBytes =
+      random() % 20 == 0 ? random() % (layout::headerLength + 1) : layout::headerLength;
   for (std::size_t i = 0; i < headerBytes; ++i) pfn += static_cast<char>(random() % 256);
   const std::size_t letters = random() % 10 == 0 ? 250 + random() % 20 : random() % 40;
   const std::size_t tail = random() % 3 == 0 ? random() % 128 : 0;

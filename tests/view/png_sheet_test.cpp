@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "conversion/font_layouts.h"
 #include "toolkit/tool_failure.h"
 #include "view_runner.h"
 
@@ -122,7 +123,7 @@ TEST(PngSheet, TheImageReadBackHoldsExactlyTheLettersBitsAndTheLabels) {
 
   // A refused PFN letter is a pale cell.
   std::string pfn = testing::pfnFont(mixedLetters(3));
-  pfn[9 + 128 + 5] = '%';
+  pfn[layout::pfnLetterOffset(1) + 5] = '%';
   const FontFile pfnFile = FontFile::inMemory("p", pfn);
   const ViewFont refused = ViewFont::load(pfnFile, FontKind::pfn);
   writePng(dir / "refused.png", refused, {0, 2}, 2);

@@ -2,10 +2,14 @@
 // 2 on trouble.
 #include <gtest/gtest.h>
 
+#include "conversion/font_layouts.h"
 #include "view_runner.h"
 
 namespace korvane::testing {
 namespace {
+
+using layout::cpfLetterLength;
+using layout::cpfLetterOffset;
 
 class ViewCompare : public ::testing::Test {
  protected:
@@ -50,7 +54,7 @@ TEST_F(ViewCompare, APfnAndTheCpfKorvaneWritesFromItAreTheSame) {
 
 TEST_F(ViewCompare, ALetterThatDiffersIsShownSideBySide) {
   std::string changed = cpf_;
-  changed[9 + 16 * 3 + 4] ^= 0x01;  // letter 3, row 4, the rightmost pixel
+  changed[cpfLetterOffset(3) + 4] ^= 0x01;  // letter 3, row 4, the rightmost pixel
   writeFile(dir_ / "pixel.cpf", changed);
   const RunResult result = compare("font.pfn", "pixel.cpf");
   EXPECT_EQ(result.exitStatus, 1);
@@ -83,7 +87,7 @@ TEST_F(ViewCompare, TheHeaderAndTheCountsAreComparedToo) {
   EXPECT_EQ(headed.exitStatus, 1);
 
   // Without the empty letter korvane writes last, and with a piece of a letter after them.
-  writeFile(dir_ / "short.cpf", cpf_.substr(0, cpf_.size() - 16) + "abc");
+  writeFile(dir_ / "short.cpf", cpf_.substr(0, cpf_.size() - cpfLetterLength) + "abc");
   const RunResult shorter = compare("font.pfn", "short.cpf");
   EXPECT_NE(shorter.output.find("letter counts differ: A 8, B 7\n"), std::string::npos);
   EXPECT_NE(shorter.output.find("\nletter 07 (7): only in A\n"), std::string::npos);
@@ -92,7 +96,7 @@ TEST_F(ViewCompare, TheHeaderAndTheCountsAreComparedToo) {
   EXPECT_EQ(shorter.exitStatus, 1);
 
   // Two CPFs of different lengths.
-  writeFile(dir_ / "more.cpf", cpf_ + cpf_.substr(9));
+  writeFile(dir_ / "more.cpf", cpf_ + cpf_.substr(layout::cpfLettersOffset));
   const RunResult more = compare("OUT.CPF", "more.cpf");
   EXPECT_NE(more.output.find("\nletters 08 (8) to 0F (15): only in B\n"), std::string::npos)
       << more.output;
@@ -106,7 +110,7 @@ TEST_F(ViewCompare, AnOldLongerTargetKorvaneDidNotTruncateIsNamedSo) {
   convertWithKorvane(dir_.path(), pfnFont(std::vector<view::LetterBitmap>(256, {0x3C})), "big.cpf");
   const std::string one = pfnFont({{0x18, 0x18}});
   const std::string written = convertWithKorvane(dir_.path(), one, "big.cpf");
-  ASSERT_EQ(written.size(), 9u + 16 * 257);
+  ASSERT_EQ(written.size(), cpfLetterOffset(257));
   writeFile(dir_ / "one.pfn", one);
   const RunResult result = compare("one.pfn", "BIG.CPF");
   EXPECT_NE(result.output.find("\nB holds 4080 bytes after the last letter korvane writes: an old, "
@@ -127,7 +131,8 @@ TEST_F(ViewCompare, TroubleIsStatusTwo) {
       {{"font.pfn", "missing.cpf"}, "korvane-view: missing.cpf: No such file or directory\n"},
       {{"missing.pfn", "OUT.CPF"}, "korvane-view: missing.pfn: No such file or directory\n"},
       {{"font.pfn", "tiny.cpf"},
-       "korvane-view: tiny.cpf: 4 bytes, shorter than the 9-byte header\n"},
+       "korvane-view: tiny.cpf: 4 bytes, shorter than the " + std::to_string(layout::headerLength) +
+           "-byte header\n"},
       {{"font.pfn", "OUT.CPF", "--colour"},
        "korvane-view: unknown option '--colour'\n" +
            std::string("Try 'korvane-view --help' for more "

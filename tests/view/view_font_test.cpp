@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "conversion/font_layouts.h"
 #include "conversion/letter_packer.h"
 #include "conversion/source_font_reader.h"
 #include "view/sheet_layout.h"
@@ -12,6 +13,7 @@
 namespace korvane::view {
 namespace {
 
+using layout::headerLength;
 using testing::cpfFont;
 using testing::pfnFont;
 using testing::pfnLetter;
@@ -29,7 +31,7 @@ TEST(ViewFont, ACpfLetterIsItsBytesAndOnlyWholeLettersAreTaken) {
   ASSERT_EQ(cpf.letterCount, 2u);
   EXPECT_EQ(cpf.letter(0).rows, slash);
   EXPECT_TRUE(cpf.letter(1).empty());
-  EXPECT_EQ(cpf.leftOver, 3u);
+  EXPECT_EQ(cpf.leftOverBytes, 3u);
   EXPECT_EQ(cpf.letters(1, 5).size(), 1u);
 }
 
@@ -37,7 +39,7 @@ TEST(ViewFont, ACpfLetterIsItsBytesAndOnlyWholeLettersAreTaken) {
 // own reader reads the same bytes.
 TEST(ViewFont, APfnIsReadByKorvanesOwnRule) {
   std::string twoLetters = pfnFont({slash});
-  twoLetters += pfnLetter(slash).substr(0, 50);  // 187 bytes
+  twoLetters += pfnLetter(slash).substr(0, 50);
   std::vector<LetterBitmap> many(257, slash);
   many[256] = {};
   const struct {
@@ -51,7 +53,7 @@ TEST(ViewFont, APfnIsReadByKorvanesOwnRule) {
       {"a line end after the last letter", pfnFont({slash}) + "\n", 2, 127, 0, 1},
       {"CR LF between letters", testHeader + pfnLetter(slash) + "\r\n" + pfnLetter(slash), 3, 126,
        0, 2},
-      {"187 bytes", twoLetters, 2, 78, 0, 0},
+      {"a letter and 50 bytes", twoLetters, 2, 78, 0, 0},
       {"the header alone", testHeader, 1, 128, 0, 0},
       {"5 bytes", "KORVA", 1, 128, 0, 0},
       {"257 letters", pfnFont(many), 256, 0, 1, 0},
@@ -73,14 +75,14 @@ TEST(ViewFont, APfnIsReadByKorvanesOwnRule) {
           << i;
       EXPECT_EQ(font.letterText(i), korvane.letters[i]);
     }
-    EXPECT_EQ(font.letterPadding, c.padding);
-    EXPECT_EQ(font.leftOut, c.leftOut);
+    EXPECT_EQ(font.missingLetterBytes, c.padding);
+    EXPECT_EQ(font.unreadLetters, c.leftOut);
     EXPECT_EQ(font.strays.size(), c.strays);
-    EXPECT_EQ(font.leftOver, 0u);
+    EXPECT_EQ(font.leftOverBytes, 0u);
   }
   const ViewFont shortHeader = loaded(FontFile::inMemory("f", "KORVA"), FontKind::pfn);
-  EXPECT_EQ(shortHeader.header, std::string("KORVA\0\0\0\0", 9));
-  EXPECT_EQ(shortHeader.headerPadding, 4u);
+  EXPECT_EQ(shortHeader.header, "KORVA" + std::string(headerLength - 5, '\0'));
+  EXPECT_EQ(shortHeader.missingHeaderBytes, headerLength - 5);
 }
 
 TEST(ViewFont, StrayBytesAreFoundAtTheirPlaceAndWeighNothing) {
@@ -134,10 +136,10 @@ TEST(ViewFont, TheCpfKorvaneWritesEndsWithTheEmptyLetter) {
   ASSERT_EQ(written.letterCount, 3u);
   EXPECT_EQ(written.letter(1).rows, slash);
   EXPECT_TRUE(written.letter(2).empty());
-  // An empty source writes no header: a new file's first 9 bytes are zero bytes.
+  // An empty source writes no header: a new file's header is zero bytes.
   const FontFile empty = FontFile::inMemory("e", "");
   const ViewFont fromEmpty = loaded(empty, FontKind::pfn).cpfKorvaneWrites();
-  EXPECT_EQ(fromEmpty.header, std::string(9, '\0'));
+  EXPECT_EQ(fromEmpty.header, std::string(headerLength, '\0'));
   EXPECT_EQ(fromEmpty.letterCount, 1u);
 }
 

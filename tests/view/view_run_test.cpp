@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "conversion/font_layouts.h"
 #include "version.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"
@@ -20,6 +21,7 @@ std::string golden(const std::string& name) {
 }
 
 const std::string tryHelp = "Try 'korvane-view --help' for more information.\n";
+const std::string headerBytes = std::to_string(layout::headerLength) + "-byte header";
 
 TEST(ViewRun, TheExampleFontsDrawAsTheGoldenSheets) {
   const struct {
@@ -66,8 +68,10 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
   } cases[] = {
       {{"missing.cpf"}, "korvane-view: missing.cpf: No such file or directory\n", ""},
       {{"fonts"}, "korvane-view: fonts: Is a directory\n", ""},
-      {{"tiny.cpf"}, "korvane-view: tiny.cpf: 5 bytes, shorter than the 9-byte header\n", ""},
-      {{"empty.cpf"}, "korvane-view: empty.cpf: 0 bytes, shorter than the 9-byte header\n", ""},
+      {{"tiny.cpf"}, "korvane-view: tiny.cpf: 5 bytes, shorter than the " + headerBytes + "\n", ""},
+      {{"empty.cpf"},
+       "korvane-view: empty.cpf: 0 bytes, shorter than the " + headerBytes + "\n",
+       ""},
       {{"empty.pfn"},
        "korvane-view: empty.pfn: an empty file, of which korvane reads no letter\n",
        ""},
@@ -132,13 +136,13 @@ TEST(ViewRun, ADrawingThatCannotBeWrittenIsAFailure) {
 
 TEST(ViewRun, HeaderBytesCannotDriveTheTerminal) {
   ScratchDir dir;
-  writeFile(dir / "sly.cpf", std::string("\x1b]0;x\x07\x1b[2", 9) + std::string(16, '\xFF'));
+  const std::string sly = headerOf(std::string("\x1b]0;x\x07\x1b[2", 9));
+  writeFile(dir / "sly.cpf", sly + std::string(16, '\xFF'));
   const RunResult result = runView({"sly.cpf"}, dir.path());
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_EQ(result.output.find('\x1b'), std::string::npos);
   EXPECT_EQ(result.output.find('\x07'), std::string::npos);
-  EXPECT_NE(result.output.find("header: 1B 5D 30 3B 78 07 1B 5B 32  .]0;x..[2\n"),
-            std::string::npos)
+  EXPECT_NE(result.output.find("header: " + shownHeader(sly) + "\n"), std::string::npos)
       << result.output;
 }
 
@@ -198,8 +202,8 @@ TEST(ViewRun, APfnIsDrawnAsKorvaneReadsItWithNotesUnderTheSheet) {
   std::string many = pfnFont(std::vector<view::LetterBitmap>(257, {0x18}));
   writeFile(dir / "many.pfn", many);
   std::string bad = pfnFont({{}, {}, {}});
-  bad[9 + 128 + 5] = '%';
-  bad.replace(9 + 256 + 64, 32, std::string(32, '9'));
+  bad[layout::pfnLetterOffset(1) + 5] = '%';
+  bad.replace(layout::pfnLetterOffset(2) + 64, 32, std::string(32, '9'));
   writeFile(dir / "bad.pfn", bad);
   // Without an extension, the content tells the kind.
   writeFile(dir / "noname", pfn + "\n");

@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "support/reference.h"
 #include "support/whole_run.h"
 #include "view/view_font.h"
 
@@ -19,10 +21,18 @@ RunResult runView(const std::vector<std::string>& arguments,
 
 /// Fonts made to measure: a header, and letters given as 16 row bytes each, the most
 /// significant bit the leftmost pixel.
-inline const std::string testHeader = std::string("TESTFONT") + '\x7F';
+inline const std::string testHeader = headerOf(std::string("TESTFONT") + '\x7F');
 std::string pfnLetter(const view::LetterBitmap& rows);
 std::string pfnFont(const std::vector<view::LetterBitmap>& letters);
 std::string cpfFont(const std::vector<view::LetterBitmap>& letters);
+
+/// A header as a drawing shows it: its bytes as hexadecimal digits, then as text, a dot for
+/// each byte that is not printable ASCII.
+inline std::string shownHeader(std::string_view header) {
+  std::string text;
+  for (char ch : header) text += ch >= ' ' && ch <= '~' ? ch : '.';
+  return hexBytes(header) + "  " + text;
+}
 
 /// The example font that korvane's README converts, and the CPF it makes of it.
 std::filesystem::path examplePath(const std::string& name);

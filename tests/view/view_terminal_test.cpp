@@ -63,7 +63,7 @@ TEST_F(ViewTerminal, TheSheetFillsTheWidthWithHalfBlockLetters) {
     ASSERT_TRUE(session.waitFinished()) << session.screenDump();
     EXPECT_EQ(session.exitStatus(), "0\n");
     std::vector<std::string> expected = {"CPF, 20 letters of 16 bytes",
-                                         "header: 54 45 53 54 46 4F 4E 54 7F  TESTFONT."};
+                                         "header: " + shownHeader(testHeader)};
     // Each row of the sheet: a blank row, the numbers, eight rows of text of the letters.
     for (std::size_t first = 0; first < 20; first += c.perRow) {
       const std::size_t count = std::min<std::size_t>(c.perRow, 20 - first);

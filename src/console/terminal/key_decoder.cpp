@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "console/terminal/key_chords.h"
+
 // The CSI (ESC [) and SS3 (ESC O) forms of xterm, VT220, rxvt, the Linux console, screen and tmux
 // for the arrows, Home, End, Ins, Del, PgUp, PgDn, F1 to F12 and Shift+Tab, with xterm's modifier
 // parameter (;2 Shift, ;3 Alt, ;5 Ctrl and their sums), rxvt's $ ^ @ finals and lower-case
@@ -21,20 +23,23 @@ constexpr int alt = 2;
 constexpr int ctrl = 4;
 constexpr int meta = 8;
 
-// The keys a sequence can name before its modifiers are applied.
-// clang-format off
-enum class Base {
-  up, down, right, left, home, end, insert, del, pageUp, pageDown, backTab, enter,
-  function,        // F1 to F12, with its number
-  shiftedFunction, // F13 to F20 of VT220 keyboards, which rxvt and others send for Shift+F3 on
-  none,            // a well-formed sequence that names nothing the editor knows
+// What a sequence names before its modifiers are applied.
+enum class Kind {
+  named,            // one of the keyboard's named keys
+  function,         // F1 to F12, with its number
+  shiftedFunction,  // F13 to F20 of VT220 keyboards, which rxvt and others send for Shift+F3 on
+  none,             // a well-formed sequence that names nothing the editor knows
 };
-// clang-format on
 
 struct Named {
-  Base base = Base::none;
+  Kind kind = Kind::none;
+  NamedKey key = NamedKey::up;
   int number = 0;  // of a function key
 };
+
+constexpr Named named(NamedKey key) { return {Kind::named, key}; }
+constexpr Named function(int number) { return {Kind::function, NamedKey::up, number}; }
+constexpr Named shiftedFunction{Kind::shiftedFunction};
 
 Key byteKey(unsigned char byte) {
   switch (byte) {
@@ -45,51 +50,36 @@ Key byteKey(unsigned char byte) {
   }
 }
 
-// The key with its modifiers, as the editor's table has it. Shift alone changes none of the
-// editing keys; with Ctrl the table has Ctrl+Left, Ctrl+Right, Ctrl+End, Ctrl+Home, Ctrl+PgUp and
-// Ctrl+PgDn, and any other combination (Alt+Left, Ctrl+Up, Ctrl+Del, ...) means nothing to it.
-std::optional<Key> withModifiers(Named named, int modifiers) {
-  if (named.base == Base::function) {
-    if (named.number < 1 || named.number > 12) return std::nullopt;
-    return modifiers == 0 ? key::f1 + named.number - 1 : key::modifiedFunctionKey;
+// The key with its modifiers, as the editor's table has it (chordKey).
+std::optional<Key> withModifiers(Named sequence, int modifiers) {
+  const Modifiers held{(modifiers & shift) != 0, (modifiers & ctrl) != 0,
+                       (modifiers & (alt | meta)) != 0};
+  switch (sequence.kind) {
+    case Kind::named: return chordKey(sequence.key, held);
+    case Kind::function:
+      if (sequence.number < 1 || sequence.number > 12) return std::nullopt;
+      return functionKey(sequence.number, held);
+    case Kind::shiftedFunction: return key::modifiedFunctionKey;
+    case Kind::none: return std::nullopt;
   }
-  if (named.base == Base::shiftedFunction) return key::modifiedFunctionKey;
-  if (named.base == Base::backTab) {
-    return modifiers & (ctrl | alt | meta) ? std::nullopt : std::optional{key::shiftTab};
-  }
-  if (modifiers & (alt | meta)) return std::nullopt;
-  bool withCtrl = (modifiers & ctrl) != 0;
-  switch (named.base) {
-    case Base::up: return withCtrl ? std::nullopt : std::optional{key::up};
-    case Base::down: return withCtrl ? std::nullopt : std::optional{key::down};
-    case Base::right: return withCtrl ? key::ctrlRight : key::right;
-    case Base::left: return withCtrl ? key::ctrlLeft : key::left;
-    case Base::home: return withCtrl ? key::ctrlHome : key::home;
-    case Base::end: return withCtrl ? key::ctrlEnd : key::end;
-    case Base::pageUp: return withCtrl ? key::ctrlPageUp : key::pageUp;
-    case Base::pageDown: return withCtrl ? key::ctrlPageDown : key::pageDown;
-    case Base::insert: return withCtrl ? std::nullopt : std::optional{key::insert};
-    case Base::del: return withCtrl ? std::nullopt : std::optional{key::del};
-    case Base::enter: return withCtrl ? std::nullopt : std::optional{key::enter};
-    default: return std::nullopt;
-  }
+  return std::nullopt;
 }
 
 // ESC [ <number> ~ and rxvt's ESC [ <number> $ ^ @.
 // clang-format off
 Named tildeKey(int number) {
   switch (number) {
-    case 1: case 7: return {Base::home};
-    case 2: return {Base::insert};
-    case 3: return {Base::del};
-    case 4: case 8: return {Base::end};
-    case 5: return {Base::pageUp};
-    case 6: return {Base::pageDown};
-    case 11: case 12: case 13: case 14: case 15: return {Base::function, number - 10};
-    case 17: case 18: case 19: case 20: case 21: return {Base::function, number - 11};
-    case 23: case 24: return {Base::function, number - 12};
+    case 1: case 7: return named(NamedKey::home);
+    case 2: return named(NamedKey::insert);
+    case 3: return named(NamedKey::del);
+    case 4: case 8: return named(NamedKey::end);
+    case 5: return named(NamedKey::pageUp);
+    case 6: return named(NamedKey::pageDown);
+    case 11: case 12: case 13: case 14: case 15: return function(number - 10);
+    case 17: case 18: case 19: case 20: case 21: return function(number - 11);
+    case 23: case 24: return function(number - 12);
     case 25: case 26: case 28: case 29: case 31: case 32: case 33: case 34:
-      return {Base::shiftedFunction};
+      return shiftedFunction;
     default: return {};
   }
 }
@@ -99,17 +89,17 @@ Named tildeKey(int number) {
 // clang-format off
 Named letterKey(char final) {
   switch (final) {
-    case 'A': case 'a': return {Base::up};
-    case 'B': case 'b': return {Base::down};
-    case 'C': case 'c': return {Base::right};
-    case 'D': case 'd': return {Base::left};
-    case 'H': return {Base::home};
-    case 'F': return {Base::end};
-    case 'Z': return {Base::backTab};
-    case 'P': return {Base::function, 1};
-    case 'Q': return {Base::function, 2};
-    case 'R': return {Base::function, 3};
-    case 'S': return {Base::function, 4};
+    case 'A': case 'a': return named(NamedKey::up);
+    case 'B': case 'b': return named(NamedKey::down);
+    case 'C': case 'c': return named(NamedKey::right);
+    case 'D': case 'd': return named(NamedKey::left);
+    case 'H': return named(NamedKey::home);
+    case 'F': return named(NamedKey::end);
+    case 'Z': return named(NamedKey::backTab);
+    case 'P': return function(1);
+    case 'Q': return function(2);
+    case 'R': return function(3);
+    case 'S': return function(4);
     default: return {};
   }
 }
@@ -144,8 +134,7 @@ std::optional<Key> csiKey(std::string_view body, int extra) {
   char final = body.back();
   std::string_view params = body.substr(0, body.size() - 1);
   if (params == "[") {  // the Linux console's F1 to F5: ESC [ [ A .. E
-    if (final >= 'A' && final <= 'E')
-      return withModifiers({Base::function, final - 'A' + 1}, extra);
+    if (final >= 'A' && final <= 'E') return withModifiers(function(final - 'A' + 1), extra);
     return std::nullopt;
   }
   std::vector<int> numbers;
@@ -169,7 +158,8 @@ std::optional<Key> ss3Key(std::string_view body, int extra) {
   std::vector<int> numbers;
   if (!parameters(body.substr(0, body.size() - 1), numbers)) return std::nullopt;
   int modifiers = body.size() > 1 ? modifierBits(numbers, 0) : 0;
-  if (final == 'M') return withModifiers({Base::enter}, modifiers | extra);  // keypad Enter
+  // The keypad's Enter in application mode.
+  if (final == 'M') return withModifiers(named(NamedKey::keypadEnter), modifiers | extra);
   // rxvt's Ctrl with an arrow is the lower-case letter.
   int rxvtCtrl = final >= 'a' && final <= 'd' ? ctrl : 0;
   return withModifiers(letterKey(final), modifiers | rxvtCtrl | extra);

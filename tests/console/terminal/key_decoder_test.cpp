@@ -55,6 +55,7 @@ TEST(KeyDecoder, NamesTheKeysOfEveryTerminal) {
       {"\x1b[11^\x1b[11@\x1b[24$", {key::modifiedFunctionKey, key::modifiedFunctionKey, key::modifiedFunctionKey}},
       // Shift+Tab
       {"\x1b[Z", {key::shiftTab}},
+      {"\x1b[1;2Z\x1b[1;5Z\x1b[1;6Z\x1b[1;3Z", {key::shiftTab}},  // Ctrl and Alt make nothing of it
       // function keys: xterm SS3 and CSI, VT220 and rxvt, the Linux console
       {"\x1bOP\x1bOQ\x1bOR\x1bOS", {key::f1, key::f1 + 1, key::f1 + 2, key::f1 + 3}},
       {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~", {key::f1, key::f1 + 1, key::f1 + 2, key::f1 + 3, key::f1 + 4}},
