@@ -46,4 +46,20 @@ foreach(file IN ITEMS ${CMAKE_INSTALL_MANDIR}/man5/korvane-fonts.5
     message(FATAL_ERROR "missing ${PREFIX}/${file}")
   endif()
 endforeach()
+
+# The README's command that takes an installation away, from the build's install_manifest.txt,
+# run on this one: nothing of it may be left.
+file(STRINGS ${SOURCE_DIR}/README.md removal REGEX "^    xargs .*install_manifest.txt")
+if(NOT removal)
+  message(FATAL_ERROR "no command in the README takes an installation away")
+endif()
+string(STRIP "${removal}" removal)
+string(REPLACE "build/release" "${BUILD_DIR}" removal "${removal}")
+string(REPLACE "/usr/local" "${PREFIX}" removal "${removal}")
+execute_process(COMMAND bash -euc "${removal}" RESULT_VARIABLE failed)
+file(GLOB_RECURSE left LIST_DIRECTORIES true ${PREFIX}/*)
+list(FILTER left EXCLUDE REGEX "^${PREFIX}/(bin|share|share/man|share/man/man[15]|share/doc)$")
+if(failed OR left)
+  message(FATAL_ERROR "the README's removal (${failed}) leaves ${left}")
+endif()
 file(REMOVE_RECURSE ${PREFIX})

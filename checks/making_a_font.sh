@@ -3,8 +3,9 @@
 # the sheet it shows is the one korvane-pfn writes, the steps make a CPF of the example's
 # letters and the box, the console font holds the CPF's letters as its glyphs, and the mistake
 # it shows gets the message it shows.
-# Usage: making_a_font.sh KORVANE KORVANE_PFN KORVANE_VIEW SOURCE_DIR
+# Usage: making_a_font.sh KORVANE KORVANE_PFN KORVANE_VIEW SOURCE_DIR FONT_LAYOUT
 set -euo pipefail
+source "$5"  # header_length, cpf_letter_length
 bin=$(mktemp -d)
 scratch=$(mktemp -d)
 trap 'rm -rf "$bin" "$scratch"' EXIT
@@ -40,14 +41,15 @@ cmp <(head -c "$(wc -c < korvane.sheet)" mine.sheet) korvane.sheet
 # full row), the empty letter.
 box=$(printf '\\377'; for _ in $(seq 14); do printf '\\201'; done; printf '\\377')
 expected=$scratch/expected.cpf
-{ head -c $((9 + 7 * 16)) "$source_dir/examples/korvane-expected.cpf"; printf "$box"
-  head -c 16 /dev/zero; } > "$expected"
+{ head -c $((header_length + 7 * cpf_letter_length)) "$source_dir/examples/korvane-expected.cpf"
+  printf "$box"; head -c "$cpf_letter_length" /dev/zero; } > "$expected"
 cmp MINE.CPF "$expected"
 
 # The console font: a PSF2 header of 256 glyphs of 16 bytes, 8 wide and 16 high, then the
 # CPF's eight letters and 248 empty glyphs.
 { printf '\x72\xb5\x4a\x86\0\0\0\0\x20\0\0\0\0\0\0\0\0\x01\0\0\x10\0\0\0\x10\0\0\0\x08\0\0\0'
-  tail -c +10 "$expected" | head -c $((8 * 16)); head -c $((248 * 16)) /dev/zero; } \
+  tail -c +$((header_length + 1)) "$expected" | head -c $((8 * cpf_letter_length))
+  head -c $((248 * 16)) /dev/zero; } \
   > "$scratch/expected.psf"
 cmp mine.psf "$scratch/expected.psf"
 

@@ -2,10 +2,11 @@
 # Runs the README's recipe for converting many fonts, as it is written there, on a directory of
 # example fonts (one broken, one with a name too long), and checks that it prints what the README
 # says it prints and that the fonts it reports as converted are right.
-# Usage: many_fonts_recipe.sh KORVANE SOURCE_DIR
+# Usage: many_fonts_recipe.sh KORVANE SOURCE_DIR FONT_LAYOUT
 set -euo pipefail
 korvane=$(realpath "$1")
 source_dir=$(realpath "$2")
+source "$3"  # header_length, pfn_letter_length
 
 # The section's fenced blocks: the first is the recipe, the second what it prints.
 block() {
@@ -23,7 +24,8 @@ mkdir "$scratch/bin" "$scratch/fonts"
 ln -s "$korvane" "$scratch/bin/korvane"
 cp "$source_dir/examples/korvane.pfn" "$scratch/fonts/a.pfn"
 # A letter whose pixels are 9s cannot be packed into its 16 bytes.
-{ printf 'HEADER-9B'; printf '%0128d' 0 | tr 0 9; } >"$scratch/fonts/b.pfn"
+{ head -c "$header_length" /dev/zero | tr '\0' H; printf "%0${pfn_letter_length}d" 0 | tr 0 9; } \
+  >"$scratch/fonts/b.pfn"
 cp "$source_dir/examples/korvane.pfn" "$scratch/fonts/longfontname.pfn"
 
 actual=$(cd "$scratch/fonts" && PATH="$scratch/bin:$PATH" bash -c "$recipe")

@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# The README's two set-up commands, as written there, in a fresh copy of the tree and in one
+# The README's two set-up commands, as written there, in a fresh clone of the checkout and in one
 # shell: the start command, the test command, and the start command again, so that each runs
-# after the other. The converter's answers come from a pipe; it must convert the example font.
-# Usage: setup_commands.sh SOURCE_DIR
+# after the other. The converter's answers come from a pipe; it must convert the example font,
+# and the clone must show git nothing new afterwards.
+#
+# Without a user, root runs them in a clone inside a directory that only root may enter. With
+# one, that user runs them in a clone in its home, which is made mode 750 as a user's home often
+# is; the user is made (useradd) where it is missing. The test command prints as it goes.
+# Usage: setup_commands.sh SOURCE_DIR [USER]
 set -euo pipefail
 source_dir=$(realpath "$1")
+user=${2:-}
 readme=$source_dir/README.md
 
 # The indented command after the line that introduces it.
@@ -16,32 +22,43 @@ start=$(command_after 'Build and start the converter in `examples/`, where the e
 test=$(command_after 'Build and pass every test:')
 [[ -n $start && -n $test ]] || { echo "no set-up commands found in the README" >&2; exit 1; }
 
-copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
-# As a clone would be: other users may reach it, as the tests that run a program as another user
-# need.
-chmod 755 "$copy"
-# A fresh copy: what git keeps or would keep, and none of the build's output.
-if git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  (cd "$source_dir" && git ls-files -z --cached --others --exclude-standard |
-     xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$copy"
+if [[ -z $user ]]; then
+  place=$(mktemp -d)  # mode 700
 else
-  cp -a "$source_dir/." "$copy"
-  rm -rf "$copy/build"
+  id "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
+  place=$(getent passwd "$user" | cut -d: -f6)
+  mkdir -p "$place"
+  chown "$user:" "$place"
+  chmod 750 "$place"
+fi
+clone=$place/korvane
+files=("$clone" "$place"/{answers,start-1,start-2,left}.txt "$place/setup.sh")
+rm -rf "${files[@]}"
+trap 'rm -rf "${files[@]}"; [[ -n $user ]] || rmdir "$place"' EXIT
+git clone --quiet --no-hardlinks "$source_dir" "$clone"
+printf 'korvane.pfn\r\nkorvane.cpf\r\n' > "$place/answers.txt"
+
+# One script, not a pipeline, which would run each command in a shell of its own: a `cd` of one
+# command stays for the next, as when a user types them.
+cat > "$place/setup.sh" <<END
+cd '$clone'
+{ $start; } < '$place/answers.txt' > '$place/start-1.txt'
+{ $test; }
+{ $start; } < '$place/answers.txt' > '$place/start-2.txt'
+git status --porcelain --untracked-files=all > '$place/left.txt'
+END
+if [[ -z $user ]]; then
+  bash -euo pipefail "$place/setup.sh"
+else
+  chown -R "$user:" "$clone" "$place/answers.txt" "$place/setup.sh"
+  runuser --login "$user" -c "bash -euo pipefail '$place/setup.sh'"
 fi
 
-printf 'korvane.pfn\r\nkorvane.cpf\r\n' > "$copy/answers.txt"
-# The copy's own test run leaves this check out, so that it does not run itself again.
-export KORVANE_SETUP_COPY=1
-cd "$copy"
-# Not in a pipeline, which would run each command in a shell of its own: a `cd` of one command
-# stays for the next, as when a user types them.
-bash -euo pipefail -c "
-  { $start; } < '$copy/answers.txt' > '$copy/start-1.txt'
-  { $test; } > '$copy/test.txt' 2>&1 || { tail -n 40 '$copy/test.txt' >&2; exit 1; }
-  { $start; } < '$copy/answers.txt' > '$copy/start-2.txt'
-"
 for run in start-1.txt start-2.txt; do
-  grep -q '7 Letters converted' "$run" || { echo "$run: no conversion:" >&2; cat "$run" >&2; exit 1; }
+  grep -q '7 Letters converted' "$place/$run" ||
+    { echo "$run: no conversion:" >&2; cat "$place/$run" >&2; exit 1; }
 done
-cmp examples/KORVANE.CPF examples/korvane-expected.cpf
+cmp "$clone/examples/KORVANE.CPF" "$clone/examples/korvane-expected.cpf"
+[[ ! -s $place/left.txt ]] ||
+  { echo "the set-up commands left what git shows:" >&2; cat "$place/left.txt" >&2; exit 1; }
+echo "the set-up commands pass in $clone${user:+ as $user}"

@@ -2,20 +2,21 @@
 # Whole runs of the built program with both streams redirected, each under valgrind's memcheck:
 # no invalid access, no use of undefined values, no leak, no file left open at the end, and the
 # exit status 0 that every end gives.
-# Usage: valgrind_runs.sh VALGRIND KORVANE
+# Usage: valgrind_runs.sh VALGRIND KORVANE FONT_LAYOUT
 set -euo pipefail
 source "$(dirname "$0")/memcheck_judge.sh"
 valgrind=$1
 korvane=$(realpath "$2")
+source "$3"  # header_length, pfn_letter_length
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A font of $1 letters: a 9-byte header and 128 pixel characters a letter.
+# A font of $1 letters: the header, then the pixel characters of each letter.
 font() {
-  printf 'HEADER-9B'
+  head -c "$header_length" /dev/zero | tr '\0' H
   for ((i = 0; i < $1; ++i)); do
-    printf '%0128d' 0 | tr 0 "$((i % 2))"
+    printf "%0${pfn_letter_length}d" 0 | tr 0 "$((i % 2))"
   done
 }
 

@@ -2,35 +2,39 @@
 # Runs of the built korvane-view under valgrind's memcheck, from a good sheet and image to bad
 # input: no invalid access, no use of undefined values, no leak, no file left open, and the
 # expected exit status.
-# Usage: valgrind_view_runs.sh VALGRIND KORVANE_VIEW EXAMPLES
+# Usage: valgrind_view_runs.sh VALGRIND KORVANE_VIEW EXAMPLES KORVANE
 set -euo pipefail
 source "$(dirname "$0")/memcheck_judge.sh"
 valgrind=$1
 view=$(realpath "$2")
 examples=$(realpath "$3")
+korvane=$(realpath "$4")
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp "$examples/korvane.pfn" "$examples/korvane-expected.cpf" "$scratch"
+cp "$examples/korvane.pfn" "$scratch"
 cd "$scratch"
+# The CPF korvane writes of the example, in the layout the build defines.
+printf 'korvane.pfn\r\nkorvane.cpf\r\n' | "$korvane" >/dev/null
 printf 'KORV' >tiny.cpf
-{ cat korvane-expected.cpf; printf 'abc'; } >odd.cpf
+{ cat KORVANE.CPF; printf 'abc'; } >odd.cpf
 
 run() { memcheck_run "$valgrind" "$view" "$@"; }
 
-run sheet 0 korvane-expected.cpf
+run sheet 0 KORVANE.CPF
 run ascii-pfn 0 --ascii korvane.pfn
 run letter 0 --letter 0x3 korvane.pfn
+run letter-range-past-the-end 0 --letter 5-0x41 korvane.pfn
 run png 0 --png out.png --scale 3 korvane.pfn
 run png-range 0 --png out.png --letter 1-3 korvane.pfn
-run compare-same 0 korvane.pfn korvane-expected.cpf
+run compare-same 0 korvane.pfn KORVANE.CPF
 run compare-different 1 korvane.pfn odd.cpf
 run compare-missing 2 korvane.pfn missing.cpf
 run missing 1 missing.cpf
 run directory 1 .
 run short 1 tiny.cpf
 run left-over 1 odd.cpf
-run unknown-option 1 --colour korvane.pfn
+run unknown-option 2 --colour korvane.pfn
 run png-into-directory 1 --png . korvane.pfn
 
 ((memcheck_failures == 0)) || { echo "$memcheck_failures run(s) not clean under memcheck"; exit 1; }

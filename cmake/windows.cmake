@@ -6,19 +6,28 @@ add_executable(korvane src/windows_main.cpp)
 target_link_libraries(korvane PRIVATE korvane_core)
 target_link_options(korvane PRIVATE -static)
 
-# The zip: the program, the README, the manual as text and the example font, side by side.
+# The zip: the program, a README for Windows, the manual as text, the example font and the CPF
+# korvane makes of it, the texts with Windows line ends.
 find_program(KORVANE_GROFF groff REQUIRED)
 set(KORVANE_MANUAL_TEXT ${PROJECT_BINARY_DIR}/korvane.txt)
+set(KORVANE_WINDOWS_README ${PROJECT_BINARY_DIR}/README.txt)
 add_custom_command(OUTPUT ${KORVANE_MANUAL_TEXT}
   COMMAND ${CMAKE_COMMAND} -DGROFF=${KORVANE_GROFF} -DIN=${PROJECT_SOURCE_DIR}/man/korvane.1
-          -DOUT=${KORVANE_MANUAL_TEXT} -P ${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/man/korvane.1 ${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake
+          -DOUT=${KORVANE_MANUAL_TEXT} -P ${PROJECT_SOURCE_DIR}/cmake/windows_text.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/man/korvane.1 ${PROJECT_SOURCE_DIR}/cmake/windows_text.cmake
   VERBATIM)
-add_custom_target(korvane_manual_text ALL DEPENDS ${KORVANE_MANUAL_TEXT})
+add_custom_command(OUTPUT ${KORVANE_WINDOWS_README}
+  COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/cmake/windows_readme.txt
+          -DOUT=${KORVANE_WINDOWS_README} -P ${PROJECT_SOURCE_DIR}/cmake/windows_text.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/windows_readme.txt
+          ${PROJECT_SOURCE_DIR}/cmake/windows_text.cmake
+  VERBATIM)
+add_custom_target(korvane_windows_texts ALL
+  DEPENDS ${KORVANE_MANUAL_TEXT} ${KORVANE_WINDOWS_README})
 
 install(TARGETS korvane RUNTIME DESTINATION .)
-install(FILES README.md ${KORVANE_MANUAL_TEXT} DESTINATION .)
-install(FILES examples/korvane.pfn DESTINATION examples)
+install(FILES ${KORVANE_WINDOWS_README} ${KORVANE_MANUAL_TEXT} DESTINATION .)
+install(FILES examples/korvane.pfn examples/korvane-expected.cpf DESTINATION examples)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME korvane)

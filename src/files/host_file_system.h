@@ -44,7 +44,7 @@ class HostFileSystem {
   virtual int setUnprocessed(int handle) = 0;
   /// The process's working directory.
   virtual int currentDirectory(std::string& path) = 0;
-  /// The current directory of a drive, with the drive ("D:\\FONTS"), where the host has drives
+  /// The current directory of a drive, with the drive ("D:\FONTS"), where the host has drives
   /// of its own and that one is there; a host without drives (POSIX) refuses every one.
   virtual int driveDirectory(char drive, std::string& path) = 0;
   /// 0 when an entry of that exact name is there (without following a final link).

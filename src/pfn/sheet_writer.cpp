@@ -17,7 +17,8 @@ std::string headerLine(const std::string& header) {
   std::string line(sheet::header);
   std::string text;
   for (char ch : header) {
-    line += " " + hexByte(static_cast<unsigned char>(ch));
+    line += ' ';
+    line += hexByte(static_cast<unsigned char>(ch));
     text += ch >= 0x20 && ch < 0x7F ? ch : '.';
   }
   return line + " " + sheet::comment + " " + text + "\n";
@@ -67,7 +68,8 @@ std::string writeSheet(const PixelFont& font) {
   }
   for (std::size_t code = 0; code < font.letters.size(); ++code) {
     const std::string& letter = font.letters[code];
-    text += "\n" + letterLine(font, code);
+    text += '\n';
+    text += letterLine(font, code);
     const bool last = code + 1 == font.letters.size();
     const std::size_t known = last ? letter.size() - font.missingLetterBytes : letter.size();
     if (known < letter.size()) {

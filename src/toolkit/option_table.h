@@ -71,25 +71,4 @@ void readCommandLine(std::span<const std::string_view> arguments,
   }
 }
 
-/// How many files the arguments name, told apart from the options and their values by the same
-/// table, even on a wrong command line.
-template <class Options>
-std::size_t filesNamed(std::span<const std::string_view> arguments,
-                       std::span<const OptionRule<Options>> rules) {
-  std::size_t files = 0;
-  bool optionsEnded = false;
-  for (std::size_t next = 0; next < arguments.size(); ++next) {
-    const std::string_view argument = arguments[next];
-    const CommandArgument::Kind kind = commandArgumentOf(argument, optionsEnded).kind;
-    if (kind == CommandArgument::Kind::file) {
-      ++files;
-    } else if (kind == CommandArgument::Kind::endOfOptions) {
-      optionsEnded = true;
-    } else if (const auto* rule = ruleFor(rules, argument); rule && rule->takesValue) {
-      ++next;  // its value
-    }
-  }
-  return files;
-}
-
 }  // namespace korvane::toolkit

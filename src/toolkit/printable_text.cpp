@@ -24,6 +24,12 @@ std::string printableText(std::string_view bytes, std::string_view substitute) {
   return text;
 }
 
-std::string quoted(std::string_view text) { return "'" + printableText(text) + "'"; }
+std::string quoted(std::string_view text) {
+  // Appended piece by piece: GCC 12 at -O3 takes `"'" + std::string` for an overlapping copy.
+  std::string shown = "'";
+  shown += printableText(text);
+  shown += '\'';
+  return shown;
+}
 
 }  // namespace korvane::toolkit

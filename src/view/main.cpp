@@ -68,16 +68,28 @@ DrawStyle styleOf(const ViewOptions& options) {
                     escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
 }
 
-// The letters asked for, all of them without --letter; a letter beyond them raises a failure.
+// Why the file has none of the letters asked for: "no letter 08 (8): the file holds 8 letters",
+// or "no letters 08 to 09 (8 to 9): ..." for more than one.
+std::string lettersMissing(const ViewFont& font, LetterRange missing) {
+  const bool one = missing.count() == 1;
+  const std::string labels = one ? letterLabel(missing.first)
+                                 : letterLabel(missing.first) + " to " + letterLabel(missing.last);
+  const std::string numbers =
+      one ? std::to_string(missing.first)
+          : std::to_string(missing.first) + " to " + std::to_string(missing.last);
+  const std::string holds = font.kind == FontKind::pfn ? "korvane reads " : "the file holds ";
+  return (one ? "no letter " : "no letters ") + labels + " (" + numbers + "): " + holds +
+         counted(font.letterCount, "letter", "letters");
+}
+
+// The letters asked for that the file holds, all of them without --letter; a range of which it
+// holds none raises a failure.
 LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {
   if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
-  const std::size_t last = options.letters->last;
-  if (last >= font.letterCount) {
-    const std::string holds = font.kind == FontKind::pfn ? "korvane reads " : "the file holds ";
-    failOn(file.name(), "no letter " + letterLabel(last) + " (" + std::to_string(last) +
-                            "): " + holds + counted(font.letterCount, "letter", "letters"));
+  if (options.letters->first >= font.letterCount) {
+    failOn(file.name(), lettersMissing(font, *options.letters));
   }
-  return *options.letters;
+  return {options.letters->first, std::min(options.letters->last, font.letterCount - 1)};
 }
 
 // Draws or writes what the options ask for. The result is the exit status: 1 when bytes were
@@ -103,6 +115,11 @@ int view(const ViewOptions& options) {
     }
   }
   endOutput();
+  // A range that runs past the file's letters draws those it holds, and names the rest after.
+  if (options.letters && range.last < options.letters->last) {
+    std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(file.name()).c_str(),
+                 lettersMissing(font, {range.last + 1, options.letters->last}).c_str());
+  }
   if (font.leftOverBytes == 0) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(file.name()).c_str(),
                korvane::toolkit::leftOverBytesText(font.leftOverBytes).c_str());
@@ -125,10 +142,12 @@ int compare(const ViewOptions& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
-  // Two files make a comparison, whose trouble is status 2, a wrong command line too.
-  int trouble = filesNamed(arguments) >= 2 ? 2 : 1;
+  // A wrong command line is status 2 whatever the files named, as for cmp and diff. Past it, a
+  // comparison's trouble is 2 as well, a drawing's 1.
+  int trouble = 2;
   try {
     const ViewOptions options = parseViewOptions(arguments);
+    trouble = options.files.size() == 2 ? 2 : 1;
     if (options.help) {
       writeOut(usageText());
       endOutput();
@@ -139,7 +158,6 @@ int main(int argc, char** argv) {
       endOutput();
       return 0;
     }
-    trouble = options.files.size() == 2 ? 2 : 1;
     return options.files.size() == 2 ? compare(options) : view(options);
   } catch (...) {
     korvane::toolkit::reportFailure(programName);

@@ -87,10 +87,6 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
   return options;
 }
 
-std::size_t filesNamed(std::span<const std::string_view> arguments) {
-  return toolkit::filesNamed<ViewOptions>(arguments, optionRules);
-}
-
 std::string_view usageText() {
   return "Usage: korvane-view [OPTION]... FILE\n"
          "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
@@ -114,7 +110,7 @@ std::string_view usageText() {
          "they hold the same letters.\n"
          "\n"
          "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
-         "when the same, 1 when they differ, 2 on trouble.\n";
+         "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2.\n";
 }
 
 }  // namespace korvane::view

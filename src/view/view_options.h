@@ -32,10 +32,6 @@ struct ViewOptions {
 /// raises a usage ToolFailure.
 ViewOptions parseViewOptions(std::span<const std::string_view> arguments);
 
-/// How many files the arguments name, told apart from the options and their values even on a
-/// wrong command line.
-std::size_t filesNamed(std::span<const std::string_view> arguments);
-
 /// The text of --help.
 std::string_view usageText();
 

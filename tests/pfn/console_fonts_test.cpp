@@ -1,58 +1,19 @@
-// Every console font of 8 x 16 that Debian's console-setup-linux and fonts-terminus packages
-// ship: made into a PFN in its own order (--first 0) and converted by korvane, its CPF holds the
-// font's first 256 glyphs byte for byte, and a font of more says what it left out; that CPF
-// made into a console font again holds them too, and its sheet makes the same PFN.
+// Every console font of 8 x 16 that Debian's console-setup-linux package ships: made into a PFN
+// in its own order (--first 0) and converted by korvane, its CPF holds the font's first 256
+// glyphs byte for byte, and a font of more says what it left out; that CPF made into a console
+// font again holds them too, and its sheet makes the same PFN.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
 
 #include "conversion/font_layouts.h"
+#include "font_readings.h"
 #include "pfn_runner.h"
 
 namespace korvane::testing {
 namespace {
-
-// Whether dpkg has the package installed.
-bool installed(const std::string& package) {
-  FILE* status = popen(("dpkg-query -W -f='${Status}' " + package + " 2>/dev/null").c_str(), "r");
-  if (status == nullptr) return false;
-  char line[256] = {};
-  const bool read = std::fgets(line, sizeof line, status) != nullptr;
-  pclose(status);
-  return read && std::string(line) == "install ok installed";
-}
-
-// The console fonts among the files a package installed, as dpkg lists them.
-std::vector<std::string> packageFonts(const std::string& package) {
-  std::vector<std::string> files;
-  FILE* listing = popen(("dpkg-query -L " + package + " 2>/dev/null").c_str(), "r");
-  if (listing == nullptr) return files;
-  char line[4096];
-  while (std::fgets(line, sizeof line, listing) != nullptr) {
-    std::string name(line);
-    if (!name.empty() && name.back() == '\n') name.pop_back();
-    if (name.find(".psf") != std::string::npos && std::filesystem::is_regular_file(name)) {
-      files.push_back(name);
-    }
-  }
-  pclose(listing);
-  return files;
-}
-
-// A font file's content, unpacked with zlib's own file reading when it is compressed.
-std::string fontContent(const std::string& name) {
-  gzFile file = gzopen(name.c_str(), "rb");
-  std::string content;
-  char buffer[65536];
-  for (int got; file != nullptr && (got = gzread(file, buffer, sizeof buffer)) > 0;) {
-    content.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (file != nullptr) gzclose(file);
-  return content;
-}
 
 std::uint32_t field(const std::string& content, std::size_t offset) {
   std::uint32_t value = 0;
@@ -79,20 +40,17 @@ std::string glyphsOf8x16(const std::string& content, std::size_t& count) {
 }
 
 TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
-  std::vector<std::string> fonts;
-  for (const char* package : {"console-setup-linux", "fonts-terminus"}) {
-    if (!installed(package)) {
-      GTEST_SKIP() << "the package " << package
-                   << " is not installed (apt-get install console-setup-linux fonts-terminus)";
-    }
-    const std::vector<std::string> files = packageFonts(package);
-    fonts.insert(fonts.end(), files.begin(), files.end());
+  const std::string package = "console-setup-linux";
+  if (!installed(package)) {
+    GTEST_SKIP() << "the package " << package << " is not installed (apt-get install " << package
+                 << ")";
   }
+  const std::vector<std::string> fonts = packageFiles(package, ".psf");
   ScratchDir dir;
   std::size_t tried = 0;
   for (const std::string& font : fonts) {
     std::size_t count = 0;
-    const std::string glyphs = glyphsOf8x16(fontContent(font), count);
+    const std::string glyphs = glyphsOf8x16(unpackedFile(font), count);
     if (glyphs.empty()) continue;
     ++tried;
     SCOPED_TRACE(font);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "support/cp437.h"
@@ -257,6 +258,22 @@ bool installed(const std::string& package) {
   const bool read = std::fgets(line, sizeof line, status) != nullptr;
   pclose(status);
   return read && std::string(line) == "install ok installed";
+}
+
+std::vector<std::string> packageFiles(const std::string& package, const std::string& part) {
+  std::vector<std::string> files;
+  FILE* listing = popen(("dpkg-query -L " + package + " 2>/dev/null").c_str(), "r");
+  if (listing == nullptr) return files;
+  char line[4096];
+  while (std::fgets(line, sizeof line, listing) != nullptr) {
+    std::string name(line);
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    if (name.find(part) != std::string::npos && std::filesystem::is_regular_file(name)) {
+      files.push_back(name);
+    }
+  }
+  pclose(listing);
+  return files;
 }
 
 }  // namespace korvane::testing

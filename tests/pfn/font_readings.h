@@ -54,4 +54,8 @@ std::string unpackedFile(const std::string& name);
 /// Whether dpkg has the package installed.
 bool installed(const std::string& package);
 
+/// The regular files a package installed whose names hold `part` (".psf", ".pcf"), as dpkg lists
+/// them.
+std::vector<std::string> packageFiles(const std::string& package, const std::string& part);
+
 }  // namespace korvane::testing

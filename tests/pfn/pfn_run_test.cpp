@@ -7,6 +7,7 @@
 
 #include "conversion/font_layouts.h"
 #include "pfn_runner.h"
+#include "support/another_user.h"
 #include "support/reference.h"
 
 namespace korvane::testing {
@@ -258,15 +259,17 @@ TEST(PfnRun, ASheetThatLeavesPartOfTheFontOutSaysSoAfterWritingIt) {
 }
 
 TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
+  const AnotherUser nobody(KORVANE_PFN_BINARY);
+  if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
   Fonts fonts;
   const fs::path& dir = fonts.dir.path();
   fs::create_directory(dir / "shut");
   writeFile(dir / "shut" / "out.pfn", "old");
   chmod((dir / "shut" / "out.pfn").c_str(), 0666);  // the file may be written, the directory not
   chmod(dir.c_str(), 0755);
-  const std::vector<std::string> nobody = {"setpriv", "--reuid=65534", "--regid=65534",
-                                           "--clear-groups"};
-  RunResult run = runPfn({"mixed.sheet", "shut/out.pfn"}, dir, "", nobody);
+  RunOptions asNobody = nobody.options(dir);
+  asNobody.arguments = {"mixed.sheet", "shut/out.pfn"};
+  RunResult run = runProgram("", asNobody);
   EXPECT_EQ(run.errors, "korvane-pfn: shut/out.pfn: Permission denied\n");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), "old");

@@ -129,21 +129,6 @@ void checkRun(const fs::path& dir, const std::vector<std::string>& arguments,
   EXPECT_EQ(convertWithKorvane(dir, "font.pfn"), expected.cpf);
 }
 
-// The regular files of a package's whose name ends so.
-std::vector<std::string> packageFiles(const std::string& package, const std::string& ending) {
-  std::vector<std::string> files;
-  FILE* listing = popen(("dpkg-query -L " + package + " 2>/dev/null").c_str(), "r");
-  if (listing == nullptr) return files;
-  char line[4096];
-  while (std::fgets(line, sizeof line, listing) != nullptr) {
-    std::string name(line);
-    if (!name.empty() && name.back() == '\n') name.pop_back();
-    if (name.find(ending) != std::string::npos && fs::is_regular_file(name)) files.push_back(name);
-  }
-  pclose(listing);
-  return files;
-}
-
 // Skips the test unless every package is there.
 #define NEED_PACKAGES(...)                                                       \
   for (const char* package : {__VA_ARGS__}) {                                    \

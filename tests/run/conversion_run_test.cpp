@@ -13,6 +13,7 @@
 
 #include "conversion/call_sites.h"
 #include "conversion/font_layouts.h"
+#include "support/another_user.h"
 #include "support/bound_socket.h"
 #include "support/read_only_mount.h"
 #include "support/reference.h"
@@ -32,6 +33,7 @@ using testing::dialog;
 using testing::expectedLetterCount;
 using testing::headerOf;
 using testing::hexBytes;
+using testing::korvaneProgram;
 using testing::newPrompt;
 using testing::oldPrompt;
 using testing::readFile;
@@ -274,11 +276,11 @@ TEST_F(ConversionRunTest, ANamedPipeHasNoSizeToTake) {
   EXPECT_EQ(result.output,
             dialog("font.pfn", "pipe.pfn") + report("Bad record number", site::writeHeader));
 
-  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  const testing::AnotherUser another(korvaneProgram());
+  if (!another.failure().empty()) GTEST_SKIP() << another.failure();
   fs::permissions(dir.path(), fs::perms::all);
-  RunOptions nobody = bounded;
-  nobody.prefix.insert(nobody.prefix.end(),
-                       {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  RunOptions nobody = another.options(dir.path());
+  nobody.prefix.insert(nobody.prefix.begin(), bounded.prefix.begin(), bounded.prefix.end());
   result = run("pipe.pfn", "out.cpf", nobody);  // read-only for this user
   EXPECT_EQ(result.output,
             dialog("pipe.pfn", "out.cpf") + report("Bad record number", site::sizeSource));
@@ -310,9 +312,9 @@ TEST_F(ConversionRunTest, ASocketIsRefusedAsAPipeIs) {
 
 // Permissions hold only for a user other than root.
 TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
-  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
-  RunOptions nobody = withDir(dir.path());
-  nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  const testing::AnotherUser another(korvaneProgram());
+  if (!another.failure().empty()) GTEST_SKIP() << another.failure();
+  const RunOptions nobody = another.options(dir.path());
   fs::permissions(dir.path(), fs::perms::all);
   const std::string source = header + randomPixels(128 * 2, 13);
   writeFile(dir / "font.pfn", source);
@@ -340,7 +342,8 @@ TEST_F(ConversionRunTest, ReadOnlyFilesAsAnotherUser) {
 // neither in the folded spelling nor as typed may be there in another case, so it is reported and
 // never created. Those two spellings need no listing.
 TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
-  if (geteuid() != 0) GTEST_SKIP() << "changing the user needs root";
+  const testing::AnotherUser another(korvaneProgram());
+  if (!another.failure().empty()) GTEST_SKIP() << another.failure();
   fs::permissions(dir.path(), fs::perms::all);
   const fs::path locked = dir / "locked";
   fs::create_directory(locked);
@@ -356,8 +359,7 @@ TEST_F(ConversionRunTest, ADirectoryThatCannotBeListed) {
   }
   fs::permissions(locked, fs::perms::owner_all | fs::perms::group_write | fs::perms::group_exec |
                               fs::perms::others_write | fs::perms::others_exec);
-  RunOptions nobody = withDir(locked);
-  nobody.prefix = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  const RunOptions nobody = another.options(locked);
 
   auto result = run("Font.pfn", "out.cpf", nobody);
   EXPECT_EQ(result.output,
@@ -491,12 +493,12 @@ TEST(ExampleFont, ConvertsAsTheReadmeShows) {
   EXPECT_EQ(readFile(dir / "KORVANE.CPF"), convertedBytes(readFile(examples / "korvane.pfn")));
 }
 
-// The README's example of a failure: in the examples, `mkdir fonts`, then a new file name that
+// The README's example of a failure: in the examples, `mkdir -p fonts`, then a new file name that
 // names that directory. Its report, address included, is the one that run prints.
 TEST(ExampleFont, FailsAsTheReadmeShows) {
   const std::string readme = readFile(fs::path(KORVANE_SOURCE_DIR) / "README.md");
   const std::string line = report("Path/File access error", site::openTarget);
-  const std::string shown = "$ mkdir fonts && ../build/release/korvane\n\n" + bannerText() +
+  const std::string shown = "$ mkdir -p fonts && ../build/release/korvane\n\n" + bannerText() +
                             "\n\n" + oldPrompt + "korvane.pfn\n" + newPrompt + "fonts\n\n" +
                             line.substr(2, line.size() - 4) + "\n";
   EXPECT_NE(readme.find(shown), std::string::npos) << shown;

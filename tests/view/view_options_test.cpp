@@ -96,14 +96,6 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
   }
 }
 
-TEST(ViewOptions, TheFilesNamedAreCountedApartFromTheOptionsValues) {
-  const auto files = [](std::vector<std::string_view> arguments) { return filesNamed(arguments); };
-  EXPECT_EQ(files({"a", "b"}), 2u);
-  EXPECT_EQ(files({"--letter", "5", "a", "--colour"}), 1u);
-  EXPECT_EQ(files({"--letter=5", "a", "--png", "o.png", "b"}), 2u);
-  EXPECT_EQ(files({"--", "--letter", "5"}), 2u);
-}
-
 TEST(ViewOptions, TheHelpFitsEightyColumns) {
   std::string_view text = usageText();
   while (!text.empty()) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "conversion/font_layouts.h"
+#include "support/another_user.h"
 #include "version.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"
@@ -81,15 +82,16 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
       {{"--letter", "8", "font.cpf"},
        "korvane-view: font.cpf: no letter 08 (8): the file holds 8 letters\n",
        ""},
-      {{"--letter", "5-9", "font.pfn"},
-       "korvane-view: font.pfn: no letter 09 (9): korvane reads 7 letters\n",
+      {{"--letter", "0x41-0x5A", "font.cpf"},
+       "korvane-view: font.cpf: no letters 41 to 5A (65 to 90): the file holds 8 letters\n",
+       ""},
+      {{"--letter", "7", "font.pfn"},
+       "korvane-view: font.pfn: no letter 07 (7): korvane reads 7 letters\n",
        ""},
       {{"--png", "out.png", "header.cpf"},
        "korvane-view: no letters to draw: the file holds its header only\n",
        ""},
       {{"--png", "fonts", "font.cpf"}, "korvane-view: fonts: Is a directory\n", ""},
-      {{"--colour", "font.cpf"}, "korvane-view: unknown option '--colour'\n" + tryHelp, ""},
-      {{}, "korvane-view: no font file given\n" + tryHelp, ""},
   };
   for (const auto& c : cases) {
     const RunResult result = runView(c.arguments, dir.path());
@@ -99,13 +101,74 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
   }
 }
 
+// A wrong command line is status 2 whatever the number of files, as a comparison's trouble is.
+TEST(ViewRun, AWrongCommandLineIsStatusTwoWithOneFileOrTwo) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"--colour", "korvane.pfn"}, "korvane-view: unknown option '--colour'\n"},
+      {{"--colour", "korvane.pfn", "korvane-expected.cpf"},
+       "korvane-view: unknown option '--colour'\n"},
+      {{}, "korvane-view: no font file given\n"},
+      {{"--scale", "2", "korvane.pfn"}, "korvane-view: --scale is the scale of the --png image\n"},
+      {{"--letter", "1", "korvane.pfn", "korvane-expected.cpf"},
+       "korvane-view: --png and --letter draw one font; a comparison of two takes neither\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = runView(c.arguments, examplePath(""));
+    EXPECT_EQ(result.errors, c.errors + tryHelp);
+    EXPECT_EQ(result.output, "") << c.errors;
+    EXPECT_EQ(result.exitStatus, 2) << c.errors;
+  }
+}
+
+// A range that runs past the last letter draws, or writes, the letters the file holds as the range
+// cut to them does, and names those it does not hold.
+TEST(ViewRun, ALetterRangePastTheLastLetterDrawsTheLettersThereAndNamesTheRest) {
+  ScratchDir dir;
+  writeFile(dir / "font.cpf", readFile(examplePath("korvane-expected.cpf")));
+  writeFile(dir / "font.pfn", readFile(examplePath("korvane.pfn")));
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> cut;  // the same, with the range cut to the letters there
+    std::string errors;
+  } cases[] = {
+      {{"--letter", "0x06-0x09", "font.cpf"},
+       {"--letter", "6-7", "font.cpf"},
+       "korvane-view: font.cpf: no letters 08 to 09 (8 to 9): the file holds 8 letters\n"},
+      {{"--ascii", "--letter", "5-0x41", "font.pfn"},
+       {"--ascii", "--letter", "5-6", "font.pfn"},
+       "korvane-view: font.pfn: no letters 07 to 41 (7 to 65): korvane reads 7 letters\n"},
+      {{"--letter", "7-8", "font.cpf"},
+       {"--letter", "7", "font.cpf"},
+       "korvane-view: font.cpf: no letter 08 (8): the file holds 8 letters\n"},
+      {{"--png", "part.png", "--letter", "3-300", "font.pfn"},
+       {"--png", "part.png", "--letter", "3-6", "font.pfn"},
+       "korvane-view: font.pfn: no letters 07 to 12C (7 to 300): korvane reads 7 letters\n"},
+  };
+  for (const auto& c : cases) {
+    const RunResult cut = runView(c.cut, dir.path());
+    EXPECT_EQ(cut.exitStatus, 0) << cut.errors;
+    const std::string image = readFile(dir / "part.png");
+    const RunResult result = runView(c.arguments, dir.path());
+    EXPECT_EQ(result.errors, c.errors);
+    EXPECT_EQ(result.exitStatus, 0) << c.errors;
+    EXPECT_EQ(result.output, cut.output) << c.errors;
+    EXPECT_EQ(readFile(dir / "part.png"), image) << c.errors;
+  }
+}
+
 TEST(ViewRun, AFileTheUserMayNotReadIsNamedWithTheCause) {
+  const AnotherUser nobody(KORVANE_VIEW_BINARY);
+  if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
   ScratchDir dir;
   std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
   writeFile(dir / "locked.cpf", readFile(examplePath("korvane-expected.cpf")));
   chmod((dir / "locked.cpf").c_str(), 0600);
-  const RunResult result = runView({"locked.cpf"}, dir.path(),
-                                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  RunOptions options = nobody.options(dir.path());
+  options.arguments = {"locked.cpf"};
+  const RunResult result = runProgram("", options);
   EXPECT_EQ(result.errors, "korvane-view: locked.cpf: Permission denied\n");
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(result.exitStatus, 1);
@@ -300,6 +363,8 @@ TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
 }
 
 TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
+  const AnotherUser nobody(KORVANE_VIEW_BINARY);
+  if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
   ScratchDir dir;
   std::filesystem::permissions(
       dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
@@ -307,8 +372,10 @@ TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
                       std::filesystem::perms::others_exec);
   writeFile(dir / "sheet.png", "old");
   chmod((dir / "sheet.png").c_str(), 0666);
-  const RunResult result = runView({"--png", "sheet.png", examplePath("korvane.pfn")}, dir.path(),
-                                   {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+  writeFile(dir / "korvane.pfn", readFile(examplePath("korvane.pfn")));
+  RunOptions options = nobody.options(dir.path());
+  options.arguments = {"--png", "sheet.png", "korvane.pfn"};
+  const RunResult result = runProgram("", options);
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.exitStatus, 0);
   EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));

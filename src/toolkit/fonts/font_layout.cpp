@@ -16,7 +16,13 @@ std::string byteText(std::size_t byte) {
 }
 
 std::string characterText(char32_t character) {
-  return codePointText(character) + (isControl(character) ? "" : " " + utf8Of(character));
+  // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
+  std::string text = codePointText(character);
+  if (!isControl(character)) {
+    text += ' ';
+    text += utf8Of(character);
+  }
+  return text;
 }
 
 void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {

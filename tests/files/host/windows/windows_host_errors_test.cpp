@@ -62,6 +62,7 @@ TEST(WindowsHostCondition, SortsEachSystemErrorCode) {
   // clang-format on
   for (const Row& row : rows) {
     EXPECT_EQ(windowsHostCondition(row.code), row.condition) << row.code;
+    EXPECT_EQ(hostCondition(static_cast<int>(row.code)), row.condition) << row.code;
     EXPECT_EQ(numberOf(refusalNumber(row.condition, O::open)), row.atOpen) << row.code;
     EXPECT_EQ(numberOf(refusalNumber(row.condition, O::writeFile)), row.atWrite) << row.code;
   }
