@@ -156,8 +156,8 @@ TestFont psfFont(const std::string& content) {
     for (;;) {
       char32_t value = 0;
       if (psf1) {
-        value = static_cast<unsigned char>(content[at]) |
-                static_cast<unsigned char>(content[at + 1]) << 8;
+        value = static_cast<char32_t>(static_cast<unsigned char>(content[at]) |
+                                      static_cast<unsigned char>(content[at + 1]) << 8);
         at += 2;
         if (value == 0xFFFF) break;
         if (value == 0xFFFE) sequences = true;
