@@ -37,7 +37,8 @@ examples=$(awk '
   }' "$source_dir/README.md")
 examples=${examples//..\/build\/release\//$bin/}
 grep -q 'korvane-pfn .*ter850.pfn' <<<"$examples" && grep -q 'mkdir' <<<"$examples" &&
-  grep -q 'korvane-view KORVANE.CPF' <<<"$examples" && grep -q 'mine.sheet' <<<"$examples" ||
+  grep -q 'korvane-view KORVANE.CPF' <<<"$examples" && grep -q 'mine.sheet' <<<"$examples" &&
+  grep -q -- '--png sheet.png' <<<"$examples" ||
   { echo "the README's examples were not all found:" >&2; echo "$examples" >&2; exit 1; }
 
 mkdir "$scratch/tree"
