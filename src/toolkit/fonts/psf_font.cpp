@@ -1,7 +1,9 @@
 #include "toolkit/fonts/psf_font.h"
 
 #include <cstdint>
+#include <vector>
 
+#include "toolkit/fonts/face.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 
@@ -99,11 +101,21 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
 
 std::string psf2Bytes(const PsfFont& font) {
   std::string bytes(psf2Magic);
-  for (const std::size_t value : {std::size_t{0}, psf2HeaderLength, std::size_t{0},
+  const std::uint32_t flags = font.table ? psf2HasTable : 0;
+  for (const std::size_t value : {std::size_t{0}, psf2HeaderLength, std::size_t{flags},
                                   font.glyphCount(), font.glyphSize(), font.height, font.width}) {
     appendField(bytes, static_cast<std::uint32_t>(value));
   }
-  return bytes + font.glyphs;
+  bytes += font.glyphs;
+  if (font.table) {
+    // Each glyph's code points in UTF-8, in order, then the entry's end.
+    std::vector<std::string> entries(font.glyphCount());
+    for (const auto& [character, glyph] : font.table->characters) {
+      if (glyph < entries.size()) entries[glyph] += utf8Of(character);
+    }
+    for (const std::string& entry : entries) bytes += entry + '\xFF';
+  }
+  return bytes;
 }
 
 }  // namespace korvane::fonts

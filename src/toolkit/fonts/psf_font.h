@@ -32,7 +32,8 @@ bool isPsf(std::string_view content);
 /// beyond the content's end or a table cut short raise a ToolFailure naming the file.
 PsfFont readPsf(std::string_view content, std::string_view name);
 
-/// A PSF2 font without a Unicode table: its 32-byte header, then the glyphs as they are.
+/// A PSF2 font: its 32-byte header, then the glyphs as they are, then its Unicode table (each
+/// glyph's code points in UTF-8) where it has one.
 std::string psf2Bytes(const PsfFont& font);
 
 }  // namespace korvane::fonts
