@@ -314,7 +314,7 @@ TEST_F(ViewKinds, ACpfMadeFromARealFontHoldsThatFontsGlyphs) {
     writeFile(dir_ / "OUT.CPF", cpf);
 
     std::vector<std::string> compare = codePage;
-    compare.insert(compare.end(), {"--ascii", c.font, "OUT.CPF"});
+    compare.insert(compare.end(), {c.font, "OUT.CPF"});
     const RunResult same = runView(compare, dir_.path());
     EXPECT_EQ(same.exitStatus, 0) << c.font << "\n" << same.output << same.errors;
     EXPECT_TRUE(same.output.ends_with("\nsame letters\n")) << c.font << "\n" << same.output;
