@@ -23,10 +23,10 @@ mapfile -t lines < <(awk '/^## Installing$/ { on = 1; next } on && /^## / { exit
 apt_lines=()
 for line in "${lines[@]}"; do [[ $line != apt-get\ update* ]] || apt_lines+=("$line"); done
 ((${#apt_lines[@]} == 4)) || { echo "not the four apt-get lines in the README" >&2; exit 1; }
-after() {  # the command after the one that begins with $1
+after() {  # the command after the line $1
   local i
   for i in "${!lines[@]}"; do
-    [[ ${lines[i]} != "$1"* ]] || { echo "${lines[i + 1]}"; return; }
+    [[ ${lines[i]} != "$1" ]] || { echo "${lines[i + 1]}"; return; }
   done
   echo "no command after '$1' in the README" >&2
   exit 1
