@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   text.clear();
   const int same = compareFonts({font, font, "a", "a", content.size(), content.size()}, style, out);
-  FUZZ_CHECK(same == 0 || font.leftOverBytes > 0);
+  FUZZ_CHECK(same == 0);  // a file is the same as itself, whatever follows its last letter
   FUZZ_CHECK(plainText(text));
   return 0;
 }

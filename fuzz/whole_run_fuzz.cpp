@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "conversion/converter_program.h"
+#include "conversion/font_layouts.h"
 #include "errors/runtime_error.h"
 #include "files/host/posix/posix_host_file_system.h"
 #include "fuzz_check.h"
@@ -37,7 +38,7 @@ namespace fs = std::filesystem;
 
 const std::string banner = testing::banner() + testing::oldPrompt;
 const std::string canonicalAnswers = testing::dialog("SRC.PFN", "DST.CPF");
-constexpr std::size_t longestSource = 9 + 128 * 260;
+constexpr std::size_t longestSource = layout::pfnLetterOffset(260);
 
 // The process's own file system, with the scratch directory as the current one (the fuzzer's
 // own working directory stays as it is) and every open and creation kept inside it: the fuzzer

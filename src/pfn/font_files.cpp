@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "toolkit/file_failure.h"
+#include "toolkit/output_file.h"
 
 namespace korvane::pfn {
 
@@ -30,29 +31,6 @@ struct Descriptor {
     if (fd >= 0) close(fd);
   }
 };
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t put = write(fd, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put == 0) errno = EIO;
-    if (put <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(put));
-  }
-  return true;
-}
-
-// A new file beside `name`, that no other run of the program has: the name's own with the
-// process number and a count after it.
-std::string openBeside(const std::string& name, Descriptor& file) {
-  for (unsigned count = 0;; ++count) {
-    std::string beside =
-        name + ".korvane-pfn-" + std::to_string(getpid()) + "-" + std::to_string(count);
-    file.fd = open(beside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (file.fd >= 0) return beside;
-    if (errno != EEXIST || count == 100) failOn(name, std::strerror(errno));
-  }
-}
 
 }  // namespace
 
@@ -78,26 +56,7 @@ std::string readInput(const std::string& name) {
 }
 
 void writeOutput(const std::string& name, std::string_view bytes) {
-  if (name == standardStream) {
-    if (!writeAll(STDOUT_FILENO, bytes)) failOn("standard output", std::strerror(errno));
-    return;
-  }
-  Descriptor file{-1};
-  const std::string beside = openBeside(name, file);
-  const auto failAfterCleaning = [&](int cause) {
-    unlink(beside.c_str());
-    failOn(name, std::strerror(cause));
-  };
-  struct stat old {};
-  if (stat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode) &&
-      fchmod(file.fd, old.st_mode & 07777) != 0) {
-    failAfterCleaning(errno);
-  }
-  if (!writeAll(file.fd, bytes) || fsync(file.fd) != 0) failAfterCleaning(errno);
-  const int closed = close(file.fd);
-  file.fd = -1;
-  if (closed != 0) failAfterCleaning(errno);
-  if (rename(beside.c_str(), name.c_str()) != 0) failAfterCleaning(errno);
+  toolkit::writeWholeFile(name, bytes);
 }
 
 }  // namespace korvane::pfn

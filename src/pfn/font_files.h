@@ -11,9 +11,9 @@ namespace korvane::pfn {
 /// cause.
 std::string readInput(const std::string& name);
 
-/// Writes `bytes` as the file `name`, or to standard output for "-". A file is written whole
-/// under another name beside it and then renamed into place, so that a failure leaves any old
-/// file as it was; an existing file's permissions carry over to the new one.
+/// Writes `bytes` as the file `name` by the rule of every tool (toolkit::OutputFile): "-" is
+/// standard output, a regular file is replaced whole or left as it was, a device or a FIFO is
+/// written through.
 void writeOutput(const std::string& name, std::string_view bytes);
 
 }  // namespace korvane::pfn

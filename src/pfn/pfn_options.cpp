@@ -110,8 +110,9 @@ std::string_view usageText() {
          "  --version         show the version and end\n"
          "\n"
          "In a sheet's rows '#' is a set pixel and '.' a clear one. A file named '-' is\n"
-         "standard input or standard output. A file written is written whole beside its\n"
-         "place and then moved there.\n"
+         "standard input or standard output. A regular file written is replaced whole\n"
+         "from a new file beside it; a device, a FIFO or standard output is written\n"
+         "through.\n"
          "Exit status: 0 on success, 1 when anything went wrong or was left out.\n";
 }
 

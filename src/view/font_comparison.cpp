@@ -27,6 +27,11 @@ std::string headerText(const std::string& header) {
   return std::string(withoutTrailingBlanks(text + "  " + printableText(header, ".")));
 }
 
+// The bytes after a font's last whole letter as the header is shown, or " none".
+std::string tailText(const ViewFont& font) {
+  return font.leftOverBytes == 0 ? " none" : headerText(font.leftOverText());
+}
+
 bool sameLetter(const ViewLetter& a, const ViewLetter& b) {
   return a.rows == b.rows && a.refusal == b.refusal;
 }
@@ -150,15 +155,18 @@ Ends endsOf(const Side& sideA, const Side& sideB) {
                   counted(ends.oldTargetBytes, "byte", "bytes") +
                   " after the last letter korvane writes: an old, longer target that korvane "
                   "did not truncate\n";
-  } else if (a.leftOverBytes > 0 || b.leftOverBytes > 0) {
+  } else if (a.leftOverText() != b.leftOverText()) {
     ends.leftOverDiffers = true;
+    ends.lines += "\n";
     for (const Side* side : {&sideA, &sideB}) {
       const ViewFont& font = side->compared();
       if (font.leftOverBytes == 0) continue;
-      ends.lines += "\n" + std::string(side->label) + " ends " +
+      ends.lines += std::string(side->label) + " ends " +
                     counted(font.leftOverBytes, "byte", "bytes") + " into " +
                     letterTitle(font.letterCount) + "\n";
     }
+    ends.lines += "the bytes after the last whole letter differ:\n  A:" + tailText(a) +
+                  "\n  B:" + tailText(b) + "\n";
   }
   return ends;
 }
@@ -171,7 +179,7 @@ std::string closingLine(std::size_t differing, bool headerSame, const Ends& ends
     closing += ", but " + std::string(ends.oldTargetSide) + " holds " +
                counted(ends.oldTargetBytes, "byte", "bytes") + " after them";
   }
-  if (ends.leftOverDiffers) closing += ", but bytes follow the last whole letter";
+  if (ends.leftOverDiffers) closing += ", but the bytes after the last whole letter differ";
   return closing;
 }
 

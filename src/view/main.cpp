@@ -13,6 +13,7 @@
 #include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
 #include "toolkit/message_words.h"
+#include "toolkit/output_file.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
@@ -104,7 +105,12 @@ int view(const ViewOptions& options) {
   const TextSink out = writeOut;
   if (!options.png.empty()) {
     writePng(options.png, font, range, options.scale);
-    writeOut(fontNotes(font, options.letters));
+    // Where the image itself goes to standard output, the notes go beside it to standard error.
+    if (korvane::toolkit::givenStream(options.png) == STDOUT_FILENO) {
+      std::fputs(fontNotes(font, options.letters).c_str(), stderr);
+    } else {
+      writeOut(fontNotes(font, options.letters));
+    }
   } else {
     const DrawStyle style = styleOf(options);
     if (options.letters) {

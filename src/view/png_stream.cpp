@@ -17,7 +17,7 @@ using toolkit::printableText;
 // exception, which could not pass through its frames: each call into it is guarded so, and the
 // failure is raised from there.
 
-PngStream::PngStream(ImageFile& file, std::size_t width, std::size_t height,
+PngStream::PngStream(toolkit::OutputFile& file, std::size_t width, std::size_t height,
                      const std::array<Rgb, 4>& palette)
     : file_(file) {
   png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, libraryError, nullptr);

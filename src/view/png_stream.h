@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "view/image_file.h"
+#include "toolkit/output_file.h"
 
 namespace korvane::view {
 
@@ -27,7 +27,7 @@ static_assert(PNG_USER_HEIGHT_MAX == PNG_USER_WIDTH_MAX);
 /// pixels at a time: the memory it takes does not grow with the image.
 class PngStream {
  public:
-  PngStream(ImageFile& file, std::size_t width, std::size_t height,
+  PngStream(toolkit::OutputFile& file, std::size_t width, std::size_t height,
             const std::array<Rgb, 4>& palette);
   ~PngStream();
   PngStream(const PngStream&) = delete;
@@ -44,7 +44,7 @@ class PngStream {
   static void flushBytes(png_structp) {}
   [[noreturn]] static void libraryError(png_structp png, png_const_charp message);
 
-  ImageFile& file_;
+  toolkit::OutputFile& file_;
   png_structp png_ = nullptr;
   png_infop info_ = nullptr;
   int writeError_ = 0;   // why the file took no more bytes

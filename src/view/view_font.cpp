@@ -106,6 +106,11 @@ std::vector<ViewLetter> ViewFont::letters(std::size_t first, std::size_t count) 
   return result;
 }
 
+std::string ViewFont::leftOverText() const {
+  if (!file_ || leftOverBytes == 0) return {};
+  return file_->read(layout::cpfLetterOffset(letterCount), leftOverBytes);
+}
+
 std::size_t ViewFont::firstRefused() const {
   std::size_t index = 0;
   while (index < held_.size() && held_[index].refusal.empty()) ++index;

@@ -70,6 +70,8 @@ class ViewFont {
   ViewLetter letter(std::size_t index) const;
   /// The letters from `first`, `count` of them or as many as there are.
   std::vector<ViewLetter> letters(std::size_t first, std::size_t count) const;
+  /// CPF: the bytes left over after the last whole letter, as the file holds them.
+  std::string leftOverText() const;
   /// PFN: the 128 characters korvane reads for a letter, its zero padding included.
   const std::string& letterText(std::size_t index) const { return texts_.at(index); }
 

@@ -107,7 +107,7 @@ std::string_view usageText() {
          "\n"
          "With two files, A and B: a PFN and a CPF are the same when the CPF is byte for\n"
          "byte what korvane writes from the PFN into an empty file; two of a kind, when\n"
-         "they hold the same letters.\n"
+         "they hold the same letters and the same bytes after the last whole letter.\n"
          "\n"
          "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
          "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2.\n";

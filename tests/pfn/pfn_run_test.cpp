@@ -19,6 +19,20 @@ using layout::pfnLetterOffset;
 
 const std::string tryHelp = "Try 'korvane-pfn --help' for more information.\n";
 
+// `row` 16 times over.
+std::string rows(const std::string& row) {
+  std::string text;
+  for (int i = 0; i < 16; ++i) text += row;
+  return text;
+}
+
+// A sheet of one letter with a header of the layout's length, and the PFN it makes: for the runs
+// that are about the files written rather than about what they hold.
+const std::string oneHeader = headerOf("ONELETTER");
+const std::string oneSheet =
+    "korvane-pfn sheet\nheader " + hexBytes(oneHeader) + "\nletter 0\n" + rows("#......#\n");
+const std::string onePfn = oneHeader + rows("10000001");
+
 // Every file in the directory, by name.
 std::vector<std::string> filesIn(const fs::path& dir) {
   std::vector<std::string> names;
@@ -35,6 +49,7 @@ struct Fonts {
       writeFile(dir / name, pfnData(name));
     }
     writeFile(dir / "korvane.sheet", exampleFile("korvane.sheet"));
+    writeFile(dir / "one.sheet", oneSheet);
     writeFile(dir / "wide.psf.gz", gzipped(pfnData("wide.psf")));
     writeFile(dir / "korvane.pfn", exampleFile("korvane.pfn"));
     writeFile(dir / "korvane.cpf", exampleFile("korvane-expected.cpf"));
@@ -190,12 +205,20 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
             headerOf("KORVANE\x08\x10") + std::string(128, '1') + "0%" + std::string(126, '0'));
   writeFile(dir / "big.psf", psf2Font(std::string(128, '\x55'), 2, 16, 32));
   writeFile(dir / "broken.psf.gz", gzipped(pfnData("wide.psf")).substr(0, 30));
+  writeFile(dir / "huge.cpf", "KORVANE\x08\x10" + std::string((16 << 20) - 8, 'Z'));
+  writeFile(dir / "513.cpf", "KORVANE\x08\x10" + std::string(513 * 16, 'Z'));
   const std::string old = "the old file\n";
   const struct {
     std::vector<std::string> arguments;
     std::string errors;
   } cases[] = {
       {{"missing.sheet", "out"}, "korvane-pfn: missing.sheet: No such file or directory\n"},
+      // A name is shown as every message shows one: it cannot drive the terminal.
+      {{"no\x1b[7mSUCH.sheet", "out"},
+       "korvane-pfn: no\\x1B[7mSUCH.sheet: No such file or directory\n"},
+      {{"--sheet", "huge.cpf", "out"}, "korvane-pfn: huge.cpf: larger than any font (16 MiB)\n"},
+      {{"--psf", "513.cpf", "out"},
+       "korvane-pfn: 513.cpf: 513 letters, more than the 512 glyphs a console font holds\n"},
       {{"fonts", "out"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"bad.sheet", "out"},
        "korvane-pfn: bad.sheet:4:4: '+' means nothing in a row: '#' is a set pixel, '.' a "
@@ -221,8 +244,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF or PFN font\n"},
       {{"--first", "1", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --first counts a PSF font's glyphs\n"},
-      {{"mixed.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
-      {{"mixed.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
+      {{"one.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
+      {{"one.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
       {{"mixed.sheet"}, "korvane-pfn: no file to write named: SHEET OUT.PFN\n" + tryHelp},
   };
   for (const auto& c : cases) {
@@ -237,6 +260,54 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
     EXPECT_EQ(filesIn(dir), before);  // nothing half-written left beside it
     EXPECT_TRUE(fs::is_empty(dir / "fonts"));
   }
+}
+
+// What the jobs take at the edges: the largest file, a header and nothing more, a header and one
+// empty letter, the most letters a console font holds, a layout forced on a PSF font.
+TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
+  ScratchDir dir;
+  const std::string header = "KORVANE\x08\x10";
+  const std::size_t largest = std::size_t{16} << 20;
+  writeFile(dir / "largest.cpf", header + std::string(largest - header.size(), 'Z'));
+  writeFile(dir / "header.pfn", header);
+  writeFile(dir / "header.cpf", header);
+  writeFile(dir / "one.cpf", header + std::string(16, '\0'));
+  writeFile(dir / "512.cpf", header + std::string(512 * 16, 'Z'));
+  writeFile(dir / "f.psf", pfnData("korvane.psf"));
+  const std::string clearRows = [] {
+    std::string rows;
+    for (int row = 0; row < 16; ++row) rows += "........\n";
+    return rows;
+  }();
+  const struct {
+    std::vector<std::string> arguments;
+    std::string shows;  // in what is written
+    std::string errors;
+    int status;
+  } cases[] = {
+      {{"--sheet", "largest.cpf", "out"},
+       "\nletter 0xFF\n",
+       "korvane-pfn: largest.cpf: " + std::to_string((largest - header.size()) / 16 - 256) +
+           " letters after letter 0xFF left out, which a sheet does not hold\n",
+       1},
+      {{"--sheet", "header.pfn", "out"}, "\nletter 0x00\n", "", 0},
+      {{"--sheet", "header.cpf", "out"}, "\nwidth 8\n", "", 0},
+      {{"--sheet", "one.cpf", "out"}, "\nletter 0x00\n" + clearRows, "", 0},
+      {{"--psf", "512.cpf", "out"}, std::string("\x72\xb5\x4a\x86\0\0\0\0", 8), "", 0},
+      {{"--sheet", "--cpf", "f.psf", "out"},
+       "\nheader 72 B5 4A 86 00 00 00 00 20 ",
+       "korvane-pfn: f.psf: 7 bytes left over after the last whole letter of 16 bytes\n",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    const RunResult run = runPfn(c.arguments, dir.path());
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.exitStatus, c.status);
+    EXPECT_NE(readFile(dir / "out").find(c.shows), std::string::npos) << readFile(dir / "out");
+  }
+  EXPECT_EQ(runPfn({"--psf", "512.cpf", "out"}, dir.path()).exitStatus, 0);
+  EXPECT_EQ(readFile(dir / "out").size(), 32 + 512 * 16u);
 }
 
 TEST(PfnRun, ASheetThatLeavesPartOfTheFontOutSaysSoAfterWritingIt) {
@@ -267,7 +338,7 @@ TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
   chmod((dir / "shut" / "out.pfn").c_str(), 0666);  // the file may be written, the directory not
   chmod(dir.c_str(), 0755);
   RunOptions asNobody = nobody.options(dir);
-  asNobody.arguments = {"mixed.sheet", "shut/out.pfn"};
+  asNobody.arguments = {"one.sheet", "shut/out.pfn"};
   RunResult run = runProgram("", asNobody);
   EXPECT_EQ(run.errors, "korvane-pfn: shut/out.pfn: Permission denied\n");
   EXPECT_EQ(run.exitStatus, 1);
@@ -275,9 +346,9 @@ TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
   EXPECT_EQ(filesIn(dir / "shut"), std::vector<std::string>{"out.pfn"});
 
   chmod((dir / "shut" / "out.pfn").c_str(), 0640);
-  run = runPfn({"mixed.sheet", "shut/out.pfn"}, dir);
+  run = runPfn({"one.sheet", "shut/out.pfn"}, dir);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), pfnData("mixed.pfn"));
+  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), onePfn);
   struct stat status {};
   ASSERT_EQ(stat((dir / "shut" / "out.pfn").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);

@@ -40,7 +40,7 @@ TEST(SheetWriter, WritesTheHeaderTheWidthAndEveryLetterInRows) {
 
 TEST(SheetWriter, NamesEachCodesAsciiCharacterFromTheExclamationMarkToTheTilde) {
   PixelFont font;
-  font.header = std::string(9, 'H');
+  font.header = std::string(layout::headerLength, 'H');
   font.letters.assign(0x80, std::string(128, '0'));
   const std::string sheet = writeSheet(font);
   for (const auto& [line, present] : {std::pair{"\nletter 0x20\n", true},

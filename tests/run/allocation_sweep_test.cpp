@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/reference.h"
 #include "support/whole_run.h"
 
 namespace korvane::testing {
@@ -17,7 +18,7 @@ TEST(AllocationSweep, EveryRequestThatFailsEndsTheRunThroughItsEnds) {
     GTEST_SKIP() << "no failing allocator in this build";
   }
   ScratchDir dir;
-  writeFile(dir / "FONT.PFN", "HEADER123" + std::string(128 * 2 + 5, '1'));
+  writeFile(dir / "FONT.PFN", testing::headerOf("HEADER123") + std::string(128 * 2 + 5, '1'));
   const std::string answers = "font.pfn\r\nout.cpf\r\n";
   RunOptions options;
   options.workingDir = dir.path();

@@ -8,6 +8,7 @@
 
 #include "conversion/converter_program.h"
 #include "support/faulty_host.h"
+#include "support/reference.h"
 #include "support/scripted_console.h"
 #include "support/whole_run.h"
 
@@ -27,8 +28,8 @@ struct Fault {
 
 std::string reportOf(const std::string& answers, const std::vector<Fault>& faults) {
   ScratchDir dir;
-  writeFile(dir / "FONT.PFN", "HEADER789" + std::string(128 * 3, '1'));
-  writeFile(dir / "BAD.PFN", "HEADER789" + std::string(128, '9'));
+  writeFile(dir / "FONT.PFN", testing::headerOf("HEADER789") + std::string(128 * 3, '1'));
+  writeFile(dir / "BAD.PFN", testing::headerOf("HEADER789") + std::string(128, '9'));
   FaultyHost host(dir.path());
   for (const Fault& fault : faults) host.failCall(fault.call, fault.error, fault.after);
   testing::ScriptedConsoleHost console(answers);

@@ -19,6 +19,7 @@
 #include "errors/program_end.h"
 #include "files/file_table.h"
 #include "support/faulty_host.h"
+#include "support/reference.h"
 #include "support/scripted_console.h"
 #include "support/transcript.h"
 #include "support/whole_run.h"
@@ -127,7 +128,7 @@ std::string pixels(std::size_t count) {
 }
 
 TEST(FaultSweep, NoFailureOfTheHostPassesAsSuccess) {
-  const std::string source = "HEADER789" + pixels(128 * 3 + 40);
+  const std::string source = testing::headerOf("HEADER789") + pixels(128 * 3 + 40);
   const Scenario scenarios[] = {
       // The source found by a name that differs in case, a new target.
       {"listed source, new target", {{"Font.pfn", source}}, "font.pfn\r\nout.cpf\r\n"},

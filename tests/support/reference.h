@@ -25,11 +25,11 @@ inline int expectedLetterCount(std::size_t size) {
 }
 
 // A header of the layout's length made of `bytes`, repeated or cut to fit: `bytes` itself when
-// it has the header's length.
+// it has the header's length; zero bytes when it is empty.
 inline std::string headerOf(std::string_view bytes) {
   std::string header;
-  while (header.size() < layout::headerLength) header += bytes;
-  header.resize(layout::headerLength);
+  while (!bytes.empty() && header.size() < layout::headerLength) header += bytes;
+  header.resize(layout::headerLength, '\0');
   return header;
 }
 

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "support/reference.h"
 #include "support/whole_run.h"
 #include "terminal/tmux_session.h"
 
@@ -111,7 +112,7 @@ TerminalRun runOnTerminal(const std::vector<std::string>& prefix, const std::fil
   return run;
 }
 
-const std::string font = "HEADER123" + std::string(128 * 2 + 5, '1');
+const std::string font = testing::headerOf("HEADER123") + std::string(128 * 2 + 5, '1');
 
 // One run in a scratch directory of its own, with what it left as the target.
 struct SweepRun {

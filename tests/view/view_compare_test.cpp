@@ -122,6 +122,71 @@ TEST_F(ViewCompare, AnOldLongerTargetKorvaneDidNotTruncateIsNamedSo) {
   EXPECT_EQ(result.exitStatus, 1);
 }
 
+// Two files are the same when korvane reads the same letters from them and the same bytes follow
+// the last whole letter; bytes that differ there are shown.
+TEST_F(ViewCompare, TheBytesAfterTheLastWholeLetterAreComparedByteForByte) {
+  writeFile(dir_ / "a.cpf", cpf_ + "abc");
+  writeFile(dir_ / "b.cpf", cpf_ + "abc");
+  writeFile(dir_ / "c.cpf", cpf_ + "xyz");
+  writeFile(dir_ / "d.cpf", cpf_ + "ab");
+  const std::string sides = "A: a.cpf: CPF, 8 letters\n";
+  const std::string header = "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n";
+  const struct {
+    std::string other;
+    std::string ends;
+    int status;
+  } cases[] = {
+      {"b.cpf", "\nsame letters\n", 0},
+      {"c.cpf",
+       "\nA ends 3 bytes into letter 08 (8)\nB ends 3 bytes into letter 08 (8)\n"
+       "the bytes after the last whole letter differ:\n  A: 61 62 63  abc\n  B: 78 79 7A  xyz\n"
+       "\nsame letters, but the bytes after the last whole letter differ\n",
+       1},
+      {"d.cpf",
+       "\nA ends 3 bytes into letter 08 (8)\nB ends 2 bytes into letter 08 (8)\n"
+       "the bytes after the last whole letter differ:\n  A: 61 62 63  abc\n  B: 61 62  ab\n"
+       "\nsame letters, but the bytes after the last whole letter differ\n",
+       1},
+      {"OUT.CPF",
+       "\nA ends 3 bytes into letter 08 (8)\n"
+       "the bytes after the last whole letter differ:\n  A: 61 62 63  abc\n  B: none\n"
+       "\nsame letters, but the bytes after the last whole letter differ\n",
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.other);
+    const RunResult result = compare("a.cpf", c.other);
+    EXPECT_EQ(result.output, sides + "B: " + c.other + ": CPF, 8 letters\n" + header + c.ends);
+    EXPECT_EQ(result.exitStatus, c.status);
+  }
+}
+
+// A letter korvane refuses is no blank letter, though neither draws a pixel.
+TEST_F(ViewCompare, ALetterKorvaneRefusesDiffersFromABlankOne) {
+  std::string refused = pfnFont({{}});
+  refused[layout::pfnLetterOffset(0) + 5] = '%';
+  writeFile(dir_ / "refused.pfn", refused);
+  writeFile(dir_ / "blank.pfn", pfnFont({{}}));
+  const RunResult result = compare("refused.pfn", "blank.pfn");
+  EXPECT_TRUE(result.output.ends_with("\n1 letter differs\n")) << result.output;
+  EXPECT_EQ(result.exitStatus, 1);
+}
+
+// What follows the letters korvane writes in an old, longer target is said once, whatever it
+// ends in.
+TEST_F(ViewCompare, AnOldTargetsTailIsSaidOnceEvenWhenItEndsInAPieceOfALetter) {
+  writeFile(dir_ / "OLD.CPF", cpf_ + cpf_.substr(layout::cpfLettersOffset) + "abc");
+  const RunResult result = compare("font.pfn", "OLD.CPF");
+  EXPECT_TRUE(result.output.ends_with(
+      "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n"
+      "letter counts differ: A 8, B 16\n"
+      "\nB holds 131 bytes after the last letter korvane writes: an old, longer target that "
+      "korvane did not truncate\n"
+      "\nsame letters, but B holds 131 bytes after them\n"))
+      << result.output;
+  EXPECT_EQ(result.exitStatus, 1);
+}
+
 TEST_F(ViewCompare, TroubleIsStatusTwo) {
   writeFile(dir_ / "tiny.cpf", "KORV");
   const struct {

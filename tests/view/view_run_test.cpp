@@ -60,6 +60,7 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
   writeFile(dir / "font.cpf", cpf);
   writeFile(dir / "odd.cpf", cpf + "1234567");
   writeFile(dir / "font.pfn", readFile(examplePath("korvane.pfn")));
+  writeFile(dir / "huge.cpf", testHeader + std::string((16 << 20) + 1 - testHeader.size(), 'Z'));
   const std::string cpfSheet = golden("korvane-cpf.ascii");
 
   const struct {
@@ -68,6 +69,9 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
     std::string output;
   } cases[] = {
       {{"missing.cpf"}, "korvane-view: missing.cpf: No such file or directory\n", ""},
+      // A name is shown as every message shows one: it cannot drive the terminal.
+      {{"no\x1b[7mSUCH.cpf"}, "korvane-view: no\\x1B[7mSUCH.cpf: No such file or directory\n", ""},
+      {{"huge.cpf"}, "korvane-view: huge.cpf: larger than any font (16 MiB)\n", ""},
       {{"fonts"}, "korvane-view: fonts: Is a directory\n", ""},
       {{"tiny.cpf"}, "korvane-view: tiny.cpf: 5 bytes, shorter than the " + headerBytes + "\n", ""},
       {{"empty.cpf"},
@@ -99,6 +103,20 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
     EXPECT_EQ(result.output, c.output) << c.errors;
     EXPECT_EQ(result.exitStatus, 1) << c.errors;
   }
+}
+
+// The largest font is 16 MiB, and a file of just that size is drawn.
+TEST(ViewRun, AFileOfTheLargestSizeIsDrawn) {
+  ScratchDir dir;
+  const std::size_t size = std::size_t{16} << 20;
+  writeFile(dir / "largest.cpf", testHeader + std::string(size - testHeader.size(), 'Z'));
+  const RunResult result = runView({"--ascii", "--letter", "0", "largest.cpf"}, dir.path());
+  EXPECT_EQ(result.errors,
+            "korvane-view: largest.cpf: " +
+                std::to_string((size - testHeader.size()) % layout::cpfLetterLength) +
+                " bytes left over after the last whole letter of 16 bytes\n");
+  EXPECT_NE(result.output.find("\nletter 00 (0)\n"), std::string::npos) << result.output;
+  EXPECT_EQ(result.exitStatus, 1);
 }
 
 // A wrong command line is status 2 whatever the number of files, as a comparison's trouble is.
@@ -362,7 +380,8 @@ TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
             1);  // nothing left beside it
 }
 
-TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
+// Written over in place, a write that fails would leave a partial image: it is left as it was.
+TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
   const AnotherUser nobody(KORVANE_VIEW_BINARY);
   if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
   ScratchDir dir;
@@ -376,9 +395,9 @@ TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsWrittenOver) {
   RunOptions options = nobody.options(dir.path());
   options.arguments = {"--png", "sheet.png", "korvane.pfn"};
   const RunResult result = runProgram("", options);
-  EXPECT_EQ(result.errors, "");
-  EXPECT_EQ(result.exitStatus, 0);
-  EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));
+  EXPECT_EQ(result.errors, "korvane-view: sheet.png: Permission denied\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(readFile(dir / "sheet.png"), "old");
 }
 
 // The largest resident size of a run of `program` in KiB, from the kernel's account of the

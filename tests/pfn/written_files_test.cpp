@@ -1,0 +1,263 @@
+// Whole runs of both tools writing a file, by the one rule they share: a regular or missing file
+// replaced whole, a link followed, a device, a FIFO or a standard stream written through, and a
+// file that cannot be replaced left as it was, also when the run is interrupted.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+
+#include "conversion/font_layouts.h"
+#include "pfn_runner.h"
+#include "support/another_user.h"
+
+namespace korvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every file in the directory, by name.
+std::vector<std::string> filesIn(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A tool's job that writes a file, and the bytes it writes.
+struct Writer {
+  std::string tool;
+  std::string program;
+  std::vector<std::string> before;  // the arguments before OUT
+  std::vector<std::string> after;   // and after it
+  std::string bytes;
+
+  // The run in `dir`, under the prefix, or with the options given (another user's, say).
+  RunResult run(const fs::path& dir, const std::string& out,
+                const std::vector<std::string>& prefix = {}) const {
+    RunOptions options;
+    options.program = program;
+    options.workingDir = dir;
+    options.prefix = prefix;
+    return run(options, out);
+  }
+  RunResult run(RunOptions options, const std::string& out) const {
+    options.arguments = before;
+    options.arguments.push_back(out);
+    options.arguments.insert(options.arguments.end(), after.begin(), after.end());
+    return runProgram("", options);
+  }
+};
+
+// Both tools' writers, their inputs put in `dir` and readable by anyone.
+std::vector<Writer> writersIn(const fs::path& dir) {
+  writeFile(dir / "mixed.sheet", pfnData("mixed.sheet"));
+  writeFile(dir / "font.cpf", exampleFile("korvane-expected.cpf"));
+  fs::permissions(dir, fs::perms::all);
+  Writer pfn{"korvane-pfn", KORVANE_PFN_BINARY, {"mixed.sheet"}, {}, pfnData("mixed.pfn")};
+  Writer view{"korvane-view", KORVANE_VIEW_BINARY, {"--png"}, {"font.cpf"}, ""};
+  ScratchDir reference;
+  writeFile(reference / "font.cpf", exampleFile("korvane-expected.cpf"));
+  EXPECT_EQ(view.run(reference.path(), "sheet.png").exitStatus, 0);
+  view.bytes = readFile(reference / "sheet.png");
+  return {pfn, view};
+}
+
+mode_t modeOf(const fs::path& path) {
+  struct stat status {};
+  EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+  return status.st_mode;
+}
+
+TEST(WrittenFiles, ARegularOrMissingFileIsReplacedWholeThroughAShortNameBesideIt) {
+  ScratchDir dir;
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    const std::vector<std::string> inputs = filesIn(dir.path());
+    // Names of 237 to 255 bytes leave no room for a temporary name made longer from them.
+    const struct {
+      std::string out;
+      bool exists;
+    } cases[] = {
+        {"old.out", true},
+        {"new.out", false},
+        {std::string(237, 'a'), false},
+        {std::string(255, 'b'), true},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.out.size());
+      if (c.exists) {
+        writeFile(dir / c.out, "old");
+        chmod((dir / c.out).c_str(), 0604);
+      }
+      const RunResult run = writer.run(dir.path(), c.out);
+      EXPECT_EQ(run.errors, "");
+      EXPECT_EQ(run.exitStatus, 0);
+      EXPECT_EQ(readFile(dir / c.out), writer.bytes);
+      const mode_t mask = umask(0);
+      umask(mask);
+      EXPECT_EQ(modeOf(dir / c.out), S_IFREG | (c.exists ? 0604 : 0666 & ~mask));
+      std::vector<std::string> expected = inputs;
+      expected.push_back(c.out);
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(filesIn(dir.path()), expected);  // nothing left beside it
+      fs::remove(dir / c.out);
+    }
+  }
+}
+
+TEST(WrittenFiles, ALinkIsFollowedToTheFileItNamesWhichIsReplaced) {
+  ScratchDir dir;
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    fs::create_directory(dir / "real");
+    writeFile(dir / "real" / "font.out", "old");
+    fs::create_symlink("real/font.out", dir / "link.out");
+    fs::create_symlink("nowhere.out", dir / "real" / "dangling.out");
+    EXPECT_EQ(writer.run(dir.path(), "link.out").exitStatus, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "link.out"));
+    EXPECT_EQ(readFile(dir / "real" / "font.out"), writer.bytes);
+    // A link that names no file yet makes that file.
+    EXPECT_EQ(writer.run(dir.path(), "real/dangling.out").exitStatus, 0);
+    EXPECT_TRUE(fs::is_symlink(dir / "real" / "dangling.out"));
+    EXPECT_EQ(readFile(dir / "real" / "nowhere.out"), writer.bytes);
+    EXPECT_EQ(filesIn(dir / "real"),
+              (std::vector<std::string>{"dangling.out", "font.out", "nowhere.out"}));
+    fs::remove_all(dir / "real");
+    fs::remove(dir / "link.out");
+  }
+}
+
+// Opens the FIFO's reading end without waiting, so that the writer's open finds a reader; what
+// it held is read once the writer has closed it (each tool writes less than a pipe holds).
+class FifoReader {
+ public:
+  explicit FifoReader(const fs::path& fifo)
+      : fd_(open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {}
+  ~FifoReader() { close(fd_); }
+  std::string everything() const {
+    std::string bytes;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(fd_, buffer, sizeof buffer)) > 0) bytes.append(buffer, std::size_t(got));
+    return bytes;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST(WrittenFiles, AFifoALinkToOneAndStandardOutputAreWrittenThroughNeverReplaced) {
+  ScratchDir dir;
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    ASSERT_EQ(mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", dir / "to-pipe");
+    for (const std::string out : {"pipe", "to-pipe"}) {
+      SCOPED_TRACE(out);
+      const FifoReader reader(dir / "pipe");
+      const RunResult run = writer.run(dir.path(), out);
+      EXPECT_EQ(run.exitStatus, 0) << run.errors;
+      EXPECT_EQ(reader.everything(), writer.bytes);
+      EXPECT_TRUE(S_ISFIFO(modeOf(dir / "pipe")));
+    }
+    fs::remove(dir / "pipe");
+    fs::remove(dir / "to-pipe");
+
+    // Standard output, a pipe here, by any of its names.
+    const std::vector<std::string> intoAPipe = {"sh", "-c", "\"$0\" \"$@\" | cat"};
+    for (const std::string out : {"-", "/dev/stdout", "/dev/fd/1"}) {
+      SCOPED_TRACE(out);
+      const RunResult run = writer.run(dir.path(), out, intoAPipe);
+      EXPECT_EQ(run.errors.find(writer.tool + ":"), std::string::npos) << run.errors;
+      EXPECT_EQ(run.output, writer.bytes);
+    }
+  }
+}
+
+TEST(WrittenFiles, ACharacterDeviceIsWrittenThroughNeverReplaced) {
+  ScratchDir dir;
+  // The null device's numbers, made anew in the test's own directory.
+  if (mknod((dir / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+    GTEST_SKIP() << "no character device can be made here: " << std::strerror(errno);
+  }
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    const std::vector<std::string> files = filesIn(dir.path());
+    const RunResult run = writer.run(dir.path(), "null");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_TRUE(S_ISCHR(modeOf(dir / "null")));
+    EXPECT_EQ(filesIn(dir.path()), files);
+  }
+}
+
+TEST(WrittenFiles, AFileInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
+  ScratchDir dir;
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    const AnotherUser nobody(writer.program);
+    if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
+    fs::create_directory(dir / "shut");
+    writeFile(dir / "shut" / "old.out", "the old bytes");
+    chmod((dir / "shut" / "old.out").c_str(), 0666);  // the file may be written, the directory not
+    const RunResult run = writer.run(nobody.options(dir.path()), "shut/old.out");
+    EXPECT_EQ(run.errors, writer.tool + ": shut/old.out: Permission denied\n");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(readFile(dir / "shut" / "old.out"), "the old bytes");
+    EXPECT_EQ(filesIn(dir / "shut"), std::vector<std::string>{"old.out"});
+    fs::remove_all(dir / "shut");
+  }
+}
+
+// The largest image the viewer writes takes long enough to write that the signal comes while
+// the new file stands beside the old one, which the directory's watch tells.
+TEST(WrittenFiles, AnInterruptedImageLeavesTheOldOneAndNothingBesideIt) {
+  ScratchDir dir;
+  // 3,890 rows of 16 letters at scale 16: the tallest image the viewer writes.
+  writeFile(dir / "large.cpf",
+            exampleFile("korvane-expected.cpf").substr(0, layout::cpfLettersOffset) +
+                std::string(layout::cpfLetterLength * 16 * 3890, '\x5A'));
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(signal));
+    writeFile(dir / "sheet.png", "the old image");
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      // The signal as a shell's child meets it: not ignored, not held back.
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      std::signal(signal, SIG_DFL);
+      const int null = open("/dev/null", O_RDWR);
+      if (null < 0 || dup2(null, 0) < 0 || dup2(null, 1) < 0 || chdir(dir.path().c_str()) != 0) {
+        _exit(126);
+      }
+      execl(KORVANE_VIEW_BINARY, "korvane-view", "--png", "sheet.png", "--scale", "16", "large.cpf",
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    alignas(inotify_event) char event[sizeof(inotify_event) + 256];
+    ASSERT_GT(read(watch, event, sizeof event), 0);  // the new file beside the old one
+    kill(pid, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    close(watch);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+      GTEST_SKIP() << "the image was written whole before the signal came";
+    }
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+    EXPECT_EQ(readFile(dir / "sheet.png"), "the old image");
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"large.cpf", "sheet.png"}));
+  }
+}
+
+}  // namespace
+}  // namespace korvane::testing
