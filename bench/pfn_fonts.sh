@@ -86,7 +86,7 @@ gzip -dc /usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz >font.pcf
 pcf2bdf -o font.bdf font.pcf
 ours=() theirs=()
 for ((run = 0; run < 20; ++run)); do
-  timeOnce "$pfn" font.bdf out.pfn
+  timeOnce "$pfn" font.bdf out.pfn 2>/dev/null
   ours+=("$took")
   timeOnce bdf2psf font.bdf /usr/share/bdf2psf/standard.equivalents :cp437.set 256 out.psf \
     >/dev/null 2>&1

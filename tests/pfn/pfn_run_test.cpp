@@ -20,20 +20,6 @@ using layout::pfnLetterOffset;
 
 const std::string tryHelp = "Try 'korvane-pfn --help' for more information.\n";
 
-// `row` 16 times over.
-std::string rows(const std::string& row) {
-  std::string text;
-  for (int i = 0; i < 16; ++i) text += row;
-  return text;
-}
-
-// A sheet of one letter with a header of the layout's length, and the PFN it makes: for the runs
-// that are about the files written rather than about what they hold.
-const std::string oneHeader = headerOf("ONELETTER");
-const std::string oneSheet =
-    "korvane-pfn sheet\nheader " + hexBytes(oneHeader) + "\nletter 0\n" + rows("#......#\n");
-const std::string onePfn = oneHeader + rows("10000001");
-
 // Every file in the directory, by name.
 std::vector<std::string> filesIn(const fs::path& dir) {
   std::vector<std::string> names;
@@ -50,7 +36,7 @@ struct Fonts {
       writeFile(dir / name, pfnData(name));
     }
     writeFile(dir / "korvane.sheet", exampleFile("korvane.sheet"));
-    writeFile(dir / "one.sheet", oneSheet);
+    writeFile(dir / "one.sheet", oneLetterSheet());
     writeFile(dir / "wide.psf.gz", gzipped(pfnData("wide.psf")));
     writeFile(dir / "korvane.pfn", exampleFile("korvane.pfn"));
     writeFile(dir / "korvane.cpf", exampleFile("korvane-expected.cpf"));
@@ -206,8 +192,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
             headerOf("KORVANE\x08\x10") + std::string(128, '1') + "0%" + std::string(126, '0'));
   writeFile(dir / "big.psf", psf2Font(std::string(128, '\x55'), 2, 16, 32));
   writeFile(dir / "broken.psf.gz", gzipped(pfnData("wide.psf")).substr(0, 30));
-  writeFile(dir / "huge.cpf", "KORVANE\x08\x10" + std::string((16 << 20) - 8, 'Z'));
-  writeFile(dir / "513.cpf", "KORVANE\x08\x10" + std::string(513 * 16, 'Z'));
+  writeFile(dir / "huge.cpf", headerOf("KORVANE\x08\x10") + std::string((16 << 20) - 8, 'Z'));
+  writeFile(dir / "513.cpf", headerOf("KORVANE\x08\x10") + std::string(513 * 16, 'Z'));
   const std::string old = "the old file\n";
   const struct {
     std::vector<std::string> arguments;
@@ -268,14 +254,15 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
 // empty letter, the most letters a console font holds, a layout forced on a PSF font.
 TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
   ScratchDir dir;
-  const std::string header = "KORVANE\x08\x10";
+  const std::string header = headerOf("KORVANE\x08\x10");
   const std::size_t largest = std::size_t{16} << 20;
   writeFile(dir / "largest.cpf", header + std::string(largest - header.size(), 'Z'));
   writeFile(dir / "header.pfn", header);
   writeFile(dir / "header.cpf", header);
   writeFile(dir / "one.cpf", header + std::string(16, '\0'));
   writeFile(dir / "512.cpf", header + std::string(512 * 16, 'Z'));
-  writeFile(dir / "f.psf", pfnData("korvane.psf"));
+  const std::string psf = pfnData("korvane.psf");
+  writeFile(dir / "f.psf", psf);
   const std::string clearRows = [] {
     std::string rows;
     for (int row = 0; row < 16; ++row) rows += "........\n";
@@ -297,8 +284,10 @@ TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
       {{"--sheet", "one.cpf", "out"}, "\nletter 0x00\n" + clearRows, "", 0},
       {{"--psf", "512.cpf", "out"}, std::string("\x72\xb5\x4a\x86\0\0\0\0", 8), "", 0},
       {{"--sheet", "--cpf", "f.psf", "out"},
-       "\nheader 72 B5 4A 86 00 00 00 00 20 ",
-       "korvane-pfn: f.psf: 7 bytes left over after the last whole letter of 16 bytes\n",
+       "\nheader " + hexBytes(psf.substr(0, headerLength)) + " ",
+       "korvane-pfn: f.psf: " +
+           std::to_string((psf.size() - headerLength) % layout::cpfLetterLength) +
+           " bytes left over after the last whole letter of 16 bytes\n",
        1},
   };
   for (const auto& c : cases) {
@@ -350,7 +339,7 @@ TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
   chmod((dir / "shut" / "out.pfn").c_str(), 0640);
   run = runPfn({"one.sheet", "shut/out.pfn"}, dir);
   EXPECT_EQ(run.exitStatus, 0);
-  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), onePfn);
+  EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), oneLetterPfn());
   struct stat status {};
   ASSERT_EQ(stat((dir / "shut" / "out.pfn").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);

@@ -3,8 +3,20 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include "conversion/font_layouts.h"
+#include "support/reference.h"
+
 namespace korvane::testing {
 namespace {
+
+const std::string oneLetterHeader = headerOf("ONELETTER");
+
+// `row` once for each of a letter's rows.
+std::string everyRow(const std::string& row) {
+  std::string text;
+  for (std::size_t i = 0; i < layout::letterRows; ++i) text += row;
+  return text;
+}
 
 void appendLittleEndian(std::string& bytes, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
@@ -29,6 +41,17 @@ std::string convertWithKorvane(const std::filesystem::path& dir, const std::stri
   const RunResult run = runProgram(name + "\r\nout.cpf\r\n", options);
   EXPECT_EQ(run.exitStatus, 0);
   return readFile(dir / "OUT.CPF");  // korvane folds names to upper case
+}
+
+std::string oneLetterSheet() {
+  return "korvane-pfn sheet\nheader " + hexBytes(oneLetterHeader) + "\nletter 0\n" +
+         everyRow("#......#\n");
+}
+
+std::string oneLetterPfn() { return oneLetterHeader + everyRow("10000001"); }
+
+std::string oneLetterCpf() {
+  return oneLetterHeader + everyRow("\x81") + std::string(layout::cpfLetterLength, '\0');
 }
 
 std::string pfnData(const std::string& name) {

@@ -20,6 +20,13 @@ RunResult runPfn(const std::vector<std::string>& arguments,
 /// from redirected input, and gives the CPF it wrote.
 std::string convertWithKorvane(const std::filesystem::path& dir, const std::string& name);
 
+/// A font of one letter, a box's two sides, under a header of the layout's length: as a sheet,
+/// as the PFN that sheet makes, and as the CPF korvane writes of that PFN. For the runs that are
+/// about the files written rather than about what they hold.
+std::string oneLetterSheet();
+std::string oneLetterPfn();
+std::string oneLetterCpf();
+
 /// A file of the tests' own data, or of the examples.
 std::string pfnData(const std::string& name);
 std::string exampleFile(const std::string& name);

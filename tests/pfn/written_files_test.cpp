@@ -56,13 +56,13 @@ struct Writer {
 
 // Both tools' writers, their inputs put in `dir` and readable by anyone.
 std::vector<Writer> writersIn(const fs::path& dir) {
-  writeFile(dir / "mixed.sheet", pfnData("mixed.sheet"));
-  writeFile(dir / "font.cpf", exampleFile("korvane-expected.cpf"));
+  writeFile(dir / "one.sheet", oneLetterSheet());
+  writeFile(dir / "font.cpf", oneLetterCpf());
   fs::permissions(dir, fs::perms::all);
-  Writer pfn{"korvane-pfn", KORVANE_PFN_BINARY, {"mixed.sheet"}, {}, pfnData("mixed.pfn")};
+  Writer pfn{"korvane-pfn", KORVANE_PFN_BINARY, {"one.sheet"}, {}, oneLetterPfn()};
   Writer view{"korvane-view", KORVANE_VIEW_BINARY, {"--png"}, {"font.cpf"}, ""};
   ScratchDir reference;
-  writeFile(reference / "font.cpf", exampleFile("korvane-expected.cpf"));
+  writeFile(reference / "font.cpf", oneLetterCpf());
   EXPECT_EQ(view.run(reference.path(), "sheet.png").exitStatus, 0);
   view.bytes = readFile(reference / "sheet.png");
   return {pfn, view};

@@ -26,6 +26,9 @@ class ViewCompare : public ::testing::Test {
     return runView(options, dir_.path());
   }
 
+  // The example's header, as a comparison shows it.
+  std::string exampleHeader() const { return shownHeader(pfn_.substr(0, layout::headerLength)); }
+
   ScratchDir dir_;
   std::string pfn_;
   std::string cpf_;
@@ -36,9 +39,8 @@ TEST_F(ViewCompare, APfnAndTheCpfKorvaneWritesFromItAreTheSame) {
   EXPECT_EQ(same.output,
             "A: font.pfn: PFN, 7 letters, from which korvane writes 8 (an empty one last)\n"
             "B: OUT.CPF: CPF, 8 letters\n"
-            "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n"
-            "\n"
-            "same letters\n");
+            "header: the same: " +
+                exampleHeader() + "\n\nsame letters\n");
   EXPECT_EQ(same.errors, "");
   EXPECT_EQ(same.exitStatus, 0);
   // Either way round, and with line ends in the PFN, which weigh nothing.
@@ -78,11 +80,10 @@ TEST_F(ViewCompare, TheHeaderAndTheCountsAreComparedToo) {
   header[0] = 'X';
   writeFile(dir_ / "header.cpf", header);
   const RunResult headed = compare("font.pfn", "header.cpf");
-  EXPECT_NE(headed.output.find("header differs:\n"
-                               "  A: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n"
-                               "  B: 58 4F 52 56 41 4E 45 08 10  XORVANE..\n"),
-            std::string::npos)
-      << headed.output;
+  const std::string differs = "header differs:\n  A: " + exampleHeader() +
+                              "\n  B: " + shownHeader(header.substr(0, layout::headerLength)) +
+                              "\n";
+  EXPECT_NE(headed.output.find(differs), std::string::npos) << headed.output;
   EXPECT_TRUE(headed.output.ends_with("\nsame letters, but the header differs\n"));
   EXPECT_EQ(headed.exitStatus, 1);
 
@@ -130,7 +131,7 @@ TEST_F(ViewCompare, TheBytesAfterTheLastWholeLetterAreComparedByteForByte) {
   writeFile(dir_ / "c.cpf", cpf_ + "xyz");
   writeFile(dir_ / "d.cpf", cpf_ + "ab");
   const std::string sides = "A: a.cpf: CPF, 8 letters\n";
-  const std::string header = "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n";
+  const std::string header = "header: the same: " + exampleHeader() + "\n";
   const struct {
     std::string other;
     std::string ends;
@@ -178,7 +179,8 @@ TEST_F(ViewCompare, AnOldTargetsTailIsSaidOnceEvenWhenItEndsInAPieceOfALetter) {
   writeFile(dir_ / "OLD.CPF", cpf_ + cpf_.substr(layout::cpfLettersOffset) + "abc");
   const RunResult result = compare("font.pfn", "OLD.CPF");
   EXPECT_TRUE(result.output.ends_with(
-      "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..\n"
+      "header: the same: " + exampleHeader() +
+      "\n"
       "letter counts differ: A 8, B 16\n"
       "\nB holds 131 bytes after the last letter korvane writes: an old, longer target that "
       "korvane did not truncate\n"
