@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
       const OpenedFont opened = openedFont(file, std::nullopt);
       if (!isOtherFont(opened.kind)) return 0;
-      font = otherFont(opened, std::nullopt);
+      font = otherFont(opened, {});
       other = true;
     } catch (const korvane::toolkit::ToolFailure& failure) {
       FUZZ_CHECK(!failure.message.empty());

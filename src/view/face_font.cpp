@@ -62,7 +62,8 @@ OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
 
 bool isOtherFont(FaceKind kind) { return kind == FaceKind::sheet || fonts::isFace(kind); }
 
-ViewFont otherFont(const OpenedFont& opened, const std::optional<std::string>& codePage) {
+ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options) {
+  const std::optional<std::string>& codePage = options.codePage;
   const std::string& name = opened.file.name();
   if (opened.kind == FaceKind::sheet) {
     // The PFN korvane-pfn makes of a sheet holds its header and its letters as they are.
@@ -77,8 +78,6 @@ ViewFont otherFont(const OpenedFont& opened, const std::optional<std::string>& c
     if (codePage) labelByCodePage(font, *codePage);
     return font;
   }
-  fonts::LetterOptions options;
-  options.codePage = codePage;
   const fonts::FaceLetters made = fonts::lettersOfFaces(
       {{name, {opened.file.read(0, opened.file.size()), opened.kind}}}, options);
   // The PFN of the letters, read as korvane reads it.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/face_letters.h"
 #include "view/font_file.h"
 #include "view/view_font.h"
 
@@ -30,7 +31,7 @@ bool isOtherFont(fonts::FaceKind kind);
 /// PC's own; a console font without a Unicode table in its own order), with each letter's
 /// character and korvane-pfn's notes. A font that cannot be read, or laid out so, raises a
 /// ToolFailure naming the file.
-ViewFont otherFont(const OpenedFont& font, const std::optional<std::string>& codePage);
+ViewFont otherFont(const OpenedFont& font, const fonts::LetterOptions& options);
 
 /// The characters of the code page named, as labels of a PFN's or a CPF's letters.
 void labelByCodePage(ViewFont& font, const std::string& codePage);

@@ -13,6 +13,7 @@
 #include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
 #include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/face_reading.h"
 #include "toolkit/message_words.h"
 #include "toolkit/output_file.h"
 #include "toolkit/printable_text.h"
@@ -53,7 +54,12 @@ void endOutput() {
 // hold its header; an empty PFN only compares. The letters of a PFN or CPF stand for the code
 // page's characters where one is named.
 ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool comparing) {
-  if (isOtherFont(opened.kind)) return otherFont(opened, options.codePage);
+  if (isOtherFont(opened.kind)) {
+    korvane::fonts::LetterOptions letters;
+    letters.codePage = options.codePage;
+    letters.size = options.size;
+    return otherFont(opened, letters);
+  }
   const FontFile& file = opened.file;
   const FontKind kind =
       opened.kind == korvane::fonts::FaceKind::pfn ? FontKind::pfn : FontKind::cpf;
@@ -65,6 +71,17 @@ ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool compa
   ViewFont font = ViewFont::load(file, kind);
   if (options.codePage) labelByCodePage(font, *options.codePage);
   return font;
+}
+
+// --size chooses a bitmap font's strike: one of the files must be a bitmap font.
+void sizeForABitmapFont(const ViewOptions& options,
+                        std::initializer_list<korvane::fonts::FaceKind> kinds) {
+  if (!options.size) return;
+  for (const korvane::fonts::FaceKind kind : kinds) {
+    if (korvane::fonts::isFace(kind)) return;
+  }
+  fail("--size chooses a bitmap font's strike; " +
+       std::string(kinds.size() == 1 ? "the file holds" : "the files hold") + " letters already");
 }
 
 DrawStyle styleOf(const ViewOptions& options) {
@@ -119,6 +136,7 @@ LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const View
 // left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
   const OpenedFont opened = openFont(options.files[0], options.kind);
+  sizeForABitmapFont(options, {opened.kind});
   const FontFile& file = opened.file;
   const ViewFont font = fontIn(opened, options, false);
   if (font.letterCount == 0 &&
@@ -162,6 +180,7 @@ int view(const ViewOptions& options) {
 int compare(const ViewOptions& options) {
   const OpenedFont openedA = openFont(options.files[0], options.kind);
   const OpenedFont openedB = openFont(options.files[1], options.kind);
+  sizeForABitmapFont(options, {openedA.kind, openedB.kind});
   const FontFile& a = openedA.file;
   const FontFile& b = openedB.file;
   ViewFont fontA = fontIn(openedA, options, true);

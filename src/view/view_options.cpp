@@ -71,6 +71,8 @@ constexpr OptionRule optionRules[] = {
     {"--code-page", "", true,  [](ViewOptions& o, std::string_view v) {
        if (v.empty()) failUsage("--code-page needs the name of a code page");
        o.codePage = std::string(v); }},
+    {"--size",    "",   true,  [](ViewOptions& o, std::string_view v) {
+       o.size = fonts::strikeSizeOption(v); }},
     {"--width",   "",   true,  takeWidth},
 };
 // clang-format on
@@ -111,6 +113,7 @@ std::string_view usageText() {
          "  --letter C        draw the letter of the character C (é, or U+00E9) alone\n"
          "  --code-page NAME  the code page the letters stand for (iconv's names);\n"
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
+         "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
          "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
          "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"

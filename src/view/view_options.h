@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/font_kind.h"
+#include "toolkit/fonts/face.h"
 #include "view/letter_range.h"
 
 namespace korvane::view {
@@ -24,6 +25,7 @@ struct ViewOptions {
   std::optional<LetterRange> letters;       ///< --letter N or N-M: those letters alone
   std::optional<char32_t> letterCharacter;  ///< --letter é or U+00E9: the letter of that character
   std::optional<std::string> codePage;      ///< --code-page NAME: the letters' characters
+  std::optional<fonts::Size> size;          ///< --size WxH: a bitmap font's strike of that cell
   std::string png;                          ///< --png OUT.png: the sheet as an image, nothing drawn
   int scale = 1;                            ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;

@@ -111,11 +111,11 @@ Expected byCodePage(const std::vector<const TestFont*>& fonts, const CodePage& p
 
 // korvane-view holds a font against the CPF made of it with the same options: the same letters,
 // and one letter that differs once a pixel of it is flipped. Fonts merged or laid out by the
-// options that only korvane-pfn takes (--size, --first, --width) are not for it.
+// options that only korvane-pfn takes (--first, --width) are not for it.
 void expectViewerAgrees(const fs::path& dir, const std::vector<std::string>& arguments,
                         const std::string& cpf) {
   for (const std::string& argument : arguments) {
-    if (argument == "--size" || argument == "--first" || argument == "--width" ||
+    if (argument == "--first" || argument == "--width" ||
         (argument.find('+') != std::string::npos && !fs::exists(argument))) {
       return;
     }

@@ -204,6 +204,8 @@ TEST_F(ViewKinds, ALetterNamedByACharacterNeedsACodePageThatHasIt) {
        "the letters' characters: --code-page NAME names one\n"},
       {{"--letter", "U+0416", "--code-page", "CP850"},
        "korvane-view: font.cpf: no letter stands for \u0416 U+0416 in its code page\n"},
+      {{"--size", "8x14"},
+       "korvane-view: --size chooses a bitmap font's strike; the file holds letters already\n"},
       {{"--code-page", "NO-SUCH-PAGE"},
        "korvane-view: no code page 'NO-SUCH-PAGE' that iconv knows; 'iconv -l' lists the "
        "names\n"},

@@ -2,10 +2,27 @@
 
 #include <cstdio>
 
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
+#include "toolkit/whole_number.h"
+
 namespace korvane::fonts {
 
 std::string sizeText(Size size) {
   return std::to_string(size.width) + " x " + std::to_string(size.height);
+}
+
+Size strikeSizeOption(std::string_view value) {
+  const std::size_t x = value.find_first_of("xX");
+  const std::optional<std::size_t> width =
+      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(0, x), 10);
+  const std::optional<std::size_t> height =
+      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(x + 1), 10);
+  if (!width || !height || *width == 0 || *height == 0 || *width > 256 || *height > 256) {
+    toolkit::failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " +
+                       toolkit::quoted(value));
+  }
+  return {*width, *height};
 }
 
 std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,

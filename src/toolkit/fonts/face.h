@@ -29,6 +29,10 @@ struct Glyph {
   bool set(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
 };
 
+/// The strike's cell that a --size value names, "8x16": a width and a height, each from 1 to
+/// 256 pixels; anything else raises a usage ToolFailure.
+Size strikeSizeOption(std::string_view value);
+
 /// What a reader leaves out of a font, or says of it, for the note after the output.
 struct FaceNote {
   std::string text;
