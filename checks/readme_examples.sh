@@ -36,7 +36,7 @@ examples=$(awk '
     print line " || exit 1"
   }' "$source_dir/README.md")
 examples=${examples//..\/build\/release\//$bin/}
-grep -q 'korvane-pfn .*lat.pfn' <<<"$examples" && grep -q 'mkdir' <<<"$examples" &&
+grep -q 'korvane-pfn .*ter850.pfn' <<<"$examples" && grep -q 'mkdir' <<<"$examples" &&
   grep -q 'korvane-view KORVANE.CPF' <<<"$examples" && grep -q 'mine.sheet' <<<"$examples" &&
   grep -q -- '--png sheet.png' <<<"$examples" ||
   { echo "the README's examples were not all found:" >&2; echo "$examples" >&2; exit 1; }

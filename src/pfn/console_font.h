@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "pfn/psf_font.h"
+#include "toolkit/fonts/psf_font.h"
 
 namespace korvane::pfn {
+
+using fonts::PsfFont;
 
 /// The console takes fonts of 256 or 512 glyphs.
 inline constexpr std::size_t consoleGlyphs = 256;

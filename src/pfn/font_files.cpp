@@ -1,6 +1,5 @@
 #include "pfn/font_files.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,13 +7,12 @@
 #include <cstring>
 
 #include "toolkit/file_failure.h"
+#include "toolkit/input_file.h"
 #include "toolkit/output_file.h"
 
 namespace korvane::pfn {
 
 using toolkit::failOn;
-using toolkit::failTooLarge;
-using toolkit::mostFontBytes;
 
 namespace {
 
@@ -35,24 +33,16 @@ struct Descriptor {
 }  // namespace
 
 std::string readInput(const std::string& name) {
-  const bool standard = name == standardStream;
-  const Descriptor file{standard ? -1 : open(name.c_str(), O_RDONLY | O_CLOEXEC)};
-  const int fd = standard ? STDIN_FILENO : file.fd;
-  if (fd < 0) failOn(name, std::strerror(errno));
-  struct stat status {};
-  if (fstat(fd, &status) != 0) failOn(inputName(name), std::strerror(errno));
-  if (S_ISDIR(status.st_mode)) failOn(name, std::strerror(EISDIR));
-
-  std::string content;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t got = read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) failOn(inputName(name), std::strerror(errno));
-    if (got == 0) return content;
-    content.append(buffer, static_cast<std::size_t>(got));
-    if (content.size() > mostFontBytes) failTooLarge(inputName(name));
+  if (name == standardStream) {
+    struct stat status {};
+    if (fstat(STDIN_FILENO, &status) != 0) failOn(inputName(name), std::strerror(errno));
+    if (S_ISDIR(status.st_mode)) failOn(name, std::strerror(EISDIR));
+    return toolkit::readToEnd(STDIN_FILENO, inputName(name), {});
   }
+  // As every tool opens its inputs: a FIFO without a writer is refused after a moment's grace.
+  toolkit::OpenedInput opened = toolkit::openInput(name);
+  const Descriptor file{opened.fd};
+  return toolkit::readToEnd(file.fd, name, std::move(opened.firstBytes));
 }
 
 void writeOutput(const std::string& name, std::string_view bytes) {

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
-#include "pfn/psf_font.h"
 #include "toolkit/font_kind.h"
+#include "toolkit/fonts/psf_font.h"
 
 namespace korvane::pfn {
 
+using fonts::PsfFont;
 using toolkit::FontKind;
 
 /// A font read for a sheet, and what of the file the sheet cannot hold ("" when nothing), said

@@ -1,20 +1,23 @@
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pfn/console_font.h"
+#include "pfn/face_font.h"
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
-#include "pfn/gzip_content.h"
 #include "pfn/pfn_options.h"
-#include "pfn/psf_font.h"
 #include "pfn/sheet_format.h"
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
+#include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/psf_font.h"
 #include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
@@ -23,6 +26,7 @@
 namespace {
 
 using namespace korvane::pfn;
+using korvane::fonts::psf2Bytes;
 using korvane::toolkit::fail;
 using korvane::toolkit::failOn;
 using korvane::toolkit::printableText;
@@ -31,10 +35,63 @@ namespace layout = korvane::layout;
 
 constexpr std::string_view programName = "korvane-pfn";
 
-// The input's content, unpacked when it is gzip-compressed.
-std::string inputContent(const std::string& name) {
-  const std::string content = readInput(name);
-  return isGzip(content) ? gunzip(content, name) : content;
+// The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
+std::vector<NamedContent> inputFonts(const PfnOptions& options) {
+  const auto isFile = [](std::string_view name) {
+    struct stat status {};
+    return stat(std::string(name).c_str(), &status) == 0;
+  };
+  std::vector<NamedContent> fonts;
+  for (std::string& name : fontNamesIn(options.input, isFile)) {
+    korvane::fonts::FontContent content =
+        korvane::fonts::fontContentOf(readInput(name), name, options.kind);
+    fonts.push_back({std::move(name), std::move(content)});
+  }
+  if (fonts.size() > 1) {
+    for (const NamedContent& font : fonts) {
+      if (!korvane::fonts::isFace(font.content.kind)) {
+        failOn(font.name, "a " + std::string(korvane::fonts::faceKindName(font.content.kind)) +
+                              " is no bitmap font to merge with others");
+      }
+    }
+  }
+  return fonts;
+}
+
+// Whether FONT names bitmap fonts, which are laid out as letters, rather than a sheet, a PFN or
+// a CPF, which hold letters already.
+bool namesBitmapFonts(const std::vector<NamedContent>& fonts) {
+  return korvane::fonts::isFace(fonts.front().content.kind);
+}
+
+// The options that lay out a bitmap font's glyphs mean nothing for letters already made.
+void notForLetters(const PfnOptions& options, std::string_view what) {
+  const char* option = options.codePage ? "--code-page"
+                       : options.size   ? "--size"
+                       : options.first  ? "--first"
+                                        : nullptr;
+  if (option == nullptr) return;
+  failOn(options.input, std::string(option) + " lays out a bitmap font's glyphs; " +
+                            std::string(what) + " holds letters already");
+}
+
+LetterOptions letterOptionsOf(const PfnOptions& options) {
+  return {options.codePage, options.size, options.first, options.width};
+}
+
+// The notes after the output, and the exit status they give: 1 when something was left out.
+int reportNotes(const FaceFont& font, const PfnOptions& options) {
+  const std::string text = notesText(font, programName, options.input);
+  std::fputs(text.c_str(), stderr);
+  return leavesSomethingOut(font) ? 1 : 0;
+}
+
+// A sheet is made into a font, never read as one.
+void notASheet(const std::string& content, const PfnOptions& options) {
+  if (!content.starts_with(sheet::firstLine)) return;
+  failOn(options.input, std::string("a sheet already; ") +
+                            (options.job == Job::sheet ? "--sheet takes a PFN, CPF or bitmap font"
+                                                       : "--psf takes a CPF, PFN or bitmap font"));
 }
 
 // The input's layout: forced, else from its name, else from its content, as korvane-view tells.
@@ -43,63 +100,85 @@ FontKind kindOf(const std::string& content, const PfnOptions& options) {
                                       [&content] { return std::string_view(content); });
 }
 
-// A sheet is made into a font, never read as one.
-void notASheet(const std::string& content, const PfnOptions& options) {
-  if (!content.starts_with(sheet::firstLine)) return;
-  failOn(options.input, std::string("a sheet already; ") +
-                            (options.job == Job::sheet ? "--sheet takes a PFN, CPF or PSF font"
-                                                       : "--psf takes a CPF or PFN font"));
-}
-
-// --first counts a console font's glyphs; any other input has none.
-void firstOnlyForPsf(const PfnOptions& options) {
-  if (options.first) failOn(options.input, "--first counts a PSF font's glyphs");
-}
-
 int makePfn(const PfnOptions& options) {
-  const std::string content = inputContent(options.input);
+  const std::vector<NamedContent> fonts = inputFonts(options);
+  if (namesBitmapFonts(fonts)) {
+    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    writeOutput(options.output, pfnBytes(made.font));
+    return reportNotes(made, options);
+  }
+  notForLetters(options, "a sheet");
+  if (options.width) failOn(options.input, "--width: a sheet says its own width");
   PixelFont font;
-  if (isPsf(content)) {
-    font = fontOfPsf(readPsf(content, options.input), options.first.value_or(0), options.input);
-  } else {
-    firstOnlyForPsf(options);
-    try {
-      font = readSheet(content);
-    } catch (const SheetError& error) {
-      fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
-           std::to_string(error.column) + ": " + error.message);
-    }
+  try {
+    font = readSheet(fonts.front().content.bytes);
+  } catch (const SheetError& error) {
+    fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
+         std::to_string(error.column) + ": " + error.message);
   }
   writeOutput(options.output, pfnBytes(font));
   return 0;
 }
 
 int writeSheetOf(const PfnOptions& options) {
-  const std::string content = inputContent(options.input);
-  FontRead read;
-  if (isPsf(content) && !options.kind) {
-    read.font =
-        fontOfPsf(readPsf(content, options.input), options.first.value_or(0), options.input);
-  } else {
-    firstOnlyForPsf(options);
-    if (!options.kind) notASheet(content, options);
-    korvane::toolkit::needWholeHeader(options.input, content.size());
-    read = kindOf(content, options) == FontKind::pfn ? readPfn(content) : readCpf(content);
+  const std::vector<NamedContent> fonts = inputFonts(options);
+  const std::string sheetName = options.output.empty() ? "-" : options.output;
+  if (namesBitmapFonts(fonts)) {
+    FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    if (!made.codePage.empty()) made.font.letterComments = letterComments(made);
+    writeOutput(sheetName, writeSheet(made.font));
+    return reportNotes(made, options);
   }
+  const std::string& content = fonts.front().content.bytes;
+  const std::string_view kind =
+      fonts.front().content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN";
+  notForLetters(options, kind);
+  if (!options.kind) notASheet(content, options);
+  korvane::toolkit::needWholeHeader(options.input, content.size());
+  FontRead read = kindOf(content, options) == FontKind::pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
-  writeOutput(options.output.empty() ? "-" : options.output, writeSheet(read.font));
+  writeOutput(sheetName, writeSheet(read.font));
   if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOutNote.c_str());
   return 1;
 }
 
-int writePsf(const PfnOptions& options) {
-  firstOnlyForPsf(options);
-  const std::string content = inputContent(options.input);
-  if (isPsf(content) && !options.kind) {
-    failOn(options.input, "a PSF font already; --psf takes a CPF or PFN font");
+// A console font's Unicode table of the letters laid out by a code page: each letter that holds
+// a glyph of a character, that character.
+std::optional<korvane::fonts::PsfTable> tableOf(const FaceFont& made) {
+  if (made.codePage.empty()) return std::nullopt;
+  korvane::fonts::PsfTable table;
+  std::vector<bool> missing(made.characters.size(), false);
+  for (const auto& character : made.missing) missing[character.byte] = true;
+  for (std::size_t byte = 0; byte < made.characters.size(); ++byte) {
+    const std::optional<char32_t> character = made.characters[byte];
+    const bool drawn = made.font.letters[byte].find('1') != std::string::npos;
+    if (character && !missing[byte] && (drawn || !korvane::fonts::isControl(*character))) {
+      table.characters.emplace(*character, byte);
+    }
   }
+  return table;
+}
+
+int writePsf(const PfnOptions& options) {
+  const std::vector<NamedContent> fonts = inputFonts(options);
+  if (namesBitmapFonts(fonts)) {
+    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    if (made.codePage.empty() && !options.first) {
+      failOn(options.input,
+             "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
+             "a CPF, PFN or bitmap font read by Unicode");
+    }
+    PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
+                                made.font.width, options.input);
+    psf.table = tableOf(made);
+    writeOutput(options.output, psf2Bytes(psf));
+    return reportNotes(made, options);
+  }
+  const std::string& content = fonts.front().content.bytes;
+  notForLetters(options,
+                fonts.front().content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN");
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;

@@ -42,6 +42,24 @@ void takeWidth(PfnOptions& options, std::string_view value) {
   }
 }
 
+void takeCodePage(PfnOptions& options, std::string_view value) {
+  if (value.empty()) failUsage("--code-page takes the name of a code page");
+  options.codePage = std::string(value);
+}
+
+// "8x16": a width and a height, each from 1 to 256 pixels.
+void takeSize(PfnOptions& options, std::string_view value) {
+  const std::size_t x = value.find_first_of("xX");
+  const std::optional<std::size_t> width =
+      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(0, x), 10);
+  const std::optional<std::size_t> height =
+      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(x + 1), 10);
+  if (!width || !height || *width == 0 || *height == 0 || *width > 256 || *height > 256) {
+    failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " + quoted(value));
+  }
+  options.size = fonts::Size{*width, *height};
+}
+
 using OptionRule = toolkit::OptionRule<PfnOptions>;
 
 // clang-format off
@@ -54,6 +72,8 @@ constexpr OptionRule optionRules[] = {
     {"--cpf",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::cpf); }},
     {"--first",   "",   true,  takeFirst},
     {"--width",   "",   true,  takeWidth},
+    {"--code-page", "", true,  takeCodePage},
+    {"--size",    "",   true,  takeSize},
 };
 // clang-format on
 
@@ -82,29 +102,33 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
                                        [&files](std::string_view file) { files.push_back(file); });
   if (options.help || options.version) return options;
   takeFiles(options, files);
-  if (options.job == Job::makePfn && (options.width || options.kind)) {
-    failUsage(options.width ? "--width goes with --sheet or --psf"
-                            : "--pfn and --cpf go with --sheet or --psf");
+  if (options.job == Job::makePfn && options.kind) {
+    failUsage("--pfn and --cpf go with --sheet or --psf");
   }
   return options;
 }
 
 std::string_view usageText() {
   return "Usage: korvane-pfn SHEET OUT.PFN\n"
-         "  or:  korvane-pfn [--first N] FONT.psf OUT.PFN\n"
-         "  or:  korvane-pfn --sheet [OPTION]... FONT [OUT]\n"
-         "  or:  korvane-pfn --psf [OPTION]... FONT OUT.psf\n"
-         "Make a PFN font from an editable sheet or a PSF console font (gzip or not),\n"
-         "and write a PFN, CPF or PSF font back out as a sheet, or a CPF or PFN font as\n"
-         "a PSF2 console font.\n"
+         "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
+         "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
+         "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
+         "Make a PFN font from an editable sheet or a bitmap font (PSF, BDF, PCF,\n"
+         "OpenType bitmap, hex; gzip or not), its letters the characters of a code page,\n"
+         "and write any of these or a PFN or CPF font back out as a sheet or as a PSF2\n"
+         "console font. Fonts joined by '+' are merged: the first that has a character\n"
+         "gives its glyph.\n"
          "\n"
          "  --sheet           write FONT as a sheet, to standard output without OUT\n"
          "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
          "                    letters), without the empty letter korvane adds, the\n"
          "                    glyphs after its letters empty\n"
-         "  --first N         a PSF font's 256 glyphs from glyph N on (0 by default)\n"
-         "  --width W         a PFN or CPF letter's rows W pixels wide: 8 (the default),\n"
-         "                    16 or 32, in the sheet or the PSF font\n"
+         "  --code-page NAME  letter N is the character of byte N in that code page, any\n"
+         "                    name 'iconv -l' lists (CP437 by default)\n"
+         "  --size WxH        a font's strike of that cell (the best fitting by default)\n"
+         "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
+         "  --width W         letters W pixels a row: 8 (8 x 16, by default), 16 (16 x 8)\n"
+         "                    or 32 (32 x 4); a PSF's own width, or the first that fits\n"
          "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "pfn/font_reading.h"
+#include "toolkit/fonts/face.h"
 
 namespace korvane::pfn {
 
@@ -19,11 +20,13 @@ struct PfnOptions {
   bool help = false;
   bool version = false;
   Job job = Job::makePfn;
-  std::string input;
-  std::string output;                // empty for --sheet without OUT: standard output
-  std::optional<std::size_t> first;  // --first N: a console font's glyphs from N on
-  std::optional<std::size_t> width;  // --width W: a PFN's or CPF's letters W pixels wide
-  std::optional<FontKind> kind;      // forced by --pfn or --cpf; else from the name, the content
+  std::string input;                    // FONT, or several joined by "+"
+  std::string output;                   // empty for --sheet without OUT: standard output
+  std::optional<std::size_t> first;     // --first N: a console font's glyphs from N on
+  std::optional<std::size_t> width;     // --width W: a PFN's or CPF's letters W pixels wide
+  std::optional<FontKind> kind;         // forced by --pfn or --cpf; else from the name, the content
+  std::optional<std::string> codePage;  // --code-page NAME: a bitmap font's letters by code page
+  std::optional<fonts::Size> size;      // --size WxH: a bitmap font's strike of that cell
 };
 
 /// Reads the arguments after the program's name. Options and the files may come in any

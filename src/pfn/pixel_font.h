@@ -20,6 +20,9 @@ struct PixelFont {
   std::size_t missingLetterBytes = 0;
   // The CPF's last letter, empty as korvane writes it after the letters it read, was left out.
   bool addedLetterLeftOut = false;
+  // What the sheet says after each letter's code, where the letters came from a font read by
+  // Unicode: its character. Empty: the code's ASCII character.
+  std::vector<std::string> letterComments;
 };
 
 /// Whether rows of `width` pixels cut a letter into whole rows that whole bytes hold.

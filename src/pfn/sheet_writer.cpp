@@ -24,11 +24,17 @@ std::string headerLine(const std::string& header) {
   return line + " " + sheet::comment + " " + text + "\n";
 }
 
-std::string letterLine(std::size_t code) {
+std::string letterLine(const PixelFont& font, std::size_t code) {
   std::string line = std::string(sheet::letter) + " " + codeText(code);
-  // The character the code stands for in ASCII, where it is one, to find letters by.
-  if (code > 0x20 && code < 0x7F)
+  // The letter's character, to find letters by: the font's where it says, else the code's in
+  // ASCII where it is one.
+  if (!font.letterComments.empty()) {
+    if (code < font.letterComments.size() && !font.letterComments[code].empty()) {
+      line += std::string(" ") + sheet::comment + " " + font.letterComments[code];
+    }
+  } else if (code > 0x20 && code < 0x7F) {
     line += std::string(" ") + sheet::comment + " " + static_cast<char>(code);
+  }
   return line + "\n";
 }
 
@@ -63,7 +69,7 @@ std::string writeSheet(const PixelFont& font) {
   for (std::size_t code = 0; code < font.letters.size(); ++code) {
     const std::string& letter = font.letters[code];
     text += '\n';
-    text += letterLine(code);
+    text += letterLine(font, code);
     const bool last = code + 1 == font.letters.size();
     const std::size_t known = last ? letter.size() - font.missingLetterBytes : letter.size();
     if (known < letter.size()) {

@@ -27,8 +27,9 @@ std::string printableText(std::string_view bytes, std::string_view substitute) {
 std::string quoted(std::string_view text) {
   // Appended piece by piece: GCC 12 at -O3 takes `"'" + std::string` for an overlapping copy.
   std::string shown = "'";
-  shown += printableText(text);
+  shown += printableText(text.substr(0, mostQuotedBytes));
   shown += '\'';
+  if (text.size() > mostQuotedBytes) shown += "...";
   return shown;
 }
 

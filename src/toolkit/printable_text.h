@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,12 @@ namespace korvane::toolkit {
 /// `substitute`, or \xNN when it is empty (a backslash then too, so that none is taken for one).
 std::string printableText(std::string_view bytes, std::string_view substitute = {});
 
-/// A name or word of the user's in a message: printable, between single quotes.
+/// How much of a word a message quotes: a longer one (a line of a megabyte, say) is cut there,
+/// and "..." after the quote says so; the line and column still say where it is.
+inline constexpr std::size_t mostQuotedBytes = 32;
+
+/// A name or word of the user's in a message: printable, between single quotes, at most its
+/// first mostQuotedBytes.
 std::string quoted(std::string_view text);
 
 }  // namespace korvane::toolkit

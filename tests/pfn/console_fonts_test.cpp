@@ -1,57 +1,19 @@
-// Every console font of 8 x 16 that Debian's console-setup-linux package ships: made into a PFN and
-// converted by korvane, its CPF holds the font's first 256 glyphs byte for byte; that CPF made into
-// a console font again holds them too, and its sheet makes the same PFN.
+// Every console font of 8 x 16 that Debian's console-setup-linux package ships: made into a PFN
+// in its own order (--first 0) and converted by korvane, its CPF holds the font's first 256
+// glyphs byte for byte, and a font of more says what it left out; that CPF made into a console
+// font again holds them too, and its sheet makes the same PFN.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <sstream>
 
 #include "conversion/font_layouts.h"
+#include "font_readings.h"
 #include "pfn_runner.h"
 
 namespace korvane::testing {
 namespace {
-
-// Whether dpkg has the package installed.
-bool installed(const std::string& package) {
-  FILE* status = popen(("dpkg-query -W -f='${Status}' " + package + " 2>/dev/null").c_str(), "r");
-  if (status == nullptr) return false;
-  char line[256] = {};
-  const bool read = std::fgets(line, sizeof line, status) != nullptr;
-  pclose(status);
-  return read && std::string(line) == "install ok installed";
-}
-
-// The console fonts among the files a package installed, as dpkg lists them.
-std::vector<std::string> packageFonts(const std::string& package) {
-  std::vector<std::string> files;
-  FILE* listing = popen(("dpkg-query -L " + package + " 2>/dev/null").c_str(), "r");
-  if (listing == nullptr) return files;
-  char line[4096];
-  while (std::fgets(line, sizeof line, listing) != nullptr) {
-    std::string name(line);
-    if (!name.empty() && name.back() == '\n') name.pop_back();
-    if (name.find(".psf") != std::string::npos && std::filesystem::is_regular_file(name)) {
-      files.push_back(name);
-    }
-  }
-  pclose(listing);
-  return files;
-}
-
-// A font file's content, unpacked with zlib's own file reading when it is compressed.
-std::string fontContent(const std::string& name) {
-  gzFile file = gzopen(name.c_str(), "rb");
-  std::string content;
-  char buffer[65536];
-  for (int got; file != nullptr && (got = gzread(file, buffer, sizeof buffer)) > 0;) {
-    content.append(buffer, static_cast<std::size_t>(got));
-  }
-  if (file != nullptr) gzclose(file);
-  return content;
-}
 
 std::uint32_t field(const std::string& content, std::size_t offset) {
   std::uint32_t value = 0;
@@ -60,10 +22,10 @@ std::uint32_t field(const std::string& content, std::size_t offset) {
   return value;
 }
 
-// The first 256 glyphs of a console font of 8 x 16, or "" for a font of any other size.
-std::string glyphsOf8x16(const std::string& content) {
+// The first 256 glyphs of a console font of 8 x 16, or "" for a font of any other size; and how
+// many it holds.
+std::string glyphsOf8x16(const std::string& content, std::size_t& count) {
   std::size_t start = 0;
-  std::size_t count = 0;
   if (content.starts_with("\x36\x04") && content.size() > 4 && content[3] == 16) {
     start = 4;
     count = (content[2] & 1) != 0 ? 512 : 256;
@@ -83,15 +45,22 @@ TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
     GTEST_SKIP() << "the package " << package << " is not installed (apt-get install " << package
                  << ")";
   }
-  const std::vector<std::string> fonts = packageFonts(package);
+  const std::vector<std::string> fonts = packageFiles(package, ".psf");
   ScratchDir dir;
   std::size_t tried = 0;
   for (const std::string& font : fonts) {
-    const std::string glyphs = glyphsOf8x16(fontContent(font));
+    std::size_t count = 0;
+    const std::string glyphs = glyphsOf8x16(unpackedFile(font), count);
     if (glyphs.empty()) continue;
     ++tried;
     SCOPED_TRACE(font);
-    ASSERT_EQ(runPfn({font, "font.pfn"}, dir.path()).exitStatus, 0);
+    const RunResult made = runPfn({"--first", "0", font, "font.pfn"}, dir.path());
+    ASSERT_EQ(made.exitStatus, count > 256 ? 1 : 0) << made.errors;
+    EXPECT_EQ(made.errors, count > 256 ? "korvane-pfn: " + font + ": glyphs 256 to " +
+                                             std::to_string(count - 1) +
+                                             " left out, beyond the 256 letters; --first 256 "
+                                             "takes them\n"
+                                       : "");
     const std::string cpf = convertWithKorvane(dir.path(), "font.pfn");
     const std::size_t letters = glyphs.size() / 16;
     const std::string header = readFile(dir / "font.pfn").substr(0, layout::headerLength);
@@ -108,8 +77,8 @@ TEST(ConsoleFonts, EveryDebianFontOf8x16GoesThroughKorvaneAndBackByteForByte) {
     }
     EXPECT_EQ(back.substr(32, letters * 16), glyphs);
 
-    const RunResult sheet = runPfn({"--sheet", font}, dir.path());
-    ASSERT_EQ(sheet.exitStatus, 0);
+    const RunResult sheet = runPfn({"--sheet", "--first", "0", font}, dir.path());
+    ASSERT_EQ(sheet.exitStatus, count > 256 ? 1 : 0);
     EXPECT_EQ(runPfn({"-", "-"}, dir.path(), sheet.output).output, readFile(dir / "font.pfn"));
   }
   EXPECT_GT(tried, 0u) << "no font of 8 x 16 among the packages' files";

@@ -57,7 +57,11 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"--sheet=yes", "a"}, "option '--sheet' takes no value"},
       {{"--colour", "a"}, "unknown option '--colour'"},
       {{"-x\x1b", "a"}, "unknown option '-x\\x1B'"},
-      {{"--width", "16", "a", "b"}, "--width goes with --sheet or --psf"},
+      {{"--size", "8", "a", "b"},
+       "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '8'"},
+      {{"--size=0x16", "a", "b"},
+       "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '0x16'"},
+      {{"--code-page=", "a", "b"}, "--code-page takes the name of a code page"},
       {{"--cpf", "a", "b"}, "--pfn and --cpf go with --sheet or --psf"},
   };
   for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 // golden files, the way through korvane and back, the failures, and the files left behind.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 
 #include <random>
 
@@ -220,18 +221,19 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "korvane-pfn: odd.pfn: letter 0x01 is one korvane cannot pack: a '%' among its pixel "
        "characters\n"},
       {{"--psf", "wide.psf", "out"},
-       "korvane-pfn: wide.psf: a PSF font already; --psf takes a CPF or PFN font\n"},
+       "korvane-pfn: wide.psf: a PSF font already, without a Unicode table to lay out by a code "
+       "page; --psf takes a CPF, PFN or bitmap font read by Unicode\n"},
       {{"big.psf", "out"},
-       "korvane-pfn: big.psf: glyphs of 16 x 32 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 "
-       "or 32 x 4\n"},
+       "korvane-pfn: big.psf: a cell of 16 x 32, which a letter of 8 x 16 does not hold\n"},
       {{"broken.psf.gz", "out"},
        "korvane-pfn: broken.psf.gz: not a whole gzip stream (it ends too soon)\n"},
       {{"--sheet", "mixed.sheet", "out"},
-       "korvane-pfn: mixed.sheet: a sheet already; --sheet takes a PFN, CPF or PSF font\n"},
+       "korvane-pfn: mixed.sheet: a sheet already; --sheet takes a PFN, CPF or bitmap font\n"},
       {{"--psf", "mixed.sheet", "out"},
-       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF or PFN font\n"},
+       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF, PFN or bitmap font\n"},
       {{"--first", "1", "mixed.sheet", "out"},
-       "korvane-pfn: mixed.sheet: --first counts a PSF font's glyphs\n"},
+       "korvane-pfn: mixed.sheet: --first lays out a bitmap font's glyphs; a sheet holds letters "
+       "already\n"},
       {{"one.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"one.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
       {{"mixed.sheet"}, "korvane-pfn: no file to write named: SHEET OUT.PFN\n" + tryHelp},
@@ -352,6 +354,150 @@ TEST(PfnRun, HelpAndVersion) {
   run = runPfn({"--help"});
   EXPECT_TRUE(run.output.starts_with("Usage: korvane-pfn SHEET OUT.PFN\n")) << run.output;
   EXPECT_EQ(run.exitStatus, 0);
+}
+
+// A BDF font of 8 x 16 cells in Unicode: a full box for 'A', U+00E9 and U+263A, a bar of two
+// rows on the baseline for 'B'.
+std::string unicodeBdf() {
+  std::string glyphs;
+  const auto glyph = [&glyphs](unsigned code, const std::string& box) {
+    glyphs += "STARTCHAR c" + std::to_string(code) + "\nENCODING " + std::to_string(code) +
+              "\nSWIDTH 500 0\nDWIDTH 8 0\n" + box + "ENDCHAR\n";
+  };
+  std::string full = "BBX 8 16 0 -4\nBITMAP\n";
+  for (int row = 0; row < 16; ++row) full += "FF\n";
+  glyph(0x41, full);
+  glyph(0x42, "BBX 8 2 0 0\nBITMAP\nFF\nFF\n");
+  glyph(0xE9, full);
+  glyph(0x263A, full);
+  return "STARTFONT 2.1\nFONT -t-t-medium-r-normal--16-160-75-75-c-80-iso10646-1\n"
+         "SIZE 16 75 75\nFONTBOUNDINGBOX 8 16 0 -4\nSTARTPROPERTIES 5\nFONT_ASCENT 12\n"
+         "FONT_DESCENT 4\nAVERAGE_WIDTH 80\nCHARSET_REGISTRY \"ISO10646\"\n"
+         "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 4\n" +
+         glyphs + "ENDFONT\n";
+}
+
+TEST(PfnRun, EachJobLaysABitmapFontOutByCodePageAndSaysWhatNoFontHas) {
+  ScratchDir dir;
+  writeFile(dir / "u.bdf", unicodeBdf());
+  const std::string full(128, '1');
+  // Its two rows just above the baseline, which is under row 12 of the cell of 8 x 16.
+  const std::string bar = std::string(10 * 8, '0') + std::string(16, '1') + std::string(32, '0');
+  const std::string empty(128, '0');
+
+  // ISO-8859-1: 0x41 'A', 0x42 'B', 0xE9 'é'; every other printable character missing.
+  RunResult run = runPfn({"--code-page", "ISO-8859-1", "u.bdf", "out.pfn"}, dir.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  const std::string pfn = readFile(dir / "out.pfn");
+  ASSERT_EQ(pfn.size(), 9u + 256 * 128);
+  EXPECT_EQ(pfn.substr(0, 9), "KORVANE\x08\x10");
+  EXPECT_EQ(pfn.substr(9 + 0x41 * 128, 128), full);
+  EXPECT_EQ(pfn.substr(9 + 0x42 * 128, 128), bar);
+  EXPECT_EQ(pfn.substr(9 + 0xE9 * 128, 128), full);
+  EXPECT_EQ(pfn.substr(9 + 0x01 * 128, 128), empty);
+  EXPECT_TRUE(run.errors.starts_with(
+      "korvane-pfn: u.bdf: 188 characters of ISO-8859-1 in none of the fonts, their letters "
+      "left empty:\n  0x20 U+0020  \n  0x21 U+0021 !\n"))
+      << run.errors;
+  EXPECT_NE(run.errors.find("\n  0xE8 U+00E8 \xC3\xA8\n  0xEA U+00EA"), std::string::npos);
+
+  // The sheet names each letter's character; CP437's 0x01 is the PC's smiling face.
+  run = runPfn({"--sheet", "u.bdf"}, dir.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_TRUE(
+      run.errors.starts_with("korvane-pfn: u.bdf: laid out as CP437, the PC's own code "
+                             "page; --code-page names another\n"))
+      << run.errors;
+  EXPECT_NE(run.output.find("\nletter 0x01 ; U+263A \xE2\x98\xBA\n########\n"), std::string::npos);
+  EXPECT_NE(run.output.find("\nletter 0x82 ; U+00E9 \xC3\xA9\n########\n"), std::string::npos);
+  EXPECT_NE(run.output.find("\nletter 0x83 ; U+00E2 \xC3\xA2, in none of the fonts\n"),
+            std::string::npos);
+  EXPECT_NE(run.output.find("\nletter 0x00 ; U+0000\n"), std::string::npos);
+  // The sheet makes the same PFN as the font.
+  runPfn({"u.bdf", "cp437.pfn"}, dir.path());
+  EXPECT_EQ(runPfn({"-", "-"}, dir.path(), run.output).output, readFile(dir / "cp437.pfn"));
+
+  // The console font's Unicode table names each glyph's character.
+  run = runPfn({"--psf", "--code-page", "CP850", "u.bdf", "out.psf"}, dir.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  const std::string psf = readFile(dir / "out.psf");
+  ASSERT_GT(psf.size(), 32u + 256 * 16);
+  EXPECT_EQ(psf.substr(12, 4), std::string("\x01\0\0\0", 4));  // the table's flag
+  const std::string table = psf.substr(32 + 256 * 16);
+  std::vector<std::string> entries;
+  for (std::size_t at = 0, end; (end = table.find('\xFF', at)) != std::string::npos; at = end + 1) {
+    entries.push_back(table.substr(at, end - at));
+  }
+  ASSERT_EQ(entries.size(), 256u);
+  EXPECT_EQ(entries[0x01], "\xE2\x98\xBA");
+  EXPECT_EQ(entries[0x41], "A");
+  EXPECT_EQ(entries[0x82], "\xC3\xA9");
+  EXPECT_EQ(entries[0x83], "");  // â, which the font lacks
+}
+
+TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
+  Fonts fonts;
+  const fs::path& dir = fonts.dir.path();
+  writeFile(dir / "u.bdf", unicodeBdf());
+  writeFile(dir / "a+b.hex", "0043:" + std::string(32, 'F') + "\n");
+  writeFile(dir / "c.hex",
+            "0041:" + std::string(32, '0') + "\n0044:" + std::string(32, 'F') + "\n");
+  // 'A' comes from the first font, 'D' from the second; a name with '+' that is a file is one.
+  RunResult run = runPfn({"--code-page", "ASCII", "u.bdf+c.hex", "out.pfn"}, dir);
+  EXPECT_EQ(run.exitStatus, 1);
+  std::string pfn = readFile(dir / "out.pfn");
+  EXPECT_EQ(pfn.substr(9 + 0x41 * 128, 128), std::string(128, '1'));
+  EXPECT_EQ(pfn.substr(9 + 0x44 * 128, 128), std::string(128, '1'));
+  EXPECT_EQ(pfn.substr(9 + 0x45 * 128, 128), std::string(128, '0'));
+  run = runPfn({"--code-page", "ASCII", "a+b.hex", "out.pfn"}, dir);
+  EXPECT_EQ(readFile(dir / "out.pfn").substr(9 + 0x43 * 128, 128), std::string(128, '1'));
+
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errors;
+  } cases[] = {
+      {{"--code-page", "NO-SUCH", "u.bdf", "out"},
+       "korvane-pfn: no code page 'NO-SUCH' that iconv knows; 'iconv -l' lists the names\n"},
+      {{"--code-page", "CP850", "korvane.psf", "out"},
+       "korvane-pfn: korvane.psf: a PSF2 font without a Unicode table keeps its own order; "
+       "--code-page lays out by character\n"},
+      {{"--size", "6x12", "u.bdf", "out"},
+       "korvane-pfn: u.bdf: no strike of 6 x 12; the font holds 8 x 16\n"},
+      {{"--width", "16", "u.bdf", "out"},
+       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold\n"},
+      {{"--width", "16", "mixed.sheet", "out"},
+       "korvane-pfn: mixed.sheet: --width: a sheet says its own width\n"},
+      {{"--sheet", "--code-page", "CP437", "korvane.cpf", "out"},
+       "korvane-pfn: korvane.cpf: --code-page lays out a bitmap font's glyphs; a CPF holds "
+       "letters already\n"},
+      {{"u.bdf+korvane.pfn", "out"},
+       "korvane-pfn: korvane.pfn: a PFN is no bitmap font to merge with others\n"},
+      {{"--first", "0", "u.bdf+c.hex", "out"},
+       "korvane-pfn: --first counts one font's glyphs; several fonts are merged by character\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    fs::remove(dir / "out");
+    run = runPfn(c.arguments, dir);
+    EXPECT_EQ(run.errors, c.errors);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_FALSE(fs::exists(dir / "out"));
+  }
+}
+
+TEST(PfnRun, AFifoWithoutAWriterIsSaidSoAfterAMomentsGrace) {
+  ScratchDir dir;
+  ASSERT_EQ(mkfifo((dir / "pipe.sheet").c_str(), 0600), 0);
+  const RunResult run = runPfn({"pipe.sheet", "out.pfn"}, dir.path());
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_EQ(run.errors, "korvane-pfn: pipe.sheet: a FIFO without a writer\n");
+  EXPECT_EQ(run.exitStatus, 1);
+  // With a writer, the FIFO is read to its end.
+  writeFile(dir / "korvane.sheet", exampleFile("korvane.sheet"));
+  const RunResult fed = runPfn({"pipe.sheet", "out.pfn"}, dir.path(), "",
+                               {"sh", "-c", "cat korvane.sheet > pipe.sheet & exec \"$@\"", "sh"});
+  EXPECT_EQ(fed.exitStatus, 0) << fed.errors;
+  EXPECT_EQ(readFile(dir / "out.pfn"), exampleFile("korvane.pfn"));
 }
 
 }  // namespace

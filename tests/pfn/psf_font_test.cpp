@@ -1,17 +1,22 @@
 // Console fonts read and written, and gzip-compressed content unpacked with zlib.
-#include "pfn/psf_font.h"
+#include "toolkit/fonts/psf_font.h"
 
 #include <gtest/gtest.h>
 
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
-#include "pfn/gzip_content.h"
 #include "pfn_runner.h"
 #include "toolkit/file_failure.h"
+#include "toolkit/fonts/gzip_content.h"
 #include "toolkit/tool_failure.h"
 
 namespace korvane::pfn {
 namespace {
+
+using fonts::gunzip;
+using fonts::isGzip;
+using fonts::psf2Bytes;
+using fonts::readPsf;
 
 using testing::psf1Font;
 using testing::psf2Font;
@@ -109,7 +114,7 @@ TEST(PsfFont, OnlyGlyphsOf128PixelsInWholeByteRowsMakeLetters) {
 }
 
 TEST(PsfFont, WritesAPsf2HeaderAsTheFormatDefinesIt) {
-  PsfFont font{16, 8, glyphsOf(2, 16)};
+  PsfFont font{16, 8, glyphsOf(2, 16), 2, std::nullopt};
   const std::string bytes = psf2Bytes(font);
   EXPECT_EQ(bytes.substr(0, 32), std::string("\x72\xb5\x4a\x86"
                                              "\0\0\0\0"
@@ -131,6 +136,10 @@ TEST(GzipContent, UnpacksOneOrSeveralMembersAndRefusesABrokenStream) {
   EXPECT_EQ(gunzip(packed, "f.gz"), font);
   EXPECT_EQ(gunzip(packed + testing::gzipped("more"), "f.gz"), font + "more");
   EXPECT_EQ(gunzip(testing::gzipped(""), "f.gz"), "");
+  // Zero padding after the last member, as gzip -dc reads past it.
+  EXPECT_EQ(gunzip(packed + std::string(4096, '\0'), "f.gz"), font);
+  EXPECT_EQ(gunzip(packed + testing::gzipped("more") + std::string(1, '\0'), "f.gz"),
+            font + "more");
 
   std::string corrupt = packed;
   corrupt[corrupt.size() / 2] = static_cast<char>(corrupt[corrupt.size() / 2] ^ 0x55);
@@ -142,6 +151,8 @@ TEST(GzipContent, UnpacksOneOrSeveralMembersAndRefusesABrokenStream) {
       {"\x1f\x8b", "f.gz: not a whole gzip stream (it ends too soon)"},
       {packed + "x", "f.gz: not a whole gzip stream (it ends too soon)"},
       {packed + "xyzzy12345", "f.gz: not a whole gzip stream (incorrect header check)"},
+      {packed + std::string(20, '\0') + "x",
+       "f.gz: not a whole gzip stream (incorrect header check)"},
       {testing::gzipped(std::string(toolkit::mostFontBytes + 1, '\0')),
        "f.gz: larger than any font (16 MiB)"},
   };

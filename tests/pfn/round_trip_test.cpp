@@ -17,6 +17,9 @@
 namespace korvane::pfn {
 namespace {
 
+using fonts::psf2Bytes;
+using fonts::readPsf;
+
 constexpr int fonts = 300;
 
 std::string randomBytes(std::mt19937& random, std::size_t count) {

@@ -118,6 +118,13 @@ TEST(SheetReader, NamesTheLineAndColumnOfEachFault) {
        "'lettre' means nothing here: a line is a header, width or letter line, or a row of a "
        "letter"},
       {top + "; no letters\n", 3, 1, "no letter in the sheet"},
+      // A word of a megabyte is quoted by its first 32 bytes; the column says where it is.
+      {top + "  " + std::string(std::size_t{1} << 20, 'x') + "\n", 3, 3,
+       "'" + std::string(32, 'x') +
+           "'... means nothing here: a line is a header, width or letter line, or a row of a "
+           "letter"},
+      {"korvane-pfn sheet\nheader " + std::string(std::size_t{1} << 20, '7') + "\n", 2, 8,
+       "'" + std::string(32, '7') + "'... is not a byte in hexadecimal (00 to FF)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sheet);

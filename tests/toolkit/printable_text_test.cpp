@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace korvane::toolkit {
 namespace {
 
@@ -14,6 +16,10 @@ TEST(PrintableText, NoByteOfTheInputReachesTheTerminalAsAControl) {
   EXPECT_EQ(printableText("plain name.cpf"), "plain name.cpf");
   EXPECT_EQ(quoted("-x\x1b"), "'-x\\x1B'");
   EXPECT_EQ(quoted(""), "''");
+  // A long word is cut to its first 32 bytes, and the cut is shown.
+  EXPECT_EQ(toolkit::quoted(std::string(32, 'a')), "'" + std::string(32, 'a') + "'");
+  EXPECT_EQ(toolkit::quoted(std::string(std::size_t{1} << 20, 'a')),
+            "'" + std::string(32, 'a') + "'...");
 }
 
 }  // namespace

@@ -137,9 +137,19 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
     failWith("an outline font without bitmap strikes; korvane-pfn takes bitmap fonts");
   }
+  // A BDF or PCF strike's width is its cell's (AVERAGE_WIDTH); an SFNT strike's is an average
+  // of its glyphs' widths, and its cell is as wide as a letter's advance (an M's).
+  const bool sfnt = face.kind == "OpenType bitmap font";
+  FT_UInt sample = 0;
+  if (sfnt && FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) sample = FT_Get_Char_Index(ft, 'M');
   for (FT_Int i = 0; i < ft->num_fixed_sizes; ++i) {
     const FT_Bitmap_Size& size = ft->available_sizes[i];
-    face.strikes.push_back({static_cast<std::size_t>(std::max<FT_Short>(size.width, 0)),
+    long width = size.width;
+    if (sample != 0 && FT_Select_Size(ft, i) == 0 &&
+        FT_Load_Glyph(ft, sample, FT_LOAD_DEFAULT) == 0) {
+      width = (ft->glyph->advance.x + 32) >> 6;
+    }
+    face.strikes.push_back({static_cast<std::size_t>(std::max(width, 0L)),
                             static_cast<std::size_t>(std::max<FT_Short>(size.height, 0))});
   }
   const std::optional<std::size_t> strike = chosenStrike(face.strikes, request);

@@ -14,8 +14,6 @@ constexpr Size narrowCell{8, 16};
 constexpr std::size_t narrowDigits = 32;
 constexpr std::size_t wideDigits = 64;
 constexpr std::size_t mostCodePointDigits = 6;
-// How much of a bad line a message quotes.
-constexpr std::size_t quotedPrefix = 16;
 
 int digitValue(char ch) {
   if (ch >= '0' && ch <= '9') return ch - '0';
@@ -53,10 +51,8 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
     if (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
     const auto failHere = [&](const std::string& cause) {
-      const std::string_view shown = line.substr(0, quotedPrefix);
       toolkit::fail(toolkit::printableText(name) + ":" + std::to_string(lineNumber) + ": " +
-                    toolkit::quoted(shown) + (shown.size() < line.size() ? "..." : "") +
-                    " is not a hex glyph: " + cause);
+                    toolkit::quoted(line) + " is not a hex glyph: " + cause);
     };
     const std::size_t colon = line.find(':');
     if (colon == line.npos || colon == 0 || colon > mostCodePointDigits ||
@@ -76,7 +72,8 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
     if (request.characters && !wanted.contains(character)) continue;
     if (face.characters.contains(character)) continue;  // the first glyph of a code point holds
     if (digits.size() == wideDigits) {
-      ++wide;
+      // A control code's drawing is the font's extra, not a character left out.
+      if (!isControl(character)) ++wide;
       continue;
     }
     Glyph glyph;

@@ -56,12 +56,13 @@ TEST(HexFace, WideGlyphsAreLeftOutAndCountedAndOnlyTheCharactersAskedForAreRead)
 
 TEST(HexFace, ABadLineIsNamedWithAShortPrefixOfIt) {
   EXPECT_EQ(failureOf("0041:" + letterA + "\n0042:" + letterA.substr(2) + "\n"),
-            "u.hex:2: '0042:00000018242'... is not a hex glyph: 32 hexadecimal digits "
+            "u.hex:2: '0042:00000018242442427E424242420'... is not a hex glyph: 32 "
+            "hexadecimal digits "
             "(8 x 16 pixels) or 64 (16 x 16) follow the colon");
   const std::string huge(std::size_t{1} << 20, 'A');
   const std::string message = failureOf(huge);
   EXPECT_LT(message.size(), 200u);
-  EXPECT_EQ(message.substr(0, 30), "u.hex:1: 'AAAAAAAAAAAAAAAA'...");
+  EXPECT_EQ(message.substr(0, 46), "u.hex:1: '" + std::string(32, 'A') + "'...");
   EXPECT_NE(failureOf("110000:" + letterA).find("beyond U+10FFFF"), std::string::npos);
   EXPECT_NE(failureOf("0041;" + letterA).find("then a colon"), std::string::npos);
   EXPECT_NE(failureOf("0041:" + letterA.substr(1) + "G").find("follow the colon"),

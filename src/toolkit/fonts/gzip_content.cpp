@@ -1,4 +1,4 @@
-#include "pfn/gzip_content.h"
+#include "toolkit/fonts/gzip_content.h"
 
 #include <zlib.h>
 
@@ -6,7 +6,7 @@
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 
-namespace korvane::pfn {
+namespace korvane::fonts {
 
 using toolkit::fail;
 using toolkit::printableText;
@@ -43,7 +43,10 @@ std::string gunzip(std::string_view compressed, std::string_view name) {
     content.append(buffer, sizeof buffer - stream.avail_out);
     if (content.size() > toolkit::mostFontBytes) toolkit::failTooLarge(name);
     if (status == Z_STREAM_END) {
-      if (stream.avail_in == 0) return content;
+      // Zero bytes after the last member are padding (a tape's blocks, a copy onto a device),
+      // which gzip -dc reads past.
+      const std::string_view rest(reinterpret_cast<const char*>(stream.next_in), stream.avail_in);
+      if (rest.find_first_not_of('\0') == rest.npos) return content;
       // Another member follows, as concatenated gzip files make.
       if (inflateReset(&stream) != Z_OK) failWith("zlib cannot go on");
       continue;
@@ -55,4 +58,4 @@ std::string gunzip(std::string_view compressed, std::string_view name) {
   }
 }
 
-}  // namespace korvane::pfn
+}  // namespace korvane::fonts

@@ -1,0 +1,87 @@
+#include "toolkit/fonts/face_reading.h"
+
+#include "toolkit/fonts/freetype_face.h"
+#include "toolkit/fonts/gzip_content.h"
+#include "toolkit/fonts/hex_face.h"
+#include "toolkit/fonts/psf_font.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
+
+namespace korvane::fonts {
+
+FontContent fontContentOf(std::string content, std::string_view name,
+                          std::optional<toolkit::FontKind> forced) {
+  if (!forced && isGzip(content)) {
+    std::string_view inner = name;
+    if (inner.size() > 3 && (inner.ends_with(".gz") || inner.ends_with(".GZ"))) {
+      inner.remove_suffix(3);
+    }
+    std::string unpacked = gunzip(content, name);
+    const FaceKind kind = faceKindOf(unpacked, inner);
+    return {std::move(unpacked), kind == FaceKind::gzip ? FaceKind::pfn : kind};
+  }
+  const FaceKind kind = faceKindOf(content, name, forced);
+  if (kind == FaceKind::gzip) return {std::move(content), FaceKind::pfn};
+  return {std::move(content), kind};
+}
+
+bool isFace(FaceKind kind) {
+  return kind == FaceKind::psf || kind == FaceKind::bdf || kind == FaceKind::pcf ||
+         kind == FaceKind::sfnt || kind == FaceKind::hex;
+}
+
+namespace {
+
+// Larger glyphs than this fit no letter.
+constexpr std::size_t mostGlyphSide = 256;
+
+}  // namespace
+
+Face readPsfFace(std::string_view content, std::string_view name) {
+  PsfFont psf = readPsf(content, name);
+  if (psf.width > mostGlyphSide || psf.height > mostGlyphSide) {
+    toolkit::fail(toolkit::printableText(name) + ": glyphs of " +
+                  sizeText({psf.width, psf.height}) + " pixels, larger than any letter");
+  }
+  Face face;
+  face.kind = psf.version == 1 ? "PSF1 font" : "PSF2 font";
+  face.cell = {psf.width, psf.height};
+  face.strikes = {face.cell};
+  face.ascent = static_cast<int>(psf.height);
+  const std::size_t rowBytes = (psf.width + 7) / 8;
+  face.glyphs.reserve(psf.glyphCount());
+  for (std::size_t i = 0; i < psf.glyphCount(); ++i) {
+    const std::string_view bytes = psf.glyph(i);
+    Glyph glyph;
+    glyph.size = face.cell;
+    glyph.top = face.ascent;
+    glyph.pixels.resize(psf.width * psf.height);
+    for (std::size_t y = 0; y < psf.height; ++y) {
+      for (std::size_t x = 0; x < psf.width; ++x) {
+        const auto byte = static_cast<unsigned char>(bytes[y * rowBytes + x / 8]);
+        glyph.pixels[y * psf.width + x] = static_cast<char>(byte >> (7 - x % 8) & 1);
+      }
+    }
+    face.glyphs.push_back(std::move(glyph));
+  }
+  if (psf.table) {
+    face.byUnicode = true;
+    face.characters = std::move(psf.table->characters);
+  }
+  return face;
+}
+
+Face readFace(const FontContent& content, std::string_view name, const FaceRequest& request) {
+  if (content.kind != FaceKind::psf && content.kind != FaceKind::hex) {
+    return readFreeTypeFace(content.bytes, name, request);
+  }
+  Face face = content.kind == FaceKind::psf ? readPsfFace(content.bytes, name)
+                                            : readHexFace(content.bytes, name, request);
+  if (request.strike && !chosenStrike(face.strikes, request)) {
+    toolkit::fail(toolkit::printableText(name) + ": no strike of " + sizeText(*request.strike) +
+                  "; the font holds " + sizeText(face.cell));
+  }
+  return face;
+}
+
+}  // namespace korvane::fonts

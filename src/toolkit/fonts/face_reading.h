@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face_kind.h"
+
+namespace korvane::fonts {
+
+/// A file's content as the tools read it: unpacked when it is gzip (as gzip -dc reads it), and
+/// the kind of what is inside, told as faceKindOf tells it (by a name without its ".gz").
+struct FontContent {
+  std::string bytes;
+  FaceKind kind = FaceKind::pfn;
+};
+FontContent fontContentOf(std::string content, std::string_view name,
+                          std::optional<toolkit::FontKind> forced = std::nullopt);
+
+/// Whether the kind is a bitmap font that readFace reads: PSF, BDF, PCF, OpenType, hex.
+bool isFace(FaceKind kind);
+
+/// The face of a bitmap font of that kind, as the request asks for it. Raises a ToolFailure
+/// naming the file for a font that cannot be read.
+Face readFace(const FontContent& content, std::string_view name, const FaceRequest& request);
+
+/// A console font as a face: its cell its glyphs' size, the baseline under the cell's last row,
+/// and its Unicode table as its map, where it has one (else only its own order).
+Face readPsfFace(std::string_view content, std::string_view name);
+
+}  // namespace korvane::fonts

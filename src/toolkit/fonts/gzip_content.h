@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace korvane::fonts {
+
+/// Whether the content begins as a gzip stream does.
+bool isGzip(std::string_view content);
+
+/// The content of a gzip stream as gzip -dc reads it (one member or several one after the other,
+/// zero bytes after the last read past), with zlib. A broken stream, or a content of more than
+/// toolkit::mostFontBytes, raises a ToolFailure naming the file.
+std::string gunzip(std::string_view compressed, std::string_view name);
+
+}  // namespace korvane::fonts

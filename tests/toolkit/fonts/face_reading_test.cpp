@@ -1,0 +1,104 @@
+#include "toolkit/fonts/face_reading.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <string>
+
+#include "support/tool_failure_of.h"
+
+namespace korvane::fonts {
+namespace {
+
+void appendLittleEndian(std::string& bytes, std::uint32_t value, int length) {
+  for (int i = 0; i < length; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
+}
+
+// `count` glyphs of 8 pixels a row and `height` rows, glyph N all of its rows N.
+std::string glyphs(std::size_t count, std::size_t height) {
+  std::string bytes;
+  for (std::size_t i = 0; i < count; ++i) bytes += std::string(height, static_cast<char>(i));
+  return bytes;
+}
+
+std::string psf2(std::size_t count, std::size_t height, std::uint32_t flags,
+                 const std::string& table) {
+  std::string font = "\x72\xb5\x4a\x86";
+  for (const std::uint32_t field :
+       {0u, 32u, flags, static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(height),
+        static_cast<std::uint32_t>(height), 8u}) {
+    appendLittleEndian(font, field, 4);
+  }
+  return font + glyphs(count, height) + table;
+}
+
+std::string gzipped(const std::string& content) {
+  std::string packed(compressBound(static_cast<uLong>(content.size())) + 64, '\0');
+  z_stream stream{};
+  deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
+  stream.avail_in = static_cast<uInt>(content.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
+TEST(FaceReading, AConsoleFontsUnicodeTableIsItsMapItsCellItsGlyphs) {
+  // PSF1, 256 glyphs of 8 x 14, mode 0x02: glyph 0 is U+263A, glyph 1 'A' and U+0391, the rest
+  // have no character.
+  std::string table;
+  for (const unsigned unit : {0x263Au, 0xFFFFu, 0x41u, 0x391u, 0xFFFFu}) {
+    appendLittleEndian(table, unit, 2);
+  }
+  for (int i = 2; i < 256; ++i) appendLittleEndian(table, 0xFFFF, 2);
+  const std::string psf1 = std::string("\x36\x04\x02\x0e", 4) + glyphs(256, 14) + table;
+  const FontContent content = fontContentOf(gzipped(psf1), "font.psf.gz");
+  EXPECT_EQ(content.kind, FaceKind::psf);
+  const Face face = readFace(content, "font.psf.gz", {});
+  EXPECT_EQ(face.kind, "PSF1 font");
+  EXPECT_EQ(face.cell, (Size{8, 14}));
+  EXPECT_EQ(face.ascent, 14);
+  EXPECT_TRUE(face.byUnicode);
+  ASSERT_EQ(face.glyphs.size(), 256u);
+  ASSERT_NE(face.glyphOf(U'\u0391'), nullptr);
+  EXPECT_EQ(face.glyphOf(U'\u0391'), &face.glyphs[1]);
+  EXPECT_EQ(face.glyphOf(U'\u263A'), &face.glyphs[0]);
+  EXPECT_EQ(face.glyphOf(U'B'), nullptr);
+  // Glyph 1's rows are 0x01: the last pixel of each row set.
+  EXPECT_EQ(face.glyphs[1].pixels.substr(0, 16),
+            std::string("\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\1", 16));
+}
+
+TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {
+  const std::string font = psf2(512, 8, 0, "");
+  const Face face = readFace(fontContentOf(font, "x"), "x", {});
+  EXPECT_EQ(face.kind, "PSF2 font");
+  EXPECT_FALSE(face.byUnicode);
+  EXPECT_EQ(face.glyphs.size(), 512u);
+  FaceRequest request;
+  request.strike = Size{8, 16};
+  EXPECT_EQ(testing::toolFailureOf([&] { readFace(fontContentOf(font, "x"), "x.psf", request); }),
+            "x.psf: no strike of 8 x 16; the font holds 8 x 8");
+  // A table flagged but cut short.
+  EXPECT_EQ(
+      testing::toolFailureOf([] { readFace(fontContentOf(psf2(2, 8, 1, "A\xFF"), "x"), "x", {}); }),
+      "x: the Unicode table's entry of glyph 1 is cut short by the file's end");
+}
+
+TEST(FaceReading, GzipIsUnpackedAndWhatIsInsideToldByTheNameWithoutGz) {
+  const std::string hex = "0041:" + std::string(32, '0') + "\n";
+  EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").kind, FaceKind::hex);
+  EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").bytes, hex);
+  EXPECT_EQ(fontContentOf(gzipped("STARTFONT 2.1"), "x.gz").kind, FaceKind::bdf);
+  // Forced, the content is read as it is.
+  EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz", toolkit::FontKind::cpf).kind, FaceKind::cpf);
+  EXPECT_TRUE(isFace(FaceKind::hex));
+  EXPECT_FALSE(isFace(FaceKind::sheet));
+  EXPECT_FALSE(isFace(FaceKind::cpf));
+}
+
+}  // namespace
+}  // namespace korvane::fonts
