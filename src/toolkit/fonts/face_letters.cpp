@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "toolkit/file_failure.h"
 #include "toolkit/fonts/code_page.h"
 #include "toolkit/fonts/letter_placement.h"
-#include "toolkit/file_failure.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 
@@ -35,8 +35,8 @@ void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>&
   if (fonts.size() < 2) return;
   for (const auto& [name, kind] : fonts) {
     if (!isFace(kind)) {
-      toolkit::failOn(name, "a " + std::string(faceKindName(kind)) +
-                                " is no bitmap font to merge with others");
+      toolkit::failOn(
+          name, "a " + std::string(faceKindName(kind)) + " is no bitmap font to merge with others");
     }
   }
 }
