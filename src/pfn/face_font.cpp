@@ -10,6 +10,7 @@
 
 namespace korvane::pfn {
 
+using fonts::codeText;
 using fonts::Face;
 using fonts::FaceRequest;
 using fonts::NamedFace;

@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
-#include "pfn/sheet_format.h"
+#include "toolkit/fonts/sheet_format.h"
 
 namespace korvane::pfn {
+
+namespace sheet = fonts::sheet;
+using fonts::codeText;
+using fonts::sheetPixel;
 namespace {
 
 std::string hexByte(unsigned value) {
