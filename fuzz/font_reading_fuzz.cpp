@@ -9,13 +9,12 @@
 #include "fuzz_check.h"
 #include "pfn/face_font.h"
 #include "pfn/font_reading.h"
+#include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
-#include "toolkit/fonts/sheet_reader.h"
 #include "toolkit/tool_failure.h"
 
 using namespace korvane::pfn;
 namespace fonts = korvane::fonts;
-using fonts::readSheet;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string name = "fuzz.font";

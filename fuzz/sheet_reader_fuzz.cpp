@@ -8,11 +8,10 @@
 #include "conversion/font_layouts.h"
 #include "fuzz_check.h"
 #include "pfn/font_reading.h"
+#include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
-#include "toolkit/fonts/sheet_reader.h"
 
 using namespace korvane::pfn;
-using namespace korvane::fonts;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -10,7 +10,6 @@
 
 namespace korvane::pfn {
 
-using fonts::codeText;
 using fonts::Face;
 using fonts::FaceRequest;
 using fonts::NamedFace;

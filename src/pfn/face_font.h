@@ -6,14 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "pfn/pixel_font.h"
 #include "toolkit/fonts/face.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/font_layout.h"
-#include "toolkit/fonts/pixel_font.h"
 
 namespace korvane::pfn {
-
-using fonts::PixelFont;
 
 /// The font files a command line's FONT names: "A+B+C" names several, merged in that order,
 /// unless the whole of it names a file (`isFile`), so that a name with a "+" in it still works.

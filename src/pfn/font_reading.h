@@ -5,19 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "pfn/pixel_font.h"
 #include "toolkit/font_kind.h"
-#include "toolkit/fonts/pixel_font.h"
 #include "toolkit/fonts/psf_font.h"
 
 namespace korvane::pfn {
 
-using fonts::codeText;
-using fonts::letterOfBytes;
-using fonts::letterWidthFits;
-using fonts::mostSheetLetters;
-using fonts::PixelFont;
 using fonts::PsfFont;
-using fonts::rowsOfWidth;
 using toolkit::FontKind;
 
 /// A font read for a sheet, and what of the file the sheet cannot hold ("" when nothing), said

@@ -10,14 +10,14 @@
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
 #include "pfn/pfn_options.h"
+#include "pfn/sheet_format.h"
+#include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/psf_font.h"
-#include "toolkit/fonts/sheet_format.h"
-#include "toolkit/fonts/sheet_reader.h"
 #include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
@@ -27,9 +27,6 @@ namespace {
 
 using namespace korvane::pfn;
 using korvane::fonts::psf2Bytes;
-using korvane::fonts::readSheet;
-using korvane::fonts::SheetError;
-namespace sheet = korvane::fonts::sheet;
 using korvane::toolkit::fail;
 using korvane::toolkit::failOn;
 using korvane::toolkit::printableText;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "toolkit/fonts/pixel_font.h"
+#include "pfn/pixel_font.h"
 #include "toolkit/option_table.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"

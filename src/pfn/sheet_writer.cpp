@@ -2,13 +2,9 @@
 
 #include <cstdio>
 
-#include "toolkit/fonts/sheet_format.h"
+#include "pfn/sheet_format.h"
 
 namespace korvane::pfn {
-
-namespace sheet = fonts::sheet;
-using fonts::codeText;
-using fonts::sheetPixel;
 namespace {
 
 std::string hexByte(unsigned value) {

@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "toolkit/fonts/pixel_font.h"
+#include "pfn/pixel_font.h"
 
 namespace korvane::pfn {
-
-using fonts::PixelFont;
 
 /// The sheet of a font: the first line, the header in hexadecimal and as text, the width, and
 /// one block per letter: its code, then its rows. A byte that a row cannot show is drawn as

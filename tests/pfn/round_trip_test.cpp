@@ -10,16 +10,15 @@
 #include "conversion/source_font_reader.h"
 #include "pfn/console_font.h"
 #include "pfn/font_reading.h"
+#include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "pfn_runner.h"
-#include "toolkit/fonts/sheet_reader.h"
 
 namespace korvane::pfn {
 namespace {
 
 using fonts::psf2Bytes;
 using fonts::readPsf;
-using fonts::readSheet;
 
 constexpr int fonts = 300;
 

@@ -1,5 +1,5 @@
 // The sheet reader: what a person may write, and where it says a sheet is wrong.
-#include "toolkit/fonts/sheet_reader.h"
+#include "pfn/sheet_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "conversion/font_layouts.h"
 #include "support/reference.h"
 
-namespace korvane::fonts {
+namespace korvane::pfn {
 namespace {
 
 using layout::headerLength;
@@ -140,4 +140,4 @@ TEST(SheetReader, NamesTheLineAndColumnOfEachFault) {
 }
 
 }  // namespace
-}  // namespace korvane::fonts
+}  // namespace korvane::pfn

@@ -1,6 +1,6 @@
-#include "toolkit/fonts/pixel_font.h"
+#include "pfn/pixel_font.h"
 
-namespace korvane::fonts {
+namespace korvane::pfn {
 
 std::string codeText(std::size_t code) {
   constexpr char digits[] = "0123456789ABCDEF";
@@ -18,4 +18,4 @@ std::string letterOfBytes(std::string_view bytes) {
   return letter;
 }
 
-}  // namespace korvane::fonts
+}  // namespace korvane::pfn

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/fonts/pixel_font.h"
+#include "pfn/pixel_font.h"
 
-namespace korvane::fonts {
+namespace korvane::pfn {
 
 /// Why a sheet is refused, and where: line and column from 1, the column counted in bytes.
 struct SheetError {
@@ -21,4 +21,4 @@ struct SheetError {
 /// first letter, and letters may come in any order. Raises a SheetError at the first fault.
 PixelFont readSheet(std::string_view text);
 
-}  // namespace korvane::fonts
+}  // namespace korvane::pfn

@@ -1,4 +1,4 @@
-#include "toolkit/fonts/sheet_reader.h"
+#include "pfn/sheet_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -6,12 +6,12 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/fonts/sheet_format.h"
+#include "pfn/sheet_format.h"
 #include "toolkit/message_words.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/whole_number.h"
 
-namespace korvane::fonts {
+namespace korvane::pfn {
 
 using toolkit::numberIn;
 using toolkit::numberInBase;
@@ -201,4 +201,4 @@ class SheetReader {
 
 PixelFont readSheet(std::string_view text) { return SheetReader().read(text); }
 
-}  // namespace korvane::fonts
+}  // namespace korvane::pfn

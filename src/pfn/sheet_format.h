@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-namespace korvane::fonts {
+namespace korvane::pfn {
 
 /// The words of a sheet, which the reader takes and the writer writes.
 namespace sheet {
@@ -35,4 +35,4 @@ constexpr std::optional<char> pfnPixel(char sheetByte) {
   return std::nullopt;
 }
 
-}  // namespace korvane::fonts
+}  // namespace korvane::pfn

@@ -8,7 +8,7 @@
 #include "conversion/font_layouts.h"
 #include "conversion/source_font.h"
 
-namespace korvane::fonts {
+namespace korvane::pfn {
 
 /// A font as every job of korvane-pfn hands it on: the header and the letters as a PFN holds
 /// them, 128 pixel characters each ("0" clear, "1" set, and whatever else a PFN held).
@@ -41,4 +41,4 @@ std::string codeText(std::size_t code);
 /// one pixel character a bit, the most significant bit first.
 std::string letterOfBytes(std::string_view bytes);
 
-}  // namespace korvane::fonts
+}  // namespace korvane::pfn
