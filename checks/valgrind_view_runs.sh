@@ -18,6 +18,10 @@ cd "$scratch"
 printf 'korvane.pfn\r\nkorvane.cpf\r\n' | "$korvane" >/dev/null
 printf 'KORV' >tiny.cpf
 { cat KORVANE.CPF; printf 'abc'; } >odd.cpf
+# A hex font of two glyphs, and a sheet of the example's letters, compressed.
+printf '0041:000018244242%s\n00E9:000810003C427E40403C000000000000\n' 7E424242420000000000 >two.hex
+{ printf 'korvane-pfn sheet\nheader 4B 4F 52 56 41 4E 45 08 10\nletter 0x41\n'
+  for _ in $(seq 16); do printf '#......#\n'; done; } | gzip >font.sheet.gz
 
 run() { memcheck_run "$valgrind" "$view" "$@"; }
 
@@ -36,5 +40,11 @@ run short 1 tiny.cpf
 run left-over 1 odd.cpf
 run unknown-option 2 --colour korvane.pfn
 run png-into-directory 1 --png . korvane.pfn
+run hex-font 0 --code-page CP850 two.hex
+run hex-letter 0 --letter U+00E9 two.hex
+run hex-png 0 --png out.png two.hex
+run sheet-gzip 0 font.sheet.gz
+run hex-compare 1 two.hex KORVANE.CPF
+run unknown-code-page 1 --code-page NO-SUCH two.hex
 
 ((memcheck_failures == 0)) || { echo "$memcheck_failures run(s) not clean under memcheck"; exit 1; }

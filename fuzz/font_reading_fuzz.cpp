@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(letter.size() == korvane::layout::pfnLetterLength);
     FUZZ_CHECK(letter.find_first_not_of("01") == std::string::npos);
   }
-  if (!made.codePage.empty()) made.font.letterComments = letterComments(made);
+  if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
   const std::string sheet = writeSheet(made.font);
   const PixelFont again = readSheet(sheet);
   FUZZ_CHECK(again.header == made.font.header && again.width == made.font.width);

@@ -1,6 +1,7 @@
 // Any file content, read and drawn as korvane-view does: a PFN is read as korvane reads the
-// same bytes, plain text carries no escape or control byte but the line end and ends no line in
-// a blank, and a font compares as the same with itself.
+// same bytes, a file of any other kind as the PFN korvane-pfn makes of it (or refused), plain
+// text carries no escape or control byte but the line end and ends no line in a blank, and a
+// font compares as the same with itself.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,8 @@
 
 #include "conversion/source_font_reader.h"
 #include "fuzz_check.h"
+#include "toolkit/tool_failure.h"
+#include "view/face_font.h"
 #include "view/font_comparison.h"
 #include "view/text_drawing.h"
 #include "view/view_font.h"
@@ -37,15 +40,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (kind == FontKind::cpf && content.size() < headerLength) return 0;
 
   const FontFile file = FontFile::inMemory("f", content);
-  const ViewFont font = ViewFont::load(file, kind);
-  if (kind == FontKind::pfn) {
+  ViewFont font;
+  bool other = false;
+  if ((choice & 8) != 0) {
+    // Told by its content, as a file without an extension is.
+    try {
+      const OpenedFont opened = openedFont(file, std::nullopt);
+      if (!isOtherFont(opened.kind)) return 0;
+      font = otherFont(opened, {});
+      other = true;
+    } catch (const korvane::toolkit::ToolFailure& failure) {
+      FUZZ_CHECK(!failure.message.empty());
+      return 0;
+    }
+    FUZZ_CHECK(font.kind == FontKind::pfn && font.characters.size() <= 256);
+  } else {
+    font = ViewFont::load(file, kind);
+  }
+  if (!other && kind == FontKind::pfn) {
     const korvane::SourceFont source = korvane::sourceFontOf(content);
     FUZZ_CHECK(font.letterCount == static_cast<std::size_t>(source.letterCount));
     FUZZ_CHECK(font.header == source.header);
     for (std::size_t i = 0; i < font.letterCount; ++i) {
       FUZZ_CHECK(font.letterText(i) == source.letters[i]);
     }
-  } else {
+  } else if (!other) {
     FUZZ_CHECK(headerLength + font.letterCount * cpfLetterLength + font.leftOverBytes ==
                content.size());
   }

@@ -47,14 +47,9 @@ std::vector<NamedContent> inputFonts(const PfnOptions& options) {
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     fonts.push_back({std::move(name), std::move(content)});
   }
-  if (fonts.size() > 1) {
-    for (const NamedContent& font : fonts) {
-      if (!korvane::fonts::isFace(font.content.kind)) {
-        failOn(font.name, "a " + std::string(korvane::fonts::faceKindName(font.content.kind)) +
-                              " is no bitmap font to merge with others");
-      }
-    }
-  }
+  std::vector<std::pair<std::string, korvane::fonts::FaceKind>> kinds;
+  for (const NamedContent& font : fonts) kinds.emplace_back(font.name, font.content.kind);
+  korvane::fonts::needBitmapFontsToMerge(kinds);
   return fonts;
 }
 
@@ -125,7 +120,7 @@ int writeSheetOf(const PfnOptions& options) {
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
     FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
-    if (!made.codePage.empty()) made.font.letterComments = letterComments(made);
+    if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
     writeOutput(sheetName, writeSheet(made.font));
     return reportNotes(made, options);
   }
@@ -147,12 +142,13 @@ int writeSheetOf(const PfnOptions& options) {
 // A console font's Unicode table of the letters laid out by a code page: each letter that holds
 // a glyph of a character, that character.
 std::optional<korvane::fonts::PsfTable> tableOf(const FaceFont& made) {
-  if (made.codePage.empty()) return std::nullopt;
+  if (made.letters.codePage.empty()) return std::nullopt;
+  const korvane::fonts::LaidOutLetters& laid = made.letters.laid;
   korvane::fonts::PsfTable table;
-  std::vector<bool> missing(made.characters.size(), false);
-  for (const auto& character : made.missing) missing[character.byte] = true;
-  for (std::size_t byte = 0; byte < made.characters.size(); ++byte) {
-    const std::optional<char32_t> character = made.characters[byte];
+  std::vector<bool> missing(laid.characters.size(), false);
+  for (const auto& character : laid.missing) missing[character.byte] = true;
+  for (std::size_t byte = 0; byte < laid.characters.size(); ++byte) {
+    const std::optional<char32_t> character = laid.characters[byte];
     const bool drawn = made.font.letters[byte].find('1') != std::string::npos;
     if (character && !missing[byte] && (drawn || !korvane::fonts::isControl(*character))) {
       table.characters.emplace(*character, byte);
@@ -165,7 +161,7 @@ int writePsf(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
     const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
-    if (made.codePage.empty() && !options.first) {
+    if (made.letters.codePage.empty() && !options.first) {
       failOn(options.input,
              "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
              "a CPF, PFN or bitmap font read by Unicode");

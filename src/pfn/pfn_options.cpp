@@ -28,11 +28,7 @@ void takeJob(PfnOptions& options, Job job) {
 }
 
 void takeFirst(PfnOptions& options, std::string_view value) {
-  options.first = numberIn(value);
-  if (!options.first) {
-    failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
-              quoted(value));
-  }
+  options.first = fonts::firstGlyphOption(value);
 }
 
 void takeWidth(PfnOptions& options, std::string_view value) {
@@ -47,17 +43,8 @@ void takeCodePage(PfnOptions& options, std::string_view value) {
   options.codePage = std::string(value);
 }
 
-// "8x16": a width and a height, each from 1 to 256 pixels.
 void takeSize(PfnOptions& options, std::string_view value) {
-  const std::size_t x = value.find_first_of("xX");
-  const std::optional<std::size_t> width =
-      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(0, x), 10);
-  const std::optional<std::size_t> height =
-      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(x + 1), 10);
-  if (!width || !height || *width == 0 || *height == 0 || *width > 256 || *height > 256) {
-    failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " + quoted(value));
-  }
-  options.size = fonts::Size{*width, *height};
+  options.size = fonts::strikeSizeOption(value);
 }
 
 using OptionRule = toolkit::OptionRule<PfnOptions>;

@@ -1,11 +1,10 @@
 #include "pfn/pixel_font.h"
 
+#include "toolkit/fonts/face.h"
+
 namespace korvane::pfn {
 
-std::string codeText(std::size_t code) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("0x") + digits[code >> 4 & 15] + digits[code & 15];
-}
+std::string codeText(std::size_t code) { return fonts::byteText(code); }
 
 std::string letterOfBytes(std::string_view bytes) {
   std::string letter;

@@ -7,6 +7,7 @@
 
 #include "conversion/font_layouts.h"
 #include "conversion/source_font.h"
+#include "toolkit/fonts/letter_placement.h"
 
 namespace korvane::pfn {
 
@@ -26,9 +27,7 @@ struct PixelFont {
 };
 
 /// Whether rows of `width` pixels cut a letter into whole rows that whole bytes hold.
-constexpr bool letterWidthFits(std::size_t width) {
-  return width == 8 || width == 16 || width == 32;
-}
+constexpr bool letterWidthFits(std::size_t width) { return fonts::isLetterWidth(width); }
 constexpr std::size_t rowsOfWidth(std::size_t width) { return layout::pfnLetterLength / width; }
 
 /// The most letters korvane reads, and so the most a sheet holds: codes 0 to 255.

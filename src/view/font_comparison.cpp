@@ -9,7 +9,6 @@
 
 namespace korvane::view {
 
-using toolkit::kindName;
 using toolkit::printableText;
 
 namespace {
@@ -46,9 +45,9 @@ std::string onlyIn(std::size_t first, std::size_t end, std::string_view side) {
   return "\n" + letters + ": only in " + std::string(side) + "\n";
 }
 
-std::string sideBySide(std::size_t index, const ViewLetter& a, const ViewLetter& b,
-                       const DrawStyle& style) {
-  std::string text = "\n" + letterTitle(index) + "  A | B\n";
+std::string sideBySide(const ViewFont& font, std::size_t index, const ViewLetter& a,
+                       const ViewLetter& b, const DrawStyle& style) {
+  std::string text = "\n" + letterHeading(font, index, style) + "  A | B\n";
   for (std::size_t line = 0; line < linesPerCell(style); ++line) {
     const std::string left = cellLine(a, line, style);
     const std::string right = cellLine(b, line, style);
@@ -83,8 +82,7 @@ Side sideOf(std::string_view label, std::string_view name, std::size_t size, con
 std::string sideLine(const Side& side) {
   const ViewFont& font = side.read;
   std::string line = std::string(side.label) + ": " + printableText(side.name) + ": " +
-                     std::string(kindName(font.kind)) + ", " +
-                     counted(font.letterCount, "letter", "letters");
+                     font.described() + ", " + counted(font.letterCount, "letter", "letters");
   if (side.written) {
     line += ", from which korvane writes " + std::to_string(side.written->letterCount) +
             (font.firstRefused() < font.letterCount
@@ -112,7 +110,7 @@ std::size_t compareCommonLetters(const ViewFont& a, const ViewFont& b, const Dra
     for (std::size_t i = 0; i < left.size(); ++i) {
       if (sameLetter(left[i], right[i])) continue;
       ++differing;
-      text += sideBySide(first + i, left[i], right[i], style);
+      text += sideBySide(a, first + i, left[i], right[i], style);
     }
     if (!text.empty()) out(text);
   }

@@ -12,11 +12,15 @@
 #include "toolkit/failure_report.h"
 #include "toolkit/file_failure.h"
 #include "toolkit/font_kind.h"
+#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/face_reading.h"
 #include "toolkit/message_words.h"
 #include "toolkit/output_file.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "version.h"
+#include "view/character_label.h"
+#include "view/face_font.h"
 #include "view/font_comparison.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"
@@ -46,27 +50,60 @@ void endOutput() {
   if (std::fflush(stdout) != 0) fail(std::string("standard output: ") + std::strerror(errno));
 }
 
-// The file's kind: forced, else from its name, else from its first bytes.
-FontKind kindOf(const FontFile& file, const ViewOptions& options) {
-  return korvane::toolkit::fontKindOf(options.kind, file.name(), [&file] {
-    return file.read(0, headerLength + korvane::toolkit::kindSampleLength);
-  });
-}
-
-// The font in the file, which must hold a CPF's header; an empty PFN only compares.
-ViewFont fontIn(const FontFile& file, FontKind kind, bool comparing) {
+// The font in the file: a font of another kind as the PFN korvane-pfn makes of it. A CPF must
+// hold its header; an empty PFN only compares. The letters of a PFN or CPF stand for the code
+// page's characters where one is named.
+ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool comparing) {
+  if (isOtherFont(opened.kind)) {
+    korvane::fonts::LetterOptions letters;
+    letters.codePage = options.codePage;
+    letters.size = options.size;
+    letters.first = options.first;
+    return otherFont(opened, letters);
+  }
+  const FontFile& file = opened.file;
+  const FontKind kind =
+      opened.kind == korvane::fonts::FaceKind::pfn ? FontKind::pfn : FontKind::cpf;
   const std::size_t size = file.size();
   if (kind == FontKind::cpf) korvane::toolkit::needWholeHeader(file.name(), size);
   if (kind == FontKind::pfn && size == 0 && !comparing) {
     failOn(file.name(), "an empty file, of which korvane reads no letter");
   }
-  return ViewFont::load(file, kind);
+  ViewFont font = ViewFont::load(file, kind);
+  if (options.codePage) labelByCodePage(font, *options.codePage);
+  return font;
+}
+
+// --size and --first lay out a bitmap font's glyphs: one of the files must be a bitmap font.
+void layoutForABitmapFont(const ViewOptions& options,
+                          std::initializer_list<korvane::fonts::FaceKind> kinds) {
+  const char* option = options.size ? "--size" : options.first ? "--first" : nullptr;
+  if (option == nullptr) return;
+  for (const korvane::fonts::FaceKind kind : kinds) {
+    if (korvane::fonts::isFace(kind)) return;
+  }
+  fail(std::string(option) + " lays out a bitmap font's glyphs; " +
+       (kinds.size() == 1 ? "the file holds" : "the files hold") + " letters already");
 }
 
 DrawStyle styleOf(const ViewOptions& options) {
   return {.ascii = options.ascii,
           .shaded = !options.ascii &&
                     escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
+}
+
+// The letter that stands for the character in the letters' code page.
+std::size_t letterOfCharacter(const FontFile& file, const ViewFont& font, char32_t character) {
+  const std::string named = characterTitle(character, true);
+  if (font.characters.empty()) {
+    failOn(file.name(), "--letter " + named +
+                            " names a character, and no code page names the letters' "
+                            "characters: --code-page NAME names one");
+  }
+  for (std::size_t index = 0; index < font.characters.size(); ++index) {
+    if (font.characters[index] == character) return index;
+  }
+  failOn(file.name(), "no letter stands for " + named + " in its code page");
 }
 
 // Why the file has none of the letters asked for: "no letter 08 (8): the file holds 8 letters",
@@ -86,6 +123,10 @@ std::string lettersMissing(const ViewFont& font, LetterRange missing) {
 // The letters asked for that the file holds, all of them without --letter; a range of which it
 // holds none raises a failure.
 LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {
+  if (options.letterCharacter) {
+    const std::size_t index = letterOfCharacter(file, font, *options.letterCharacter);
+    return {index, index};
+  }
   if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
   if (options.letters->first >= font.letterCount) {
     failOn(file.name(), lettersMissing(font, *options.letters));
@@ -96,9 +137,12 @@ LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const View
 // Draws or writes what the options ask for. The result is the exit status: 1 when bytes were
 // left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
-  const FontFile file = FontFile::open(options.files[0]);
-  const ViewFont font = fontIn(file, kindOf(file, options), false);
-  if (font.letterCount == 0 && (options.letters || !options.png.empty())) {
+  const OpenedFont opened = openFont(options.files[0], options.kind);
+  layoutForABitmapFont(options, {opened.kind});
+  const FontFile& file = opened.file;
+  const ViewFont font = fontIn(opened, options, false);
+  if (font.letterCount == 0 &&
+      (options.letters || options.letterCharacter || !options.png.empty())) {
     fail("no letters to draw: the file holds its header only");
   }
   const LetterRange range = chosenLetters(file, font, options);
@@ -106,14 +150,16 @@ int view(const ViewOptions& options) {
   if (!options.png.empty()) {
     writePng(options.png, font, range, options.scale);
     // Where the image itself goes to standard output, the notes go beside it to standard error.
+    const std::string notes = fontNotes(
+        font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt);
     if (korvane::toolkit::givenStream(options.png) == STDOUT_FILENO) {
-      std::fputs(fontNotes(font, options.letters).c_str(), stderr);
+      std::fputs(notes.c_str(), stderr);
     } else {
-      writeOut(fontNotes(font, options.letters));
+      writeOut(notes);
     }
   } else {
     const DrawStyle style = styleOf(options);
-    if (options.letters) {
+    if (options.letters || options.letterCharacter) {
       drawLargeLetters(font, range, style, out);
     } else {
       const std::size_t width = outputWidth(options.width, std::getenv("COLUMNS"), STDOUT_FILENO);
@@ -134,12 +180,20 @@ int view(const ViewOptions& options) {
 
 // Compares the two files: 0 when the same, 1 when they differ.
 int compare(const ViewOptions& options) {
-  const FontFile a = FontFile::open(options.files[0]);
-  const FontFile b = FontFile::open(options.files[1]);
-  const ViewFont fontA = fontIn(a, kindOf(a, options), true);
-  const ViewFont fontB = fontIn(b, kindOf(b, options), true);
-  const int status = compareFonts({fontA, fontB, a.name(), b.name(), a.size(), b.size()},
-                                  styleOf(options), writeOut);
+  const OpenedFont openedA = openFont(options.files[0], options.kind);
+  const OpenedFont openedB = openFont(options.files[1], options.kind);
+  layoutForABitmapFont(options, {openedA.kind, openedB.kind});
+  const FontFile& a = openedA.file;
+  const FontFile& b = openedB.file;
+  ViewFont fontA = fontIn(openedA, options, true);
+  ViewFont fontB = fontIn(openedB, options, true);
+  // The characters of one font's code page name the other's letters too.
+  if (fontA.characters.empty()) fontA.characters = fontB.characters;
+  if (fontB.characters.empty()) fontB.characters = fontA.characters;
+  const std::string nameA = openedA.name();
+  const std::string nameB = openedB.name();
+  const int status =
+      compareFonts({fontA, fontB, nameA, nameB, a.size(), b.size()}, styleOf(options), writeOut);
   endOutput();
   return status;
 }

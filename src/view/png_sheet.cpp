@@ -70,8 +70,10 @@ bool digitPixel(unsigned digit, std::size_t x, std::size_t y) {
   return (digitShapes.at(digit).at(y) >> (digitWidth - 1 - x) & 1) != 0;
 }
 
-SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale) {
+SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale,
+                            std::optional<char32_t> highestCharacter) {
   SheetGeometry g;
+  if (highestCharacter) g.characterLines = *highestCharacter > 0xFFFF ? 3 : 2;
   g.scale = static_cast<std::size_t>(scale);
   g.first = first;
   g.count = count;
@@ -88,7 +90,8 @@ SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale) {
 }
 
 std::vector<std::uint8_t> sheetBand(const SheetGeometry& g, std::size_t band,
-                                    const std::vector<ViewLetter>& letters) {
+                                    const std::vector<ViewLetter>& letters,
+                                    const std::vector<std::optional<char32_t>>& characters) {
   const std::size_t k = g.scale;
   if (band == 0) {
     Band margin(g.width, g.top);
@@ -98,12 +101,20 @@ std::vector<std::uint8_t> sheetBand(const SheetGeometry& g, std::size_t band,
     return margin.take();
   }
   const std::size_t row = band - 1;
-  const std::size_t height = g.cellHeight() + (row + 1 < g.rows ? 1 : 0);
+  const std::size_t height = g.cellHeight() + g.stripHeight() + (row + 1 < g.rows ? 1 : 0);
   Band cells(g.width, height);
   cells.label(g.first + row * g.columns, g.labelDigits, k, k, k);
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const ViewLetter& letter = letters[i];
     const std::size_t x = g.cellLeft(i);
+    if (g.characterLines > 0 && i < characters.size() && characters[i]) {
+      // Two digits a line, centred under the cell, the code point's high byte first.
+      const std::size_t at = x + (g.cellWidth() - (2 * digitWidth + 1) * k) / 2;
+      for (std::size_t line = 0; line < g.characterLines; ++line) {
+        const std::size_t byte = *characters[i] >> (8 * (g.characterLines - 1 - line)) & 0xFF;
+        cells.label(byte, 2, at, g.cellHeight() + k + line * (digitHeight + 1) * k, k);
+      }
+    }
     if (!letter.refusal.empty()) {
       cells.paint(x, 0, g.cellWidth(), g.cellHeight(), refusedLetter);
       continue;
@@ -121,7 +132,13 @@ std::vector<std::uint8_t> sheetBand(const SheetGeometry& g, std::size_t band,
 
 void writePng(const std::string& name, const ViewFont& font, LetterRange range, int scale) {
   if (font.letterCount == 0) fail("no letters to draw: the file holds its header only");
-  const SheetGeometry g = sheetGeometry(range.first, range.count(), scale);
+  std::optional<char32_t> highest;
+  for (std::size_t index = range.first; index <= range.last; ++index) {
+    if (const std::optional<char32_t> character = font.characterOf(index)) {
+      highest = std::max(highest.value_or(0), *character);
+    }
+  }
+  const SheetGeometry g = sheetGeometry(range.first, range.count(), scale, highest);
   if (g.width > mostPngSide || g.height > mostPngSide) {
     fail(printableText(name) + ": an image of " + std::to_string(g.width) + " x " +
          std::to_string(g.height) + " pixels is beyond the " + std::to_string(mostPngSide) +
@@ -136,7 +153,11 @@ void writePng(const std::string& name, const ViewFont& font, LetterRange range, 
                   : font.letters(range.first + (band - 1) * g.columns,
                                  std::min(g.columns,
                                           range.last + 1 - (range.first + (band - 1) * g.columns)));
-    const std::vector<std::uint8_t> pixels = sheetBand(g, band, letters);
+    std::vector<std::optional<char32_t>> characters;
+    for (std::size_t i = 0; band > 0 && i < letters.size(); ++i) {
+      characters.push_back(font.characterOf(range.first + (band - 1) * g.columns + i));
+    }
+    const std::vector<std::uint8_t> pixels = sheetBand(g, band, letters, characters);
     // A letter's pixel row stands `scale` times: packed once.
     const std::span<const std::uint8_t> all(pixels);
     for (std::size_t y = 0, alike = 1; y * g.width < pixels.size(); y += alike) {

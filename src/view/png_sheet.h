@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,25 +29,38 @@ struct SheetGeometry {
   std::size_t first = 0;  // the code of the first letter
   std::size_t count = 0;  // the letters
   std::size_t columns = 0, rows = 0;
-  std::size_t labelDigits = 2;    // of a row's label
+  std::size_t labelDigits = 2;  // of a row's label
+  /// The lines of two hexadecimal digits under each letter that label its character's code
+  /// point, the high byte over the low: 0 when the letters have no characters, else 2 or 3.
+  std::size_t characterLines = 0;
   std::size_t left = 0, top = 0;  // the margins' width and height
   std::size_t width = 0, height = 0;
 
   std::size_t cellWidth() const { return letterColumns * scale; }
   std::size_t cellHeight() const { return letterRows * scale; }
+  /// The strip of the characters' labels under a row of letters.
+  std::size_t stripHeight() const {
+    return characterLines == 0 ? 0 : scale * (1 + 6 * characterLines);
+  }
   std::size_t cellLeft(std::size_t column) const { return left + column * (cellWidth() + 1); }
-  std::size_t cellTop(std::size_t row) const { return top + row * (cellHeight() + 1); }
+  std::size_t cellTop(std::size_t row) const {
+    return top + row * (cellHeight() + stripHeight() + 1);
+  }
 };
 
-SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale);
+/// `highestCharacter`: the highest code point among the letters' characters, none when they
+/// have none.
+SheetGeometry sheetGeometry(std::size_t first, std::size_t count, int scale,
+                            std::optional<char32_t> highestCharacter = std::nullopt);
 
 /// Whether the pixel at x, y (0 to 2, 0 to 4) of a label's hexadecimal digit is drawn.
 bool digitPixel(unsigned digit, std::size_t x, std::size_t y);
 
 /// The pixels of a band, row after row: band 0 the top margin, band r + 1 the letters of row r
-/// (`letters`) and the grid line under them.
+/// (`letters`), the labels of their `characters` under them, and the grid line under those.
 std::vector<std::uint8_t> sheetBand(const SheetGeometry& geometry, std::size_t band,
-                                    const std::vector<ViewLetter>& letters);
+                                    const std::vector<ViewLetter>& letters,
+                                    const std::vector<std::optional<char32_t>>& characters = {});
 
 /// Writes the range's letters as the PNG `name`, a band at a time, keeping the old file unless
 /// all is written; no letters, too large an image or a failed write raise a ToolFailure.

@@ -6,11 +6,11 @@
 #include "conversion/source_font.h"
 #include "toolkit/font_kind.h"
 #include "toolkit/printable_text.h"
+#include "view/character_label.h"
 #include "view/sheet_layout.h"
 
 namespace korvane::view {
 
-using toolkit::kindName;
 using toolkit::printableText;
 
 namespace {
@@ -78,6 +78,22 @@ void appendCell(std::string& out, const ViewLetter& letter, std::size_t line,
   if (style.shaded) out += plainBackground;
 }
 
+// The characters of a row of letters, each under its code; a letter without one, a blank.
+std::string characterRow(const ViewFont& font, std::size_t first, std::size_t count,
+                         const DrawStyle& style) {
+  std::string row;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::optional<char32_t> character = font.characterOf(first + i);
+    const std::string label = character ? characterLabel(*character, !style.ascii) : "";
+    row += label;
+    // Each character shown takes one column: count the bytes that begin one.
+    const auto columns = static_cast<std::size_t>(
+        std::count_if(label.begin(), label.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+    if (i + 1 < count) row += std::string(cellColumns + cellGap - columns, ' ');
+  }
+  return row + "\n";
+}
+
 std::string refusalNote(std::size_t index, const ViewLetter& letter) {
   return letterTitle(index) + " is not packed: " + letter.refusal + " (row " +
          std::to_string(letter.stop.row) + ", column " + std::to_string(letter.stop.column) + ")\n";
@@ -100,12 +116,22 @@ std::string cellLine(const ViewLetter& letter, std::size_t line, const DrawStyle
   return out;
 }
 
+std::string letterHeading(const ViewFont& font, std::size_t index, const DrawStyle& style) {
+  const std::optional<char32_t> character = font.characterOf(index);
+  return letterTitle(index) + (character ? " " + characterTitle(*character, !style.ascii) : "");
+}
+
 std::string fontTitle(const ViewFont& font) {
-  std::string text(kindName(font.kind));
-  text += ", " + counted(font.letterCount, "letter", "letters");
-  text += font.kind == FontKind::pfn
-              ? " of " + std::to_string(pfnLetterLength) + " pixel characters\n"
-              : " of " + counted(cpfLetterLength, "byte", "bytes") + "\n";
+  std::string text = font.described();
+  text += (font.source.empty() ? ", " : ": ") + counted(font.letterCount, "letter", "letters");
+  if (!font.source.empty()) {
+    text += " of " + std::to_string(pfnLetterLength) +
+            " pixel characters, as korvane-pfn makes them\nfont: " + font.sourceHeader + "\n";
+  } else {
+    text += font.kind == FontKind::pfn
+                ? " of " + std::to_string(pfnLetterLength) + " pixel characters\n"
+                : " of " + counted(cpfLetterLength, "byte", "bytes") + "\n";
+  }
   text += "header:";
   for (char byte : font.header) text += " " + hexByte(static_cast<unsigned char>(byte));
   if (font.header.empty()) text += " none, the file is empty";
@@ -127,6 +153,7 @@ void drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style,
       rows += label;
     }
     rows += "\n";
+    if (!font.characters.empty()) rows += characterRow(font, first, letters.size(), style);
     for (std::size_t line = 0; line < linesPerCell(style); ++line) {
       for (std::size_t i = 0; i < letters.size(); ++i) {
         if (i != 0) rows += std::string(cellGap, ' ');
@@ -148,7 +175,7 @@ void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& 
   for (std::size_t index = range.first; index <= range.last; ++index) {
     const ViewLetter letter = font.letter(index);
     const bool raw = font.kind == FontKind::pfn;
-    std::string text = "\n" + letterTitle(index) + "\n";
+    std::string text = "\n" + letterHeading(font, index, style) + "\n";
     for (std::size_t row = 0; row < letterRows; ++row) {
       text += hexByte(letter.rows[row]) + "  ";
       if (style.shaded) text += cellBackground;
@@ -215,6 +242,7 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
                      : ": the file ends after " + std::to_string(inFile) + " of its " +
                            std::to_string(pfnLetterLength) + " characters, the rest read as 0\n");
   }
+  if (!range) out += font.sourceNotes;
   if (font.unreadLetters > 0 && !range) {
     out += counted(font.unreadLetters, "letter", "letters") + " after the " +
            std::to_string(mostLetters) + "th left out: korvane reads no more than " +

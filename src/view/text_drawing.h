@@ -21,6 +21,9 @@ struct DrawStyle {
   bool shaded = false;
 };
 
+/// "letter 82 (130) é U+00E9": the letter's title, with its character where the font knows it.
+std::string letterHeading(const ViewFont& font, std::size_t index, const DrawStyle& style);
+
 /// The kind and letter count, and the header in hexadecimal and as text.
 std::string fontTitle(const ViewFont& font);
 

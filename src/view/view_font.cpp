@@ -86,6 +86,10 @@ ViewFont ViewFont::load(const FontFile& file, FontKind kind) {
   return font;
 }
 
+std::string ViewFont::described() const {
+  return source.empty() ? std::string(toolkit::kindName(kind)) : source;
+}
+
 ViewLetter ViewFont::letter(std::size_t index) const { return letters(index, 1).at(0); }
 
 std::vector<ViewLetter> ViewFont::letters(std::size_t first, std::size_t count) const {
@@ -126,6 +130,7 @@ ViewFont ViewFont::cpfKorvaneWrites() const {
   cpf.held_.assign(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(refused));
   if (refused == letterCount) cpf.held_.emplace_back();  // the empty letter after the last
   cpf.letterCount = cpf.held_.size();
+  cpf.characters = characters;
   return cpf;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,22 @@ class ViewFont {
   std::size_t missingLetterBytes = 0;
   std::size_t unreadLetters = 0;
   std::vector<StrayByte> strays;
+  /// What the file is when it is another kind of font, which stands for the PFN korvane-pfn
+  /// makes of it: "PCF font laid out as CP437"; empty for a PFN or CPF file.
+  std::string source;
+  /// The font's own header fields, for the title of such a font.
+  std::string sourceHeader;
+  /// Each letter's character, where a code page tells it; none for a byte that stands for none.
+  std::vector<std::optional<char32_t>> characters;
+  /// What korvane-pfn says of such a font after making it, for the notes.
+  std::string sourceNotes;
+
+  /// The kind as the title shows it: the source, else "PFN" or "CPF".
+  std::string described() const;
+  /// A letter's character, where one is known.
+  std::optional<char32_t> characterOf(std::size_t index) const {
+    return index < characters.size() ? characters[index] : std::nullopt;
+  }
 
   ViewLetter letter(std::size_t index) const;
   /// The letters from `first`, `count` of them or as many as there are.

@@ -7,6 +7,7 @@
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 #include "toolkit/whole_number.h"
+#include "view/character_label.h"
 
 namespace korvane::view {
 
@@ -19,13 +20,19 @@ using toolkit::quoted;
 namespace {
 
 void takeLetters(ViewOptions& options, std::string_view value) {
+  if (const std::optional<char32_t> character = characterNamed(value)) {
+    options.letterCharacter = character;
+    options.letters.reset();
+    return;
+  }
+  options.letterCharacter.reset();
   const auto dash = value.find('-');
   const auto first = numberIn(value.substr(0, dash));
   const auto last = dash == value.npos ? first : numberIn(value.substr(dash + 1));
   if (!first || !last || *last < *first) {
     failUsage(
         "--letter takes a letter number or a range N-M, each in decimal or as 0x and "
-        "hexadecimal, not " +
+        "hexadecimal, or a character as itself or as U+XXXX, not " +
         quoted(value));
   }
   options.letters = LetterRange{*first, *last};
@@ -61,6 +68,13 @@ constexpr OptionRule optionRules[] = {
        if (v.empty()) failUsage("--png needs the name of the image to write");
        o.png = std::string(v); }},
     {"--scale",   "",   true,  takeScale},
+    {"--code-page", "", true,  [](ViewOptions& o, std::string_view v) {
+       if (v.empty()) failUsage("--code-page needs the name of a code page");
+       o.codePage = std::string(v); }},
+    {"--first",   "",   true,  [](ViewOptions& o, std::string_view v) {
+       o.first = fonts::firstGlyphOption(v); }},
+    {"--size",    "",   true,  [](ViewOptions& o, std::string_view v) {
+       o.size = fonts::strikeSizeOption(v); }},
     {"--width",   "",   true,  takeWidth},
 };
 // clang-format on
@@ -81,7 +95,8 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
   if (options.scaleGiven && options.png.empty()) {
     failUsage("--scale is the scale of the --png image");
   }
-  if (options.files.size() == 2 && (!options.png.empty() || options.letters)) {
+  if (options.files.size() == 2 &&
+      (!options.png.empty() || options.letters || options.letterCharacter)) {
     failUsage("--png and --letter draw one font; a comparison of two takes neither");
   }
   return options;
@@ -90,19 +105,28 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
 std::string_view usageText() {
   return "Usage: korvane-view [OPTION]... FILE\n"
          "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
-         "Draw every letter of a PFN or CPF font file, or compare two font files.\n"
+         "Draw every letter of a font file, or compare two font files: PFN, CPF, a\n"
+         "korvane-pfn sheet, or a bitmap font (PSF, BDF, PCF, OpenType, hex), which is\n"
+         "drawn as the PFN that korvane-pfn makes of it.\n"
          "\n"
          "  --pfn, --cpf      read the files as that layout, whatever the name or content\n"
          "  --ascii           draw with '#' and '.', one row of text per pixel row\n"
          "  --letter N[-M]    draw letter N (to M) alone, large; decimal, or 0x and hex\n"
+         "  --letter C        draw the letter of the character C (é, or U+00E9) alone\n"
+         "  --code-page NAME  the code page the letters stand for (iconv's names);\n"
+         "                    a font read by Unicode is laid out by it, CP437 if none\n"
+         "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
+         "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
          "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
          "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"
          "\n"
-         "A name ending in .pfn or .cpf (any case) tells the layout; else the content:\n"
-         "PFN when most bytes after the 9-byte header are '0' and '1'. A PFN is read as\n"
+         "The kind is told by the content's mark (PSF, gzip, sheet, BDF, PCF, OpenType),\n"
+         "else by the name's extension (.pfn, .cpf, .psf, .bdf, .hex, ...), else by the\n"
+         "content: a hex glyph; PFN when most bytes after the 9-byte header are '0' and\n"
+         "'1'; else CPF. --pfn and --cpf force the layout. A PFN is read as\n"
          "korvane reads it: at most 256 letters, a short last one padded with zero bytes.\n"
          "\n"
          "With two files, A and B: a PFN and a CPF are the same when the CPF is byte for\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/font_kind.h"
+#include "toolkit/fonts/face.h"
 #include "view/letter_range.h"
 
 namespace korvane::view {
@@ -21,9 +22,13 @@ struct ViewOptions {
   std::optional<toolkit::FontKind>
       kind;  ///< forced by --pfn or --cpf; else from the name, the content
   bool ascii = false;
-  std::optional<LetterRange> letters;  ///< --letter N or N-M: those letters alone
-  std::string png;                     ///< --png OUT.png: the sheet as an image, nothing drawn
-  int scale = 1;                       ///< --scale K: each pixel K x K in the image
+  std::optional<LetterRange> letters;       ///< --letter N or N-M: those letters alone
+  std::optional<char32_t> letterCharacter;  ///< --letter é or U+00E9: the letter of that character
+  std::optional<std::string> codePage;      ///< --code-page NAME: the letters' characters
+  std::optional<fonts::Size> size;          ///< --size WxH: a bitmap font's strike of that cell
+  std::optional<std::size_t> first;         ///< --first N: a bitmap font's own order from N on
+  std::string png;                          ///< --png OUT.png: the sheet as an image, nothing drawn
+  int scale = 1;                            ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;
   std::optional<std::size_t> width;  ///< --width N: the columns the drawing fills
 };

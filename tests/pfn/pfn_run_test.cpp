@@ -192,7 +192,9 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
             headerOf("KORVANE\x08\x10") + std::string(128, '1') + "0%" + std::string(126, '0'));
   writeFile(dir / "big.psf", psf2Font(std::string(128, '\x55'), 2, 16, 32));
   writeFile(dir / "broken.psf.gz", gzipped(pfnData("wide.psf")).substr(0, 30));
-  writeFile(dir / "huge.cpf", headerOf("KORVANE\x08\x10") + std::string((16 << 20) - 8, 'Z'));
+  // A byte more than the largest font.
+  writeFile(dir / "huge.cpf",
+            headerOf("KORVANE\x08\x10") + std::string((16 << 20) - headerLength + 1, 'Z'));
   writeFile(dir / "513.cpf", headerOf("KORVANE\x08\x10") + std::string(513 * 16, 'Z'));
   const std::string old = "the old file\n";
   const struct {

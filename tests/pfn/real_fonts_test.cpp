@@ -3,7 +3,7 @@
 // in the code page, placed as the manual says, and the characters no font has listed exactly.
 // Each font is held against the tests' own reading of it: a PCF as the BDF text that pcf2bdf
 // writes of it, a console font's and a hex font's bytes as the tests read them, CP437 as its
-// chart is typed in support/cp437.h.
+// chart is typed in support/cp437.h. korvane-view compares each font with the CPF made of it.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -109,6 +109,39 @@ Expected byCodePage(const std::vector<const TestFont*>& fonts, const CodePage& p
   return expected;
 }
 
+// korvane-view holds a font against the CPF made of it with the same options: the same letters,
+// and one letter that differs once a pixel of it is flipped, merged fonts too. Letters of another
+// width (korvane-pfn's --width) are not for it, whose --width is the drawing's.
+void expectViewerAgrees(const fs::path& dir, const std::vector<std::string>& arguments,
+                        const std::string& cpf) {
+  for (const std::string& argument : arguments) {
+    if (argument == "--width") return;
+  }
+  const auto view = [&](const std::string& target) {
+    RunOptions options;
+    options.program = KORVANE_VIEW_BINARY;
+    options.arguments = arguments;
+    options.arguments.push_back(target);
+    options.workingDir = dir;
+    return runProgram("", options);
+  };
+  writeFile(dir / "SAME.CPF", cpf);
+  const RunResult same = view("SAME.CPF");
+  EXPECT_EQ(same.exitStatus, 0) << same.output << same.errors;
+  EXPECT_TRUE(same.output.ends_with("\nsame letters\n")) << same.output;
+  std::size_t letter = 0;
+  while (letter < 255 && cpf.substr(9 + letter * 16, 16) == std::string(16, '\0')) ++letter;
+  std::string flipped = cpf;
+  flipped[9 + letter * 16 + 8] ^= 0x08;
+  writeFile(dir / "FLIPPED.CPF", flipped);
+  const RunResult differ = view("FLIPPED.CPF");
+  char title[32];
+  std::snprintf(title, sizeof title, "\nletter %02zX (%zu)", letter, letter);
+  EXPECT_EQ(differ.exitStatus, 1) << differ.errors;
+  EXPECT_NE(differ.output.find(title), std::string::npos) << differ.output;
+  EXPECT_TRUE(differ.output.ends_with("\n1 letter differs\n")) << differ.output;
+}
+
 // Runs korvane-pfn on the arguments (the PFN last), then korvane on the PFN, and holds both to
 // what is expected.
 void checkRun(const fs::path& dir, const std::vector<std::string>& arguments,
@@ -126,7 +159,9 @@ void checkRun(const fs::path& dir, const std::vector<std::string>& arguments,
   ASSERT_TRUE(fs::exists(dir / "font.pfn")) << run.errors;
   EXPECT_EQ(missingLines(run.errors), expected.missing);
   EXPECT_EQ(run.exitStatus, expected.missing.empty() && !expected.leftOut ? 0 : 1) << run.errors;
-  EXPECT_EQ(convertWithKorvane(dir, "font.pfn"), expected.cpf);
+  const std::string cpf = convertWithKorvane(dir, "font.pfn");
+  EXPECT_EQ(cpf, expected.cpf);
+  expectViewerAgrees(dir, arguments, cpf);
 }
 
 // Skips the test unless every package is there.

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "support/reference.h"
+
 namespace korvane::toolkit {
 namespace {
 
-const std::string header = std::string("TESTFONT") + '\x7F';
+const std::string header = testing::headerOf(std::string("TESTFONT") + '\x7F');
 // One letter's 16 rows as bytes, for a CPF, and as the pixel characters a PFN holds.
 const std::string slashRows = "\x01\x02\x04\x08\x10\x20\x40\x80\x80\x40\x20\x10\x08\x04\x02\xFF";
 

@@ -130,6 +130,40 @@ TEST(PngSheet, TheImageReadBackHoldsExactlyTheLettersBitsAndTheLabels) {
   expectSheet(readPng(dir / "refused.png"), refused.letters(0, 3), 0, 2, 2);
 }
 
+TEST(PngSheet, EachLettersCharacterIsLabelledUnderItsCellItsHighByteOverItsLow) {
+  for (const std::size_t k : {1u, 2u}) {
+    const SheetGeometry g = sheetGeometry(0, 3, static_cast<int>(k), U'\U0001F600');
+    ASSERT_EQ(g.characterLines, 3u);
+    ASSERT_EQ(g.stripHeight(), k * 19);
+    EXPECT_EQ(g.height, g.top + 16 * k + g.stripHeight());
+    const std::vector<std::optional<char32_t>> characters = {U'\u263A', std::nullopt,
+                                                             U'\U0001F600'};
+    const std::vector<std::uint8_t> band = sheetBand(g, 1, std::vector<ViewLetter>(3), characters);
+    ASSERT_EQ(band.size(), g.width * (16 * k + g.stripHeight()));
+    // Each line: two digits of 3 x 5 pixels, k x k, one pixel apart, centred under the cell.
+    const std::size_t values[3][3] = {{0x00, 0x26, 0x3A}, {}, {0x01, 0xF6, 0x00}};
+    std::size_t wrong = 0;
+    for (std::size_t cell = 0; cell < 3; ++cell) {
+      const std::size_t at = g.cellLeft(cell) + k / 2;
+      for (std::size_t y = 16 * k; y < 16 * k + g.stripHeight(); ++y) {
+        for (std::size_t x = g.cellLeft(cell); x < g.cellLeft(cell) + 8 * k; ++x) {
+          const std::size_t inStrip = y - 16 * k - k;
+          const std::size_t line = inStrip / (6 * k);
+          const bool set = characters[cell] && y >= 17 * k && x >= at && line < 3 &&
+                           labelled(values[cell][line], 2, x - at, inStrip % (6 * k), k);
+          if (band[y * g.width + x] != (set ? setPixel : gridLine) && ++wrong < 5) {
+            ADD_FAILURE() << "k " << k << ", cell " << cell << ", pixel " << x << "," << y;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0u);
+  }
+  // Characters of the first plane take two lines; letters without one, none.
+  EXPECT_EQ(sheetGeometry(0, 3, 1, U'\uFFFD').characterLines, 2u);
+  EXPECT_EQ(sheetGeometry(0, 3, 1).stripHeight(), 0u);
+}
+
 void expectFailure(const std::filesystem::path& name, const ViewFont& font, LetterRange range,
                    int scale, const std::string& message) {
   try {

@@ -35,6 +35,22 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
   EXPECT_EQ(parse({"--letter=0x41-0x5A", "f"}).letters, (LetterRange{0x41, 0x5A}));
   EXPECT_EQ(parse({"--letter=3-3", "f"}).letters, (LetterRange{3, 3}));
   EXPECT_EQ(parse({"--letter=0X41-90", "f"}).letters, (LetterRange{0x41, 90}));
+  // A character, as itself in UTF-8 or as its code point; a digit is a letter's number.
+  for (const std::string_view character : {"\xC3\xA9", "U+00E9", "u+e9"}) {
+    const ViewOptions named = parse({"--letter", character, "f"});
+    EXPECT_EQ(named.letterCharacter, U'\u00E9') << character;
+    EXPECT_FALSE(named.letters) << character;
+  }
+  EXPECT_EQ(parse({"--letter", "A", "f"}).letterCharacter, U'A');
+  EXPECT_EQ(parse({"--letter", "-", "f"}).letterCharacter, U'-');
+  EXPECT_EQ(parse({"--letter", "\xE2\x98\xBA", "f"}).letterCharacter, U'\u263A');
+  EXPECT_EQ(parse({"--letter", "5", "f"}).letters, (LetterRange{5, 5}));
+  EXPECT_FALSE(parse({"--letter", "5", "f"}).letterCharacter);
+  // The last --letter holds.
+  EXPECT_EQ(parse({"--letter", "A", "--letter", "7", "f"}).letterCharacter, std::nullopt);
+  EXPECT_EQ(parse({"--code-page", "CP850", "f"}).codePage, "CP850");
+  EXPECT_EQ(parse({"--size", "8X14", "f"}).size, (fonts::Size{8, 14}));
+  EXPECT_EQ(parse({"--first", "0x20", "f"}).first, 0x20u);
   EXPECT_EQ(parse({"--cpf", "--", "--ascii"}).files, std::vector<std::string>{"--ascii"});
   EXPECT_EQ(parse({"a.pfn", "--ascii", "b.cpf"}).files,
             (std::vector<std::string>{"a.pfn", "b.cpf"}));
@@ -52,7 +68,7 @@ TEST(ViewOptions, HelpAndVersionTakeEffectWhereTheyStand) {
 TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
   const std::string letterHelp =
       "--letter takes a letter number or a range N-M, each in decimal or as 0x and "
-      "hexadecimal, not ";
+      "hexadecimal, or a character as itself or as U+XXXX, not ";
   const struct {
     std::vector<std::string_view> arguments;
     std::string message;
@@ -74,6 +90,18 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
       {{"f", "--letter", "5-3"}, letterHelp + "'5-3'"},
       {{"f", "--letter", "3-"}, letterHelp + "'3-'"},
       {{"f", "--letter", "1-2-3"}, letterHelp + "'1-2-3'"},
+      {{"f", "--letter", "ab"}, letterHelp + "'ab'"},
+      {{"f", "--letter", "U+"}, letterHelp + "'U+'"},
+      {{"f", "--letter", "U+110000"}, letterHelp + "'U+110000'"},
+      {{"f", "--letter", "\xC3"}, letterHelp + "'\\xC3'"},
+      {{"a", "b", "--letter", "U+00E9"},
+       "--png and --letter draw one font; a comparison of two takes neither"},
+      {{"f", "--code-page="}, "--code-page needs the name of a code page"},
+      {{"f", "--size", "8"}, "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '8'"},
+      {{"f", "--first", "-1"},
+       "--first takes a glyph number, in decimal or as 0x and hexadecimal, not '-1'"},
+      {{"f", "--size", "0x16"},
+       "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '0x16'"},
       {{"f", "--png="}, "--png needs the name of the image to write"},
       {{"f", "--png", "o.png", "--scale", "0"},
        "--scale takes a whole number from 1 to 16, not '0'"},

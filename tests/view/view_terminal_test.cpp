@@ -2,6 +2,7 @@
 // emulator shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "terminal/tmux_session.h"
@@ -82,6 +83,36 @@ TEST_F(ViewTerminal, TheSheetFillsTheWidthWithHalfBlockLetters) {
     // On a terminal, and only there, the cells are shaded.
     EXPECT_NE(session.output().find("\x1b[100m"), std::string::npos);
   }
+}
+
+// The characters under the codes take a column each on the terminal as the viewer counts them,
+// so that the cells under them stand where they stand without labels.
+TEST_F(ViewTerminal, TheCharactersUnderTheCodesKeepTheCellsInTheirColumns) {
+  writeFile(fonts_ / "all.cpf", cpfFont(std::vector<view::LetterBitmap>(
+                                    32, {0xF0, 0x0F, 0xF0, 0x0F, 0xF0, 0x0F, 0xF0, 0x0F, 0xF0, 0x0F,
+                                         0xF0, 0x0F, 0xF0, 0x0F, 0xF0, 0x0F})));
+  TmuxSession session(
+      {.columns = 80,
+       .rows = 60,
+       .command = quotedCommand("", "--code-page CP437 '" + (fonts_ / "all.cpf").string() + "'")});
+  ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+  std::vector<std::string> screen = session.screen();
+  const std::vector<std::string> labelsAndCells = {
+      labels(0x18, 8),
+      "\u2191        \u2193        \u2192        \u2190        \u221F        \u2194        "
+      "\u25B2        \u25BC",
+      repeated(8, halvesCell)};
+  const auto at =
+      std::search(screen.begin(), screen.end(), labelsAndCells.begin(), labelsAndCells.end());
+  EXPECT_NE(at, screen.end()) << session.screenDump();
+  const std::vector<std::string> controls = {
+      labels(0, 8),
+      "U+0000   \u263A        \u263B        \u2665        \u2666        "
+      "\u2663        \u2660        \u2022",
+      repeated(8, halvesCell)};
+  EXPECT_NE(std::search(screen.begin(), screen.end(), controls.begin(), controls.end()),
+            screen.end())
+      << session.screenDump();
 }
 
 TEST_F(ViewTerminal, NoEscapeGoesToADumbTerminalOrUnderNoColorOrWithAscii) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvane::fonts {
@@ -27,6 +28,14 @@ struct Glyph {
 
   bool set(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
 };
+
+/// The strike's cell that a --size value names, "8x16": a width and a height, each from 1 to
+/// 256 pixels; anything else raises a usage ToolFailure.
+Size strikeSizeOption(std::string_view value);
+
+/// The glyph that a --first value names, in decimal or as 0x and hexadecimal; anything else
+/// raises a usage ToolFailure.
+std::size_t firstGlyphOption(std::string_view value);
 
 /// What a reader leaves out of a font, or says of it, for the note after the output.
 struct FaceNote {
@@ -68,11 +77,21 @@ struct FaceRequest {
 std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
                                         const FaceRequest& request);
 
+/// "0x41": a byte, a letter's code, as the messages write it.
+std::string byteText(std::size_t byte);
+
 /// "U+00E9".
 std::string codePointText(char32_t character);
 
+/// "U+00E9 é": the code point, then the character unless it is a control code.
+std::string characterText(char32_t character);
+
 /// The UTF-8 of a code point.
 std::string utf8Of(char32_t character);
+
+/// One code point of UTF-8 from `at` on, moving `at` past it; none for bytes that are not one
+/// (an overlong form, a surrogate, beyond U+10FFFF, cut short), `at` left where it was.
+std::optional<char32_t> nextUtf8(std::string_view bytes, std::size_t& at);
 
 /// Whether a code point is a control code (C0, DEL or C1), which is shown as no character.
 constexpr bool isControl(char32_t character) {

@@ -52,7 +52,7 @@ std::optional<FaceKind> kindFromMagic(std::string_view content) {
       {"\x36\x04", FaceKind::psf},
       {"\x72\xb5\x4a\x86", FaceKind::psf},
       {"\x1f\x8b", FaceKind::gzip},
-      {sheetFirstLine, FaceKind::sheet},
+      {sheet::firstLine, FaceKind::sheet},
       {"STARTFONT", FaceKind::bdf},
       {"\x01"
        "fcp",

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "toolkit/font_kind.h"
+#include "toolkit/fonts/sheet_format.h"
 
 namespace korvane::fonts {
 
@@ -12,9 +13,6 @@ enum class FaceKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf };
 
 /// "PSF", "gzip", "sheet", "BDF", "PCF", "OpenType", "hex", "PFN", "CPF".
 std::string_view faceKindName(FaceKind kind);
-
-/// The first line of korvane-pfn's sheet, which names what the file is.
-inline constexpr std::string_view sheetFirstLine = "korvane-pfn sheet";
 
 /// The kind its first bytes tell by their magic (a PSF1 or PSF2 mark, gzip's, the sheet's first
 /// line, STARTFONT, PCF's mark, an SFNT's version tag); none when they tell none.

@@ -10,21 +10,6 @@ namespace {
 
 constexpr std::size_t mostLetters = 256;
 
-std::string byteText(std::size_t byte) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("0x") + digits[byte >> 4 & 15] + digits[byte & 15];
-}
-
-std::string characterText(char32_t character) {
-  // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
-  std::string text = codePointText(character);
-  if (!isControl(character)) {
-    text += ' ';
-    text += utf8Of(character);
-  }
-  return text;
-}
-
 void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {
   for (const FaceNote& note : named.face.notes) {
     laid.notes.push_back({named.name, note.text, note.leftOut});
@@ -111,6 +96,13 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
     if (used[i]) noteNinthColumn(faces[i], placements[i], laid);
   }
   return laid;
+}
+
+std::string pfnHeaderOf(Size letter) {
+  std::string header = "KORVANE";
+  header += static_cast<char>(letter.width);
+  header += static_cast<char>(letter.height);
+  return header;
 }
 
 LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::size_t width) {

@@ -55,4 +55,8 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
 /// 256th are left out, said in a note.
 LaidOutLetters layOutInOrder(const NamedFace& face, std::size_t first, std::size_t width);
 
+/// The header of the PFN that letters laid out from a font make: "KORVANE", then the letter's
+/// width and height in a byte each.
+std::string pfnHeaderOf(Size letter);
+
 }  // namespace korvane::fonts

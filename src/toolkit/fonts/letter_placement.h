@@ -18,6 +18,10 @@ struct Placement {
   bool ninthColumnDropped = false;  ///< a cell of 9 columns taken into a letter of 8
 };
 
+/// Whether letters may be `width` pixels a row: 8, 16 or 32, which cut 128 pixels into whole
+/// rows of whole bytes.
+constexpr bool isLetterWidth(std::size_t width) { return width == 8 || width == 16 || width == 32; }
+
 /// The letter of `width` pixels a row (8, 16 or 32) and as many rows as 128 pixels make.
 Size letterOfWidth(std::size_t width);
 

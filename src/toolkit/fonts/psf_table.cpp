@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/fonts/face.h"
 #include "toolkit/printable_text.h"
 #include "toolkit/tool_failure.h"
 
@@ -13,40 +14,6 @@ namespace {
 [[noreturn]] void failOnTable(std::string_view name, std::size_t glyph, const std::string& cause) {
   toolkit::fail(toolkit::printableText(name) + ": the Unicode table's entry of glyph " +
                 std::to_string(glyph) + " " + cause);
-}
-
-// One code point of UTF-8 from `at` on, moving past it; none for bytes that are not one.
-std::optional<char32_t> nextUtf8(std::string_view bytes, std::size_t& at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  char32_t value = 0;
-  if (lead < 0x80) {
-    length = 1;
-    value = lead;
-  } else if (lead >= 0xC2 && lead < 0xE0) {
-    length = 2;
-    value = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead < 0xF0) {
-    length = 3;
-    value = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead < 0xF5) {
-    length = 4;
-    value = lead & 0x07u;
-  } else {
-    return std::nullopt;
-  }
-  if (at + length > bytes.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
-    value = value << 6 | (byte(at + i) & 0x3Fu);
-  }
-  constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < least[length] || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000)) {
-    return std::nullopt;
-  }
-  at += length;
-  return value;
 }
 
 }  // namespace

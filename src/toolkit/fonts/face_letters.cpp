@@ -1,0 +1,112 @@
+#include "toolkit/fonts/face_letters.h"
+
+#include <algorithm>
+
+#include "toolkit/file_failure.h"
+#include "toolkit/fonts/code_page.h"
+#include "toolkit/fonts/letter_placement.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
+
+namespace korvane::fonts {
+
+using toolkit::printableText;
+
+namespace {
+
+// The first letter width whose letter holds every font's cell (a cell of 9 columns going into
+// 8), or 8 when none does, which the placement then refuses.
+std::size_t widthHolding(const std::vector<NamedFace>& faces) {
+  for (const std::size_t width : {std::size_t{8}, std::size_t{16}, std::size_t{32}}) {
+    const Size letter = letterOfWidth(width);
+    const bool holds = std::all_of(faces.begin(), faces.end(), [&](const NamedFace& named) {
+      const Size cell = named.face.cell;
+      return cell.height <= letter.height &&
+             (cell.width <= letter.width || (width == 8 && cell.width == 9));
+    });
+    if (holds) return width;
+  }
+  return 8;
+}
+
+}  // namespace
+
+void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts) {
+  if (fonts.size() < 2) return;
+  for (const auto& [name, kind] : fonts) {
+    if (!isFace(kind)) {
+      toolkit::failOn(
+          name, "a " + std::string(faceKindName(kind)) + " is no bitmap font to merge with others");
+    }
+  }
+}
+
+FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
+  const bool ownOrderAsked = options.first.has_value();
+  if (ownOrderAsked && inputs.size() > 1) {
+    toolkit::fail("--first counts one font's glyphs; several fonts are merged by character");
+  }
+  if (ownOrderAsked && options.codePage) {
+    toolkit::fail("--first takes a font's own order, --code-page lays out by character: not both");
+  }
+  const CodePage page = codePageNamed(options.codePage.value_or(std::string(defaultCodePage)));
+  FaceRequest request;
+  request.strike = options.size;
+  request.letter = letterOfWidth(options.width.value_or(8));
+  if (!ownOrderAsked) request.characters = charactersOf(page);
+
+  FaceLetters made;
+  for (const NamedContent& input : inputs) {
+    made.faces.push_back({input.name, readFace(input.content, input.name, request)});
+  }
+  const std::vector<NamedFace>& faces = made.faces;
+  const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);
+  if (ownOrder && !ownOrderAsked && options.codePage) {
+    toolkit::fail(printableText(faces[0].name) + ": a " + faces[0].face.kind +
+                  " without a Unicode table keeps its own order; --code-page lays out by "
+                  "character");
+  }
+
+  const std::size_t width = options.width.value_or(widthHolding(faces));
+  made.laid = ownOrder ? layOutInOrder(faces[0], options.first.value_or(0), width)
+                       : layOutByCodePage(faces, page, width);
+  made.header = pfnHeaderOf(made.laid.letter);
+  if (!ownOrder) {
+    made.codePage = page.name;
+    if (!options.codePage) {
+      made.laid.notes.push_back({"",
+                                 "laid out as " + std::string(defaultCodePage) +
+                                     ", the PC's own code page; --code-page names another",
+                                 false});
+    }
+  }
+  return made;
+}
+
+std::string notesText(const FaceLetters& letters, std::string_view prefix, std::string_view input) {
+  std::string text;
+  for (const LayoutNote& note : letters.laid.notes) {
+    text += std::string(prefix) + printableText(note.file.empty() ? input : note.file) + ": " +
+            note.text + "\n";
+  }
+  const std::vector<MissingCharacter>& missing = letters.laid.missing;
+  if (!missing.empty()) {
+    const std::size_t count = missing.size();
+    text += std::string(prefix) + printableText(input) + ": " + std::to_string(count) +
+            (count == 1 ? " character" : " characters") + " of " + printableText(letters.codePage) +
+            " in none of the fonts, " + (count == 1 ? "its letter" : "their letters") +
+            " left empty:\n";
+    for (const MissingCharacter& character : missing) {
+      text += "  " + byteText(character.byte) + " " + characterText(character.character) + "\n";
+    }
+  }
+  return text;
+}
+
+bool leavesSomethingOut(const FaceLetters& letters) {
+  return !letters.laid.missing.empty() ||
+         std::any_of(letters.laid.notes.begin(), letters.laid.notes.end(),
+                     [](const LayoutNote& note) { return note.leftOut; });
+}
+
+}  // namespace korvane::fonts

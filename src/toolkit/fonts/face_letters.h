@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/font_layout.h"
+
+namespace korvane::fonts {
+
+/// The font files a command line's FONT names: "A+B+C" names several, merged in that order,
+/// unless the whole of it names a file (`isFile`), so that a name with a "+" in it still works.
+template <class IsFile>
+std::vector<std::string> fontNamesIn(std::string_view argument, IsFile isFile) {
+  if (argument == "-" || argument.find('+') == argument.npos || isFile(argument)) {
+    return {std::string(argument)};
+  }
+  std::vector<std::string> names;
+  for (std::size_t start = 0;;) {
+    const std::size_t plus = argument.find('+', start);
+    names.emplace_back(argument.substr(start, plus - start));
+    if (plus == argument.npos) return names;
+    start = plus + 1;
+  }
+}
+
+/// Several fonts merge only when each is a bitmap font: raises a ToolFailure naming the first
+/// that is not one.
+void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts);
+
+/// One font file's content with the name it was read by.
+struct NamedContent {
+  std::string name;
+  FontContent content;
+};
+
+/// How bitmap fonts are made into letters.
+struct LetterOptions {
+  std::optional<std::string> codePage;  ///< --code-page; CP437 for a font with a map when none
+  std::optional<Size> size;             ///< --size: the strike of this cell
+  std::optional<std::size_t> first;     ///< --first: one font's own order, from this glyph on
+  /// --width: the letter's pixels a row; else the first of 8, 16 and 32 whose letter holds the
+  /// fonts' cells.
+  std::optional<std::size_t> width;
+};
+
+/// The letters of bitmap fonts as korvane-pfn writes them into a PFN, and what to say of them.
+struct FaceLetters {
+  std::string header;  ///< "KORVANE", then the letter's width and height in a byte each
+  LaidOutLetters laid;
+  std::string codePage;          ///< the code page laid out by, "" for a font's own order
+  std::vector<NamedFace> faces;  ///< the fonts as read
+};
+
+/// The letters the fonts make: by a code page (the one named, else CP437 with a note), the
+/// first font that has a character giving its glyph, or one font's own order (--first, or a
+/// font without a map to Unicode and no --code-page). Failures name the font.
+FaceLetters lettersOfFaces(const std::vector<NamedContent>& fonts, const LetterOptions& options);
+
+/// What follows the letters: each note, then the characters that no font has, a line each
+/// ("  0xD5 U+0131 ı"), every other line after `prefix`, the notes of the letters as a whole
+/// named by `input`. Empty when there is nothing to say.
+std::string notesText(const FaceLetters& letters, std::string_view prefix, std::string_view input);
+
+/// Whether the notes say that something asked for is not in the letters.
+bool leavesSomethingOut(const FaceLetters& letters);
+
+}  // namespace korvane::fonts

@@ -1,0 +1,131 @@
+#include "view/face_font.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+#include "toolkit/fonts/code_page.h"
+#include "toolkit/fonts/face_letters.h"
+#include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/sheet_reader.h"
+#include "toolkit/message_words.h"
+#include "toolkit/printable_text.h"
+#include "toolkit/tool_failure.h"
+
+namespace korvane::view {
+
+using fonts::FaceKind;
+using toolkit::counted;
+
+namespace {
+
+std::string strikesText(const fonts::Face& face) {
+  if (face.strikes.size() < 2) return "";
+  std::string text;
+  for (const fonts::Size strike : face.strikes) {
+    text += (text.empty() ? " (of the strikes " : ", ") + fonts::sizeText(strike);
+  }
+  return text + ")";
+}
+
+// What a font's own header says: "PSF2, 512 glyphs of 8 x 16, 16 bytes each, with a Unicode
+// table"; for the other kinds what was read of it.
+std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
+  const std::size_t glyphs = face.glyphs.size();
+  if (kind == FaceKind::psf) {
+    const std::size_t bytes = face.cell.height * ((face.cell.width + 7) / 8);
+    return face.kind.substr(0, face.kind.find(' ')) + ", " + counted(glyphs, "glyph", "glyphs") +
+           " of " + fonts::sizeText(face.cell) + ", " + counted(bytes, "byte", "bytes") +
+           " each, " + (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
+  }
+  return counted(glyphs, "glyph", "glyphs") + " read, in a cell of " + fonts::sizeText(face.cell) +
+         strikesText(face) + ", by Unicode";
+}
+
+}  // namespace
+
+std::string OpenedFont::name() const {
+  std::string all = file.name();
+  for (const OpenedFont& font : merged) all += "+" + font.name();
+  return all;
+}
+
+OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced) {
+  const auto isFile = [](std::string_view candidate) {
+    struct stat status {};
+    return stat(std::string(candidate).c_str(), &status) == 0;
+  };
+  const std::vector<std::string> names = fonts::fontNamesIn(name, isFile);
+  OpenedFont opened = openedFont(FontFile::open(names.front()), forced);
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    opened.merged.push_back(openedFont(FontFile::open(names[i]), forced));
+  }
+  std::vector<std::pair<std::string, FaceKind>> kinds{{opened.file.name(), opened.kind}};
+  for (const OpenedFont& font : opened.merged) kinds.emplace_back(font.file.name(), font.kind);
+  fonts::needBitmapFontsToMerge(kinds);
+  return opened;
+}
+
+OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
+  const std::string name = file.name();
+  OpenedFont opened;
+  opened.file = std::move(file);
+  opened.kind = fonts::faceKindOf(opened.file.read(0, headerLength + toolkit::kindSampleLength),
+                                  name, forced);
+  if (opened.kind == FaceKind::gzip) {
+    fonts::FontContent content =
+        fonts::fontContentOf(opened.file.read(0, opened.file.size()), name, forced);
+    opened.kind = content.kind;
+    opened.file = FontFile::inMemory(name, std::move(content.bytes));
+  }
+  return opened;
+}
+
+bool isOtherFont(FaceKind kind) { return kind == FaceKind::sheet || fonts::isFace(kind); }
+
+ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options) {
+  const std::optional<std::string>& codePage = options.codePage;
+  const std::string name = opened.name();
+  if (opened.kind == FaceKind::sheet) {
+    // The PFN korvane-pfn makes of a sheet holds its header and its letters as they are.
+    fonts::SheetFont sheet = fonts::readSheetFile(opened.file.read(0, opened.file.size()), name);
+    std::string pfn = std::move(sheet.header);
+    for (const std::string& letter : sheet.letters) pfn += letter;
+    ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
+    font.source = "sheet";
+    font.sourceHeader = "a korvane-pfn sheet of " +
+                        counted(sheet.letters.size(), "letter", "letters") + " " +
+                        std::to_string(sheet.width) + " pixels wide";
+    if (codePage) labelByCodePage(font, *codePage);
+    return font;
+  }
+  std::vector<const OpenedFont*> all{&opened};
+  for (const OpenedFont& font : opened.merged) all.push_back(&font);
+  std::vector<fonts::NamedContent> inputs;
+  for (const OpenedFont* font : all) {
+    inputs.push_back({font->file.name(), {font->file.read(0, font->file.size()), font->kind}});
+  }
+  const fonts::FaceLetters made = fonts::lettersOfFaces(inputs, options);
+  // The PFN of the letters, read as korvane reads it.
+  std::string pfn = made.header;
+  for (const std::string& letter : made.laid.letters) pfn += letter;
+  ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
+  for (std::size_t i = 0; i < made.faces.size(); ++i) {
+    const fonts::Face& face = made.faces[i].face;
+    font.source += (i == 0 ? "" : " + ") + face.kind;
+    font.sourceHeader += (i == 0 ? "" : "; ") + sourceHeaderOf(face, inputs[i].content.kind);
+  }
+  font.source += made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage;
+  font.characters = made.laid.characters;
+  font.sourceNotes = fonts::notesText(made, "", name);
+  return font;
+}
+
+void labelByCodePage(ViewFont& font, const std::string& codePage) {
+  const fonts::CodePage page = fonts::codePageNamed(codePage);
+  const std::size_t count = std::min(font.letterCount, page.characters.size());
+  font.characters.assign(page.characters.begin(),
+                         page.characters.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+}  // namespace korvane::view

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/face_letters.h"
+#include "view/font_file.h"
+#include "view/view_font.h"
+
+namespace korvane::view {
+
+/// A font file opened, unpacked where it is gzip, and its kind.
+struct OpenedFont {
+  FontFile file;
+  fonts::FaceKind kind = fonts::FaceKind::cpf;
+  /// The fonts merged after it, where the name names several ("A+B"): bitmap fonts all.
+  std::vector<OpenedFont> merged;
+
+  /// The name of them all, "A+B".
+  std::string name() const;
+};
+
+/// Opens the file and tells its kind: `forced` (--pfn, --cpf), else by its content's mark, its
+/// name's extension, its content. A gzip file is unpacked, and the kind of what it holds told
+/// by the name without its ".gz". A name that names no file and holds a "+" names bitmap fonts
+/// to merge, as korvane-pfn merges them.
+OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced);
+/// The same for a file opened already.
+OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced);
+
+/// Whether the viewer reads a font of this kind as the PFN korvane-pfn makes of it.
+bool isOtherFont(fonts::FaceKind kind);
+
+/// The font that a file of another kind stands for: the PFN that korvane-pfn makes of it, laid
+/// out as korvane-pfn lays it out (a font read by Unicode by the code page named, else by the
+/// PC's own; a console font without a Unicode table in its own order), with each letter's
+/// character and korvane-pfn's notes. A font that cannot be read, or laid out so, raises a
+/// ToolFailure naming the file.
+ViewFont otherFont(const OpenedFont& font, const fonts::LetterOptions& options);
+
+/// The characters of the code page named, as labels of a PFN's or a CPF's letters.
+void labelByCodePage(ViewFont& font, const std::string& codePage);
+
+}  // namespace korvane::view

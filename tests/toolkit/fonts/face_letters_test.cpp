@@ -1,0 +1,102 @@
+#include "toolkit/fonts/face_letters.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/tool_failure_of.h"
+
+namespace korvane::fonts {
+namespace {
+
+using testing::toolFailureOf;
+
+// A hex font of "A" (rows 0x41) and "é" (rows 0xE9), a PSF2 font of 2 glyphs of 8 x 16 without
+// a Unicode table, and a BDF font whose cell of 12 x 6 fits only a letter of 16 x 8.
+const std::string hexFont =
+    "0041:" + std::string(32, '4').replace(1, 1, "1") + "\n00E9:" + std::string(32, 'E') + "\n";
+
+std::string rowsOf(char byte) { return std::string(16, byte); }
+
+std::string psf2Font() {
+  std::string font = "\x72\xb5\x4a\x86";
+  for (const std::uint32_t field : {0u, 32u, 0u, 2u, 16u, 16u, 8u}) {
+    for (int i = 0; i < 4; ++i) font += static_cast<char>(field >> (8 * i) & 0xff);
+  }
+  return font + rowsOf('\x81') + rowsOf('\x18');
+}
+
+const std::string wideBdf =
+    "STARTFONT 2.1\nFONT -t-wide-medium-r-normal--6-60-75-75-c-120-iso10646-1\nSIZE 6 75 75\n"
+    "FONTBOUNDINGBOX 12 6 0 0\nSTARTPROPERTIES 6\nPIXEL_SIZE 6\nAVERAGE_WIDTH 120\n"
+    "FONT_ASCENT 6\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+    "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 12 0\n"
+    "BBX 12 6 0 0\nBITMAP\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nENDCHAR\nENDFONT\n";
+
+NamedContent named(std::string name, std::string bytes, FaceKind kind) {
+  return {std::move(name), {std::move(bytes), kind}};
+}
+
+LetterOptions byPage(std::string codePage) {
+  LetterOptions options;
+  options.codePage = std::move(codePage);
+  return options;
+}
+
+// Letter N's pixel characters: a row of 8 from its byte.
+std::string letterOf(const std::string& rows) {
+  std::string letter;
+  for (const char row : rows) {
+    for (int bit = 7; bit >= 0; --bit)
+      letter += (static_cast<unsigned char>(row) >> bit & 1) ? '1' : '0';
+  }
+  return letter;
+}
+
+TEST(FaceLetters, AFontReadByUnicodeIsLaidOutByTheCodePageNamedElseByCp437WithANote) {
+  const FaceLetters cp437 = lettersOfFaces({named("u.hex", hexFont, FaceKind::hex)}, {});
+  EXPECT_EQ(cp437.header, std::string("KORVANE\x08\x10"));
+  EXPECT_EQ(cp437.codePage, "CP437");
+  ASSERT_EQ(cp437.laid.letters.size(), 256u);
+  EXPECT_EQ(cp437.laid.letters[0x41], letterOf('\x41' + std::string(15, '\x44')));
+  EXPECT_EQ(cp437.laid.letters[0x82], letterOf(rowsOf('\xEE')));
+  EXPECT_EQ(cp437.laid.letters[0x42], std::string(128, '0'));
+  EXPECT_EQ(cp437.laid.characters[0x82], U'\u00E9');
+  const std::string notes = notesText(cp437, "korvane-pfn: ", "u.hex");
+  EXPECT_TRUE(notes.starts_with(
+      "korvane-pfn: u.hex: laid out as CP437, the PC's own code page; --code-page names "
+      "another\n"
+      "korvane-pfn: u.hex: 253 characters of CP437 in none of the fonts, their letters left "
+      "empty:\n"
+      "  0x01 U+263A \u263A\n"))
+      << notes;
+  EXPECT_TRUE(leavesSomethingOut(cp437));
+
+  const FaceLetters latin =
+      lettersOfFaces({named("u.hex", hexFont, FaceKind::hex)}, byPage("ISO-8859-1"));
+  EXPECT_EQ(latin.codePage, "ISO-8859-1");
+  EXPECT_EQ(latin.laid.letters[0xE9], letterOf(rowsOf('\xEE')));
+  EXPECT_EQ(notesText(latin, "", "u.hex").find("laid out as"), std::string::npos);
+}
+
+TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {
+  const FaceLetters own = lettersOfFaces({named("p.psf", psf2Font(), FaceKind::psf)}, {});
+  EXPECT_EQ(own.codePage, "");
+  ASSERT_EQ(own.laid.letters.size(), 2u);
+  EXPECT_EQ(own.laid.letters[1], letterOf(rowsOf('\x18')));
+  EXPECT_EQ(notesText(own, "", "p.psf"), "");
+  EXPECT_FALSE(leavesSomethingOut(own));
+  EXPECT_EQ(toolFailureOf([] {
+              lettersOfFaces({named("p.psf", psf2Font(), FaceKind::psf)}, byPage("CP850"));
+            }),
+            "p.psf: a PSF2 font without a Unicode table keeps its own order; --code-page lays "
+            "out by character");
+
+  // A cell of 12 x 6 goes into letters of 16 x 8, the header saying so.
+  const FaceLetters wide = lettersOfFaces({named("w.bdf", wideBdf, FaceKind::bdf)}, {});
+  EXPECT_EQ(wide.header, std::string("KORVANE\x10\x08"));
+  EXPECT_EQ(wide.laid.letter, (Size{16, 8}));
+}
+
+}  // namespace
+}  // namespace korvane::fonts
