@@ -3,9 +3,10 @@
 # that git keeps, twice in a row from the top: each command succeeds both times, and afterwards
 # git shows nothing that was not there before. The examples are the commands of the sessions
 # shown (a line beginning with `$ `, answered as the session shows), the indented commands that
-# run a program of the build, and the steps of making a font. A console font the README names
-# that is not installed leaves its command out. Each command is followed by `|| exit 1`, since a
-# failure within a list (`mkdir fonts && ...`) does not end a shell under `set -e`.
+# run a program of the build, and the steps of making a font. A font the README names that is
+# not installed leaves its command (or its block of steps) out. Each command is followed by
+# `|| exit 1`, since a failure within a list (`mkdir fonts && ...`) does not end a shell under
+# `set -e`.
 # Usage: readme_examples.sh GIT KORVANE KORVANE_PFN KORVANE_VIEW SOURCE_DIR
 set -euo pipefail
 git=$1
@@ -17,10 +18,23 @@ source_dir=$(realpath "$5")
 
 # The examples in the README's order, as one script.
 examples=$(awk '
+  /^```/ && fence && block {
+    fence = 0
+    printf "%s", guard == "" ? lines : "if [[ " substr(guard, 5) " ]]; then\n" lines "fi\n"
+    next
+  }
   /^```/ && fence { fence = 0; if (command != "") print command " || exit 1"; command = ""; next }
-  /^```sh$/ && steps { fence = 1; block = 1; next }
+  /^```sh$/ && steps { fence = 1; block = 1; lines = ""; guard = ""; next }
   /^```/ { fence = 1; block = 0; first = 1; next }
-  fence && block { print; next }
+  fence && block {
+    lines = lines $0 "\n"
+    rest = $0
+    while (match(rest, /\/usr\/share\/(consolefonts|fonts|unifont)\/[^ +]*/)) {
+      guard = guard " && -e " substr(rest, RSTART, RLENGTH)
+      rest = substr(rest, RSTART + RLENGTH)
+    }
+    next
+  }
   fence && first && /^\$ / { command = "{ " substr($0, 3) "; }"; first = 0; next }
   fence && command != "" && /^Old file  : / { old = substr($0, 13) }
   fence && command != "" && /^New file  : / {

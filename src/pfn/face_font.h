@@ -12,22 +12,7 @@
 
 namespace korvane::pfn {
 
-/// The font files a command line's FONT names: "A+B+C" names several, merged in that order,
-/// unless the whole of it names a file (`isFile`), so that a name with a "+" in it still works.
-template <class IsFile>
-std::vector<std::string> fontNamesIn(std::string_view argument, IsFile isFile) {
-  if (argument == "-" || argument.find('+') == argument.npos || isFile(argument)) {
-    return {std::string(argument)};
-  }
-  std::vector<std::string> names;
-  for (std::size_t start = 0;;) {
-    const std::size_t plus = argument.find('+', start);
-    names.emplace_back(argument.substr(start, plus - start));
-    if (plus == argument.npos) return names;
-    start = plus + 1;
-  }
-}
-
+using fonts::fontNamesIn;
 using fonts::LetterOptions;
 using fonts::NamedContent;
 

@@ -47,14 +47,9 @@ std::vector<NamedContent> inputFonts(const PfnOptions& options) {
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     fonts.push_back({std::move(name), std::move(content)});
   }
-  if (fonts.size() > 1) {
-    for (const NamedContent& font : fonts) {
-      if (!korvane::fonts::isFace(font.content.kind)) {
-        failOn(font.name, "a " + std::string(korvane::fonts::faceKindName(font.content.kind)) +
-                              " is no bitmap font to merge with others");
-      }
-    }
-  }
+  std::vector<std::pair<std::string, korvane::fonts::FaceKind>> kinds;
+  for (const NamedContent& font : fonts) kinds.emplace_back(font.name, font.content.kind);
+  korvane::fonts::needBitmapFontsToMerge(kinds);
   return fonts;
 }
 

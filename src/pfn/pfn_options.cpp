@@ -28,11 +28,7 @@ void takeJob(PfnOptions& options, Job job) {
 }
 
 void takeFirst(PfnOptions& options, std::string_view value) {
-  options.first = numberIn(value);
-  if (!options.first) {
-    failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
-              quoted(value));
-  }
+  options.first = fonts::firstGlyphOption(value);
 }
 
 void takeWidth(PfnOptions& options, std::string_view value) {

@@ -1,5 +1,7 @@
 #include "view/face_font.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "toolkit/fonts/code_page.h"
@@ -42,13 +44,32 @@ std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
 
 }  // namespace
 
+std::string OpenedFont::name() const {
+  std::string all = file.name();
+  for (const OpenedFont& font : merged) all += "+" + font.name();
+  return all;
+}
+
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced) {
-  return openedFont(FontFile::open(name), forced);
+  const auto isFile = [](std::string_view candidate) {
+    struct stat status {};
+    return stat(std::string(candidate).c_str(), &status) == 0;
+  };
+  const std::vector<std::string> names = fonts::fontNamesIn(name, isFile);
+  OpenedFont opened = openedFont(FontFile::open(names.front()), forced);
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    opened.merged.push_back(openedFont(FontFile::open(names[i]), forced));
+  }
+  std::vector<std::pair<std::string, FaceKind>> kinds{{opened.file.name(), opened.kind}};
+  for (const OpenedFont& font : opened.merged) kinds.emplace_back(font.file.name(), font.kind);
+  fonts::needBitmapFontsToMerge(kinds);
+  return opened;
 }
 
 OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
   const std::string name = file.name();
-  OpenedFont opened{std::move(file)};
+  OpenedFont opened;
+  opened.file = std::move(file);
   opened.kind = fonts::faceKindOf(opened.file.read(0, headerLength + toolkit::kindSampleLength),
                                   name, forced);
   if (opened.kind == FaceKind::gzip) {
@@ -64,7 +85,7 @@ bool isOtherFont(FaceKind kind) { return kind == FaceKind::sheet || fonts::isFac
 
 ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options) {
   const std::optional<std::string>& codePage = options.codePage;
-  const std::string& name = opened.file.name();
+  const std::string name = opened.name();
   if (opened.kind == FaceKind::sheet) {
     // The PFN korvane-pfn makes of a sheet holds its header and its letters as they are.
     fonts::SheetFont sheet = fonts::readSheetFile(opened.file.read(0, opened.file.size()), name);
@@ -78,16 +99,23 @@ ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options
     if (codePage) labelByCodePage(font, *codePage);
     return font;
   }
-  const fonts::FaceLetters made = fonts::lettersOfFaces(
-      {{name, {opened.file.read(0, opened.file.size()), opened.kind}}}, options);
+  std::vector<const OpenedFont*> all{&opened};
+  for (const OpenedFont& font : opened.merged) all.push_back(&font);
+  std::vector<fonts::NamedContent> inputs;
+  for (const OpenedFont* font : all) {
+    inputs.push_back({font->file.name(), {font->file.read(0, font->file.size()), font->kind}});
+  }
+  const fonts::FaceLetters made = fonts::lettersOfFaces(inputs, options);
   // The PFN of the letters, read as korvane reads it.
   std::string pfn = made.header;
   for (const std::string& letter : made.laid.letters) pfn += letter;
   ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
-  const fonts::Face& face = made.faces.front().face;
-  font.source =
-      face.kind + (made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage);
-  font.sourceHeader = sourceHeaderOf(face, opened.kind);
+  for (std::size_t i = 0; i < made.faces.size(); ++i) {
+    const fonts::Face& face = made.faces[i].face;
+    font.source += (i == 0 ? "" : " + ") + face.kind;
+    font.sourceHeader += (i == 0 ? "" : "; ") + sourceHeaderOf(face, inputs[i].content.kind);
+  }
+  font.source += made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage;
   font.characters = made.laid.characters;
   font.sourceNotes = fonts::notesText(made, "", name);
   return font;

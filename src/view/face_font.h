@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolkit/fonts/face_kind.h"
 #include "toolkit/fonts/face_letters.h"
@@ -14,11 +15,17 @@ namespace korvane::view {
 struct OpenedFont {
   FontFile file;
   fonts::FaceKind kind = fonts::FaceKind::cpf;
+  /// The fonts merged after it, where the name names several ("A+B"): bitmap fonts all.
+  std::vector<OpenedFont> merged;
+
+  /// The name of them all, "A+B".
+  std::string name() const;
 };
 
 /// Opens the file and tells its kind: `forced` (--pfn, --cpf), else by its content's mark, its
 /// name's extension, its content. A gzip file is unpacked, and the kind of what it holds told
-/// by the name without its ".gz".
+/// by the name without its ".gz". A name that names no file and holds a "+" names bitmap fonts
+/// to merge, as korvane-pfn merges them.
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced);
 /// The same for a file opened already.
 OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced);

@@ -58,6 +58,7 @@ ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool compa
     korvane::fonts::LetterOptions letters;
     letters.codePage = options.codePage;
     letters.size = options.size;
+    letters.first = options.first;
     return otherFont(opened, letters);
   }
   const FontFile& file = opened.file;
@@ -73,15 +74,16 @@ ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool compa
   return font;
 }
 
-// --size chooses a bitmap font's strike: one of the files must be a bitmap font.
-void sizeForABitmapFont(const ViewOptions& options,
-                        std::initializer_list<korvane::fonts::FaceKind> kinds) {
-  if (!options.size) return;
+// --size and --first lay out a bitmap font's glyphs: one of the files must be a bitmap font.
+void layoutForABitmapFont(const ViewOptions& options,
+                          std::initializer_list<korvane::fonts::FaceKind> kinds) {
+  const char* option = options.size ? "--size" : options.first ? "--first" : nullptr;
+  if (option == nullptr) return;
   for (const korvane::fonts::FaceKind kind : kinds) {
     if (korvane::fonts::isFace(kind)) return;
   }
-  fail("--size chooses a bitmap font's strike; " +
-       std::string(kinds.size() == 1 ? "the file holds" : "the files hold") + " letters already");
+  fail(std::string(option) + " lays out a bitmap font's glyphs; " +
+       (kinds.size() == 1 ? "the file holds" : "the files hold") + " letters already");
 }
 
 DrawStyle styleOf(const ViewOptions& options) {
@@ -136,7 +138,7 @@ LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const View
 // left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
   const OpenedFont opened = openFont(options.files[0], options.kind);
-  sizeForABitmapFont(options, {opened.kind});
+  layoutForABitmapFont(options, {opened.kind});
   const FontFile& file = opened.file;
   const ViewFont font = fontIn(opened, options, false);
   if (font.letterCount == 0 &&
@@ -180,7 +182,7 @@ int view(const ViewOptions& options) {
 int compare(const ViewOptions& options) {
   const OpenedFont openedA = openFont(options.files[0], options.kind);
   const OpenedFont openedB = openFont(options.files[1], options.kind);
-  sizeForABitmapFont(options, {openedA.kind, openedB.kind});
+  layoutForABitmapFont(options, {openedA.kind, openedB.kind});
   const FontFile& a = openedA.file;
   const FontFile& b = openedB.file;
   ViewFont fontA = fontIn(openedA, options, true);
@@ -188,8 +190,10 @@ int compare(const ViewOptions& options) {
   // The characters of one font's code page name the other's letters too.
   if (fontA.characters.empty()) fontA.characters = fontB.characters;
   if (fontB.characters.empty()) fontB.characters = fontA.characters;
-  const int status = compareFonts({fontA, fontB, a.name(), b.name(), a.size(), b.size()},
-                                  styleOf(options), writeOut);
+  const std::string nameA = openedA.name();
+  const std::string nameB = openedB.name();
+  const int status =
+      compareFonts({fontA, fontB, nameA, nameB, a.size(), b.size()}, styleOf(options), writeOut);
   endOutput();
   return status;
 }

@@ -71,6 +71,8 @@ constexpr OptionRule optionRules[] = {
     {"--code-page", "", true,  [](ViewOptions& o, std::string_view v) {
        if (v.empty()) failUsage("--code-page needs the name of a code page");
        o.codePage = std::string(v); }},
+    {"--first",   "",   true,  [](ViewOptions& o, std::string_view v) {
+       o.first = fonts::firstGlyphOption(v); }},
     {"--size",    "",   true,  [](ViewOptions& o, std::string_view v) {
        o.size = fonts::strikeSizeOption(v); }},
     {"--width",   "",   true,  takeWidth},
@@ -114,6 +116,7 @@ std::string_view usageText() {
          "  --code-page NAME  the code page the letters stand for (iconv's names);\n"
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
          "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
+         "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
          "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
          "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"

@@ -26,6 +26,7 @@ struct ViewOptions {
   std::optional<char32_t> letterCharacter;  ///< --letter é or U+00E9: the letter of that character
   std::optional<std::string> codePage;      ///< --code-page NAME: the letters' characters
   std::optional<fonts::Size> size;          ///< --size WxH: a bitmap font's strike of that cell
+  std::optional<std::size_t> first;         ///< --first N: a bitmap font's own order from N on
   std::string png;                          ///< --png OUT.png: the sheet as an image, nothing drawn
   int scale = 1;                            ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;

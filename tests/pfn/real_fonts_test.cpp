@@ -114,15 +114,12 @@ Expected byCodePage(const std::vector<const TestFont*>& fonts, const CodePage& p
 }
 
 // korvane-view holds a font against the CPF made of it with the same options: the same letters,
-// and one letter that differs once a pixel of it is flipped. Fonts merged or laid out by the
-// options that only korvane-pfn takes (--first, --width) are not for it.
+// and one letter that differs once a pixel of it is flipped, merged fonts too. Letters of another
+// width (korvane-pfn's --width) are not for it, whose --width is the drawing's.
 void expectViewerAgrees(const fs::path& dir, const std::vector<std::string>& arguments,
                         const std::string& cpf) {
   for (const std::string& argument : arguments) {
-    if (argument == "--first" || argument == "--width" ||
-        (argument.find('+') != std::string::npos && !fs::exists(argument))) {
-      return;
-    }
+    if (argument == "--width") return;
   }
   const auto view = [&](const std::string& target) {
     RunOptions options;

@@ -207,7 +207,9 @@ TEST_F(ViewKinds, ALetterNamedByACharacterNeedsACodePageThatHasIt) {
       {{"--letter", "U+0416", "--code-page", "CP850"},
        "korvane-view: font.cpf: no letter stands for \u0416 U+0416 in its code page\n"},
       {{"--size", "8x14"},
-       "korvane-view: --size chooses a bitmap font's strike; the file holds letters already\n"},
+       "korvane-view: --size lays out a bitmap font's glyphs; the file holds letters already\n"},
+      {{"--first", "3"},
+       "korvane-view: --first lays out a bitmap font's glyphs; the file holds letters already\n"},
       {{"--code-page", "NO-SUCH-PAGE"},
        "korvane-view: no code page 'NO-SUCH-PAGE' that iconv knows; 'iconv -l' lists the "
        "names\n"},
@@ -297,35 +299,51 @@ RunResult runPfn(const std::vector<std::string>& arguments, const fs::path& dir)
 TEST_F(ViewKinds, ACpfMadeFromARealFontHoldsThatFontsGlyphs) {
   const struct {
     std::string font;
-    std::string codePage;  // none for the default, CP437
-    int letter;            // the letter whose pixel is flipped
-    std::string title;     // its title in the comparison
+    std::vector<std::string> options;  // for korvane-pfn and korvane-view alike
+    int letter;                        // the letter whose pixel is flipped
+    std::string title;                 // its title in the comparison
   } cases[] = {
-      {"/usr/share/consolefonts/Lat15-Terminus16.psf.gz", "", 0x82, "82 (130) \u00E9 U+00E9"},
-      {"/usr/share/consolefonts/Lat15-Fixed14.psf.gz", "", 0x01, "01 (1) \u263A U+263A"},
-      {"/usr/share/consolefonts/Uni2-Fixed16.psf.gz", "CP850", 0xD5, "D5 (213) \u0131 U+0131"},
-      {"/usr/share/fonts/X11/misc/ter-u16n_iso-8859-1.pcf.gz", "CP850", 0x9B,
+      {"/usr/share/consolefonts/Lat15-Terminus16.psf.gz", {}, 0x82, "82 (130) \u00E9 U+00E9"},
+      {"/usr/share/consolefonts/Lat15-Fixed14.psf.gz", {}, 0x01, "01 (1) \u263A U+263A"},
+      {"/usr/share/consolefonts/Uni2-Fixed16.psf.gz",
+       {"--code-page", "CP850"},
+       0xD5,
+       "D5 (213) \u0131 U+0131"},
+      {"/usr/share/consolefonts/Lat15-Fixed16.psf.gz", {"--first", "0x20"}, 0x21, "21 (33)"},
+      {"/usr/share/fonts/X11/misc/ter-u16n_iso-8859-1.pcf.gz",
+       {"--code-page", "CP850"},
+       0x9B,
        "9B (155) \u00F8 U+00F8"},
-      {"/usr/share/fonts/X11/misc/8x13-ISO8859-1.pcf.gz", "", 0x41, "41 (65) A U+0041"},
-      {"/usr/share/fonts/opentype/terminus/terminus-normal.otb", "CP866", 0x80,
+      {"/usr/share/fonts/X11/misc/8x13-ISO8859-1.pcf.gz", {}, 0x41, "41 (65) A U+0041"},
+      {"/usr/share/fonts/opentype/terminus/terminus-normal.otb",
+       {"--code-page", "CP866"},
+       0x80,
        "80 (128) \u0410 U+0410"},
-      {"/usr/share/unifont/unifont.hex", "", 0xB0, "B0 (176) \u2591 U+2591"},
+      {"/usr/share/fonts/opentype/terminus/terminus-bold.otb",
+       {"--size", "8x14"},
+       0x41,
+       "41 (65) A U+0041"},
+      {"/usr/share/unifont/unifont.hex", {}, 0xB0, "B0 (176) \u2591 U+2591"},
+      // Merged: KOI8-R has no "é", Unifont gives it.
+      {"/usr/share/fonts/X11/misc/ter-u16n_koi8-r.pcf.gz+/usr/share/unifont/unifont.hex",
+       {"--code-page", "CP850"},
+       0x82,
+       "82 (130) \u00E9 U+00E9"},
   };
   for (const auto& c : cases) {
-    if (!fs::exists(c.font)) {
+    if (!fs::exists(c.font.substr(0, c.font.find('+')))) {
       std::cout << "skipped " << c.font << ": not installed\n";
       continue;
     }
-    std::vector<std::string> codePage;
-    if (!c.codePage.empty()) codePage = {"--code-page", c.codePage};
-    std::vector<std::string> make = codePage;
+    std::vector<std::string> make = c.options;
     make.insert(make.end(), {c.font, "font.pfn"});
     const RunResult made = runPfn(make, dir_.path());
     ASSERT_NE(made.exitStatus, 2) << c.font << "\n" << made.errors;
+    fs::remove(dir_ / "OUT.CPF");  // korvane writes over a file without emptying it
     const std::string cpf = convertWithKorvane(dir_.path(), readFile(dir_ / "font.pfn"));
     writeFile(dir_ / "OUT.CPF", cpf);
 
-    std::vector<std::string> compare = codePage;
+    std::vector<std::string> compare = c.options;
     compare.insert(compare.end(), {c.font, "OUT.CPF"});
     const RunResult same = runView(compare, dir_.path());
     EXPECT_EQ(same.exitStatus, 0) << c.font << "\n" << same.output << same.errors;

@@ -50,6 +50,7 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
   EXPECT_EQ(parse({"--letter", "A", "--letter", "7", "f"}).letterCharacter, std::nullopt);
   EXPECT_EQ(parse({"--code-page", "CP850", "f"}).codePage, "CP850");
   EXPECT_EQ(parse({"--size", "8X14", "f"}).size, (fonts::Size{8, 14}));
+  EXPECT_EQ(parse({"--first", "0x20", "f"}).first, 0x20u);
   EXPECT_EQ(parse({"--cpf", "--", "--ascii"}).files, std::vector<std::string>{"--ascii"});
   EXPECT_EQ(parse({"a.pfn", "--ascii", "b.cpf"}).files,
             (std::vector<std::string>{"a.pfn", "b.cpf"}));
@@ -97,6 +98,8 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
        "--png and --letter draw one font; a comparison of two takes neither"},
       {{"f", "--code-page="}, "--code-page needs the name of a code page"},
       {{"f", "--size", "8"}, "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '8'"},
+      {{"f", "--first", "-1"},
+       "--first takes a glyph number, in decimal or as 0x and hexadecimal, not '-1'"},
       {{"f", "--size", "0x16"},
        "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '0x16'"},
       {{"f", "--png="}, "--png needs the name of the image to write"},

@@ -25,6 +25,15 @@ Size strikeSizeOption(std::string_view value) {
   return {*width, *height};
 }
 
+std::size_t firstGlyphOption(std::string_view value) {
+  const std::optional<std::size_t> first = toolkit::numberIn(value);
+  if (!first) {
+    toolkit::failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
+                       toolkit::quoted(value));
+  }
+  return *first;
+}
+
 std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
                                         const FaceRequest& request) {
   std::optional<std::size_t> best;

@@ -33,6 +33,10 @@ struct Glyph {
 /// 256 pixels; anything else raises a usage ToolFailure.
 Size strikeSizeOption(std::string_view value);
 
+/// The glyph that a --first value names, in decimal or as 0x and hexadecimal; anything else
+/// raises a usage ToolFailure.
+std::size_t firstGlyphOption(std::string_view value);
+
 /// What a reader leaves out of a font, or says of it, for the note after the output.
 struct FaceNote {
   std::string text;

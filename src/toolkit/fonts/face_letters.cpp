@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/file_failure.h"
 #include "toolkit/fonts/code_page.h"
 #include "toolkit/fonts/letter_placement.h"
 #include "toolkit/printable_text.h"
@@ -29,6 +30,16 @@ std::size_t widthHolding(const std::vector<NamedFace>& faces) {
 }
 
 }  // namespace
+
+void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts) {
+  if (fonts.size() < 2) return;
+  for (const auto& [name, kind] : fonts) {
+    if (!isFace(kind)) {
+      toolkit::failOn(
+          name, "a " + std::string(faceKindName(kind)) + " is no bitmap font to merge with others");
+    }
+  }
+}
 
 FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
   const bool ownOrderAsked = options.first.has_value();

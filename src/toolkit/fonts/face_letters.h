@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/fonts/face.h"
@@ -11,6 +12,26 @@
 #include "toolkit/fonts/font_layout.h"
 
 namespace korvane::fonts {
+
+/// The font files a command line's FONT names: "A+B+C" names several, merged in that order,
+/// unless the whole of it names a file (`isFile`), so that a name with a "+" in it still works.
+template <class IsFile>
+std::vector<std::string> fontNamesIn(std::string_view argument, IsFile isFile) {
+  if (argument == "-" || argument.find('+') == argument.npos || isFile(argument)) {
+    return {std::string(argument)};
+  }
+  std::vector<std::string> names;
+  for (std::size_t start = 0;;) {
+    const std::size_t plus = argument.find('+', start);
+    names.emplace_back(argument.substr(start, plus - start));
+    if (plus == argument.npos) return names;
+    start = plus + 1;
+  }
+}
+
+/// Several fonts merge only when each is a bitmap font: raises a ToolFailure naming the first
+/// that is not one.
+void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts);
 
 /// One font file's content with the name it was read by.
 struct NamedContent {
