@@ -2,13 +2,14 @@
 # Runs of the built korvane-view under valgrind's memcheck, from a good sheet and image to bad
 # input: no invalid access, no use of undefined values, no leak, no file left open, and the
 # expected exit status.
-# Usage: valgrind_view_runs.sh VALGRIND KORVANE_VIEW EXAMPLES KORVANE
+# Usage: valgrind_view_runs.sh VALGRIND KORVANE_VIEW EXAMPLES KORVANE FONT_LAYOUT
 set -euo pipefail
 source "$(dirname "$0")/memcheck_judge.sh"
 valgrind=$1
 view=$(realpath "$2")
 examples=$(realpath "$3")
 korvane=$(realpath "$4")
+source "$5"  # header_length
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -20,7 +21,9 @@ printf 'KORV' >tiny.cpf
 { cat KORVANE.CPF; printf 'abc'; } >odd.cpf
 # A hex font of two glyphs, and a sheet of the example's letters, compressed.
 printf '0041:000018244242%s\n00E9:000810003C427E40403C000000000000\n' 7E424242420000000000 >two.hex
-{ printf 'korvane-pfn sheet\nheader 4B 4F 52 56 41 4E 45 08 10\nletter 0x41\n'
+{ printf 'korvane-pfn sheet\nheader'
+  head -c "$header_length" KORVANE.CPF | od -An -v -tx1 | tr -d '\n' | tr a-f A-F
+  printf '\nletter 0x41\n'
   for _ in $(seq 16); do printf '#......#\n'; done; } | gzip >font.sheet.gz
 
 run() { memcheck_run "$valgrind" "$view" "$@"; }

@@ -389,12 +389,12 @@ TEST(PfnRun, EachJobLaysABitmapFontOutByCodePageAndSaysWhatNoFontHas) {
   RunResult run = runPfn({"--code-page", "ISO-8859-1", "u.bdf", "out.pfn"}, dir.path());
   EXPECT_EQ(run.exitStatus, 1);
   const std::string pfn = readFile(dir / "out.pfn");
-  ASSERT_EQ(pfn.size(), 9u + 256 * 128);
-  EXPECT_EQ(pfn.substr(0, 9), "KORVANE\x08\x10");
-  EXPECT_EQ(pfn.substr(9 + 0x41 * 128, 128), full);
-  EXPECT_EQ(pfn.substr(9 + 0x42 * 128, 128), bar);
-  EXPECT_EQ(pfn.substr(9 + 0xE9 * 128, 128), full);
-  EXPECT_EQ(pfn.substr(9 + 0x01 * 128, 128), empty);
+  ASSERT_EQ(pfn.size(), pfnLetterOffset(256));
+  EXPECT_TRUE(pfn.starts_with("KORVANE\x08\x10"));
+  EXPECT_EQ(pfn.substr(pfnLetterOffset(0x41), 128), full);
+  EXPECT_EQ(pfn.substr(pfnLetterOffset(0x42), 128), bar);
+  EXPECT_EQ(pfn.substr(pfnLetterOffset(0xE9), 128), full);
+  EXPECT_EQ(pfn.substr(pfnLetterOffset(0x01), 128), empty);
   EXPECT_TRUE(run.errors.starts_with(
       "korvane-pfn: u.bdf: 188 characters of ISO-8859-1 in none of the fonts, their letters "
       "left empty:\n  0x20 U+0020\n  0x21 U+0021 !\n"))
@@ -446,11 +446,11 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
   RunResult run = runPfn({"--code-page", "ASCII", "u.bdf+c.hex", "out.pfn"}, dir);
   EXPECT_EQ(run.exitStatus, 1);
   std::string pfn = readFile(dir / "out.pfn");
-  EXPECT_EQ(pfn.substr(9 + 0x41 * 128, 128), std::string(128, '1'));
-  EXPECT_EQ(pfn.substr(9 + 0x44 * 128, 128), std::string(128, '1'));
-  EXPECT_EQ(pfn.substr(9 + 0x45 * 128, 128), std::string(128, '0'));
+  EXPECT_EQ(pfn.substr(pfnLetterOffset(0x41), 128), std::string(128, '1'));
+  EXPECT_EQ(pfn.substr(pfnLetterOffset(0x44), 128), std::string(128, '1'));
+  EXPECT_EQ(pfn.substr(pfnLetterOffset(0x45), 128), std::string(128, '0'));
   run = runPfn({"--code-page", "ASCII", "a+b.hex", "out.pfn"}, dir);
-  EXPECT_EQ(readFile(dir / "out.pfn").substr(9 + 0x43 * 128, 128), std::string(128, '1'));
+  EXPECT_EQ(readFile(dir / "out.pfn").substr(pfnLetterOffset(0x43), 128), std::string(128, '1'));
 
   const struct {
     std::vector<std::string> arguments;
@@ -493,11 +493,11 @@ TEST(PfnRun, AFifoWithoutAWriterIsSaidSoAfterAMomentsGrace) {
   EXPECT_EQ(run.errors, "korvane-pfn: pipe.sheet: a FIFO without a writer\n");
   EXPECT_EQ(run.exitStatus, 1);
   // With a writer, the FIFO is read to its end.
-  writeFile(dir / "korvane.sheet", exampleFile("korvane.sheet"));
+  writeFile(dir / "one.sheet", oneLetterSheet());
   const RunResult fed = runPfn({"pipe.sheet", "out.pfn"}, dir.path(), "",
-                               {"sh", "-c", "cat korvane.sheet > pipe.sheet & exec \"$@\"", "sh"});
+                               {"sh", "-c", "cat one.sheet > pipe.sheet & exec \"$@\"", "sh"});
   EXPECT_EQ(fed.exitStatus, 0) << fed.errors;
-  EXPECT_EQ(readFile(dir / "out.pfn"), exampleFile("korvane.pfn"));
+  EXPECT_EQ(readFile(dir / "out.pfn"), oneLetterPfn());
 }
 
 }  // namespace

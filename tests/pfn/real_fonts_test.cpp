@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "conversion/font_layouts.h"
 #include "font_readings.h"
 #include "pfn_runner.h"
 #include "support/cp437.h"
@@ -19,8 +20,11 @@ namespace korvane::testing {
 namespace {
 
 namespace fs = std::filesystem;
+using layout::cpfLetterOffset;
+using layout::pfnLetterOffset;
 using CodePage = std::array<std::optional<char32_t>, 256>;
 
+// How korvane-pfn begins the header of a font of 8 x 16 letters.
 const std::string korvaneHeader = "KORVANE\x08\x10";
 
 CodePage cp437Page() {
@@ -134,9 +138,9 @@ void expectViewerAgrees(const fs::path& dir, const std::vector<std::string>& arg
   EXPECT_EQ(same.exitStatus, 0) << same.output << same.errors;
   EXPECT_TRUE(same.output.ends_with("\nsame letters\n")) << same.output;
   std::size_t letter = 0;
-  while (letter < 255 && cpf.substr(9 + letter * 16, 16) == std::string(16, '\0')) ++letter;
+  while (letter < 255 && cpf.substr(cpfLetterOffset(letter), 16) == std::string(16, '\0')) ++letter;
   std::string flipped = cpf;
-  flipped[9 + letter * 16 + 8] ^= 0x08;
+  flipped[cpfLetterOffset(letter) + 8] ^= 0x08;
   writeFile(dir / "FLIPPED.CPF", flipped);
   const RunResult differ = view("FLIPPED.CPF");
   char title[32];
@@ -164,7 +168,8 @@ void checkRun(const fs::path& dir, const std::vector<std::string>& arguments,
   EXPECT_EQ(missingLines(run.errors), expected.missing);
   EXPECT_EQ(run.exitStatus, expected.missing.empty() && !expected.leftOut ? 0 : 1) << run.errors;
   const std::string cpf = convertWithKorvane(dir, "font.pfn");
-  EXPECT_EQ(cpf, expected.cpf);
+  EXPECT_TRUE(cpf.starts_with(korvaneHeader)) << cpf.substr(0, layout::headerLength);
+  EXPECT_EQ(cpf.substr(layout::cpfLettersOffset), expected.cpf.substr(korvaneHeader.size()));
   expectViewerAgrees(dir, arguments, cpf);
 }
 
@@ -314,13 +319,14 @@ TEST(RealFonts, MergedFontsTakeEachCharacterFromTheFirstThatHasIt) {
   runPfn({"--code-page", "CP866", unicode, "unicode.pfn"}, dir.path());
   const std::string fromKoi8 = readFile(dir / "koi8.pfn");
   const std::string fromUnicode = readFile(dir / "unicode.pfn");
-  ASSERT_EQ(fromKoi8.size(), 9u + 256 * 128);
+  ASSERT_EQ(fromKoi8.size(), pfnLetterOffset(256));
   ASSERT_EQ(fromUnicode.size(), fromKoi8.size());
   std::size_t same = 0;
   for (std::size_t byte = 0; byte < 256; ++byte) {
     if (!russian[byte] || !terminus->glyphs.contains(*russian[byte])) continue;
     ++same;
-    EXPECT_EQ(fromKoi8.substr(9 + byte * 128, 128), fromUnicode.substr(9 + byte * 128, 128))
+    EXPECT_EQ(fromKoi8.substr(pfnLetterOffset(byte), 128),
+              fromUnicode.substr(pfnLetterOffset(byte), 128))
         << "byte " << byte;
   }
   EXPECT_GT(same, 150u);

@@ -82,10 +82,13 @@ TEST(RoundTrip, ConsoleFontToPfnToKorvanesPackingGivesTheGlyphBytes) {
     const PixelFont font = fontOfPsf(readPsf(content, "font.psf"), first, "font.psf");
     EXPECT_EQ(font.width, width);
     const std::size_t taken = std::min<std::size_t>(count - first, 256);
+    // The header begins with "KORVANE" and the glyphs' width and height, and fills the layout's.
     const std::string header = "KORVANE" + std::string(1, static_cast<char>(width)) +
                                std::string(1, static_cast<char>(height));
+    EXPECT_TRUE(font.header.starts_with(header));
+    EXPECT_EQ(font.header.size(), layout::headerLength);
     EXPECT_EQ(packedAsKorvanePacks(pfnBytes(font)),
-              header + glyphs.substr(first * 16, taken * 16) + std::string(16, '\0'));
+              font.header + glyphs.substr(first * 16, taken * 16) + std::string(16, '\0'));
     // And the sheet of it holds the same font.
     EXPECT_EQ(pfnBytes(readSheet(writeSheet(font))), pfnBytes(font));
   }

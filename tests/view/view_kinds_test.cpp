@@ -4,6 +4,8 @@
 // compared with that font.
 #include <gtest/gtest.h>
 
+#include "conversion/font_layouts.h"
+#include "toolkit/fonts/font_layout.h"
 #include "view_runner.h"
 
 namespace korvane::testing {
@@ -220,10 +222,13 @@ TEST_F(ViewKinds, ALetterNamedByACharacterNeedsACodePageThatHasIt) {
   }
 }
 
+// The header korvane-pfn gives the letters of 8 x 16 it lays out from a font.
+const std::string madeHeader = fonts::pfnHeaderOf({8, 16});
+
 // A CPF typed here from the glyphs of the BDF and hex fonts above, laid out as CP437: "A" at
 // 0x41, "é" at 0x82, every other letter empty, then the empty one korvane adds.
 std::string typedCpf() {
-  std::string cpf = std::string("KORVANE\x08\x10") + std::string(257 * 16, '\0');
+  std::string cpf = madeHeader + std::string(257 * 16, '\0');
   const char a[] = "\x00\x00\x18\x24\x42\x42\x7E\x42\x42\x42\x42\x00\x00\x00\x00\x00";
   const char e[] = "\x00\x08\x10\x00\x3C\x42\x7E\x40\x40\x3C\x00\x00\x00\x00\x00\x00";
   cpf.replace(layout::cpfLetterOffset(0x41), 16, a, 16);
@@ -243,7 +248,8 @@ TEST_F(ViewKinds, AFontComparesWithTheCpfOfTheLettersItMakesAndASheetWithItsPfn)
                   " font laid out as CP437, 256 letters, from which korvane writes 257 (an "
                   "empty one last)\n"
                   "B: OUT.CPF: CPF, 257 letters\n"
-                  "header: the same: 4B 4F 52 56 41 4E 45 08 10  KORVANE..")
+                  "header: the same: " +
+                  shownHeader(madeHeader))
         << same.output;
     EXPECT_TRUE(same.output.ends_with("\nsame letters\n"));
   }
@@ -258,19 +264,23 @@ TEST_F(ViewKinds, AFontComparesWithTheCpfOfTheLettersItMakesAndASheetWithItsPfn)
   EXPECT_EQ(view("OUT.CPF", {"--code-page", "CP850", "font.hex"}).exitStatus, 0);
 
   // A sheet stands for the PFN korvane-pfn makes of it: its header and its letters.
-  const fs::path data = fs::path(KORVANE_SOURCE_DIR) / "tests/pfn/data";
-  writeFile(dir_ / "A.sheet", readFile(data / "mixed.sheet"));
-  writeFile(dir_ / "A.PFN", readFile(data / "mixed.pfn"));
+  view::LetterBitmap box;
+  box.fill(0x81);
+  std::string boxSheet = "korvane-pfn sheet\nheader " + hexBytes(testHeader) + "\nletter 0\n";
+  for (std::size_t row = 0; row < layout::letterRows; ++row) boxSheet += "#......#\n";
+  writeFile(dir_ / "A.sheet", boxSheet);
+  writeFile(dir_ / "A.PFN", pfnFont({box}));
   const RunResult sheet = view("A.sheet", {"--ascii", "A.PFN"});
   EXPECT_EQ(sheet.exitStatus, 0) << sheet.output << sheet.errors;
-  std::string changed = readFile(data / "mixed.pfn");
+  std::string changed = pfnFont({box});
   changed[layout::pfnLetterOffset(0) + 3] ^= 1;
   writeFile(dir_ / "A.PFN", changed);
   EXPECT_EQ(view("A.sheet", {"--ascii", "A.PFN"}).exitStatus, 1);
   // Trouble with either file is status 2.
   writeFile(dir_ / "bad.sheet", "korvane-pfn sheet\nheader 00\n");
   const RunResult bad = view("bad.sheet", {"A.PFN"});
-  EXPECT_EQ(bad.errors, "korvane-view: bad.sheet:2:10: the header is 9 bytes, not 1\n");
+  EXPECT_EQ(bad.errors, "korvane-view: bad.sheet:2:10: the header is " +
+                            std::to_string(layout::headerLength) + " bytes, not 1\n");
   EXPECT_EQ(bad.exitStatus, 2);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "conversion/font_layouts.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -55,7 +56,9 @@ std::string letterOf(const std::string& rows) {
 
 TEST(FaceLetters, AFontReadByUnicodeIsLaidOutByTheCodePageNamedElseByCp437WithANote) {
   const FaceLetters cp437 = lettersOfFaces({named("u.hex", hexFont, FaceKind::hex)}, {});
-  EXPECT_EQ(cp437.header, std::string("KORVANE\x08\x10"));
+  // The header begins with "KORVANE" and the letters' width and height, and fills the layout's.
+  EXPECT_TRUE(cp437.header.starts_with("KORVANE\x08\x10")) << cp437.header;
+  EXPECT_EQ(cp437.header.size(), layout::headerLength);
   EXPECT_EQ(cp437.codePage, "CP437");
   ASSERT_EQ(cp437.laid.letters.size(), 256u);
   EXPECT_EQ(cp437.laid.letters[0x41], letterOf('\x41' + std::string(15, '\x44')));
@@ -94,7 +97,8 @@ TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLet
 
   // A cell of 12 x 6 goes into letters of 16 x 8, the header saying so.
   const FaceLetters wide = lettersOfFaces({named("w.bdf", wideBdf, FaceKind::bdf)}, {});
-  EXPECT_EQ(wide.header, std::string("KORVANE\x10\x08"));
+  EXPECT_TRUE(wide.header.starts_with("KORVANE\x10\x08")) << wide.header;
+  EXPECT_EQ(wide.header.size(), layout::headerLength);
   EXPECT_EQ(wide.laid.letter, (Size{16, 8}));
 }
 
