@@ -4,7 +4,8 @@
 #   files/, console/         above errors/; neither includes the other
 #   conversion/              above those
 #   toolkit/                 above conversion/: what the tools share, which includes no tool
-#                            (toolkit/fonts/ above toolkit/'s own files)
+#                            (toolkit/fonts/ above toolkit/'s other folders, and its readers/
+#                            above its layout/, above its face/)
 #   main.cpp and the tools   on top: src/main.cpp and every other folder (view/, ...), none of
 #                            which includes another
 # Each platform's host code lies in a folder of its own below the service it serves:

@@ -47,6 +47,10 @@ cases=(
   "misplaced console/host/streams.cpp>console/console_host.h"
   "fail console/console.cpp>console/terminal/line.h console/terminal/line.h>console/keys.h"
   "fail console/a/x.h>console/b/y.h console/b/y.h>console/c/z.h console/c/z.h>console/a/w.h"
+  "pass toolkit/fonts/readers/hex.cpp>toolkit/fonts/face/face.h
+        toolkit/fonts/face/face.cpp>toolkit/files/file.h"
+  "fail toolkit/fonts/face/face.cpp>toolkit/fonts/readers/hex.h
+        toolkit/fonts/readers/hex.cpp>toolkit/fonts/face/face.h"
 )
 
 failures=0

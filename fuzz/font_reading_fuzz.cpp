@@ -11,7 +11,7 @@
 #include "pfn/font_reading.h"
 #include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/tool_failure.h"
 
 using namespace korvane::pfn;
 namespace fonts = korvane::fonts;

@@ -10,7 +10,7 @@
 
 #include "conversion/source_font_reader.h"
 #include "fuzz_check.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/tool_failure.h"
 #include "view/face_font.h"
 #include "view/font_comparison.h"
 #include "view/text_drawing.h"

@@ -1,7 +1,7 @@
 #include "pfn/console_font.h"
 
 #include "conversion/font_layouts.h"
-#include "toolkit/file_failure.h"
+#include "toolkit/files/file_failure.h"
 
 namespace korvane::pfn {
 

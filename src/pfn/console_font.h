@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/fonts/psf_font.h"
+#include "toolkit/fonts/readers/psf_font.h"
 
 namespace korvane::pfn {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
-#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face/face.h"
 #include "toolkit/fonts/face_letters.h"
 
 namespace korvane::pfn {

@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <cstring>
 
-#include "toolkit/file_failure.h"
-#include "toolkit/input_file.h"
-#include "toolkit/output_file.h"
+#include "toolkit/files/file_failure.h"
+#include "toolkit/files/input_file.h"
+#include "toolkit/files/output_file.h"
 
 namespace korvane::pfn {
 

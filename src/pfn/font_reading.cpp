@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "conversion/source_font_reader.h"
-#include "toolkit/file_failure.h"
-#include "toolkit/korvane_packing.h"
-#include "toolkit/message_words.h"
+#include "toolkit/files/file_failure.h"
+#include "toolkit/korvane_fonts/korvane_packing.h"
+#include "toolkit/korvane_fonts/message_words.h"
 
 namespace korvane::pfn {
 

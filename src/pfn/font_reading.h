@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
-#include "toolkit/font_kind.h"
-#include "toolkit/fonts/psf_font.h"
+#include "toolkit/fonts/readers/psf_font.h"
+#include "toolkit/korvane_fonts/font_kind.h"
 
 namespace korvane::pfn {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
-#include "toolkit/option_table.h"
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
-#include "toolkit/whole_number.h"
+#include "toolkit/command_line/option_table.h"
+#include "toolkit/command_line/whole_number.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
 
 namespace korvane::pfn {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "pfn/font_reading.h"
-#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face/face.h"
 
 namespace korvane::pfn {
 

@@ -1,6 +1,6 @@
 #include "pfn/pixel_font.h"
 
-#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face/face.h"
 
 namespace korvane::pfn {
 

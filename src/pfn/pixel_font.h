@@ -7,7 +7,7 @@
 
 #include "conversion/font_layouts.h"
 #include "conversion/source_font.h"
-#include "toolkit/fonts/letter_placement.h"
+#include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::pfn {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/fonts/sheet_format.h"
+#include "toolkit/fonts/readers/sheet_format.h"
 
 namespace korvane::pfn {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "pfn/pixel_font.h"
-#include "toolkit/fonts/sheet_reader.h"
+#include "toolkit/fonts/readers/sheet_reader.h"
 
 namespace korvane::pfn {
 

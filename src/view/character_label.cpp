@@ -3,8 +3,8 @@
 #include <locale.h>
 #include <wchar.h>
 
-#include "toolkit/fonts/face.h"
-#include "toolkit/whole_number.h"
+#include "toolkit/command_line/whole_number.h"
+#include "toolkit/fonts/face/face.h"
 
 namespace korvane::view {
 

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "toolkit/fonts/code_page.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/face_letters.h"
 #include "toolkit/fonts/face_reading.h"
-#include "toolkit/fonts/sheet_reader.h"
-#include "toolkit/message_words.h"
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/fonts/readers/sheet_reader.h"
+#include "toolkit/korvane_fonts/message_words.h"
 
 namespace korvane::view {
 

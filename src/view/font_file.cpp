@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "toolkit/file_failure.h"
-#include "toolkit/input_file.h"
+#include "toolkit/files/file_failure.h"
+#include "toolkit/files/input_file.h"
 
 namespace korvane::view {
 

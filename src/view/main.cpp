@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/failure_report.h"
-#include "toolkit/file_failure.h"
-#include "toolkit/font_kind.h"
+#include "toolkit/failures/failure_report.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/files/file_failure.h"
+#include "toolkit/files/output_file.h"
 #include "toolkit/fonts/face_kind.h"
 #include "toolkit/fonts/face_reading.h"
-#include "toolkit/message_words.h"
-#include "toolkit/output_file.h"
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/korvane_fonts/font_kind.h"
+#include "toolkit/korvane_fonts/message_words.h"
 #include "version.h"
 #include "view/character_label.h"
 #include "view/face_font.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
 #include "view/sheet_layout.h"
 
 namespace korvane::view {

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
 
 namespace korvane::view {
 

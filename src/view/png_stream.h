@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "toolkit/output_file.h"
+#include "toolkit/files/output_file.h"
 
 namespace korvane::view {
 

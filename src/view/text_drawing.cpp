@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "conversion/source_font.h"
-#include "toolkit/font_kind.h"
-#include "toolkit/printable_text.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/korvane_fonts/font_kind.h"
 #include "view/character_label.h"
 #include "view/sheet_layout.h"
 

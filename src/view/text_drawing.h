@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/message_words.h"
+#include "toolkit/korvane_fonts/message_words.h"
 #include "view/letter_range.h"
 #include "view/view_font.h"
 

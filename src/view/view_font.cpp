@@ -5,7 +5,7 @@
 #include <string>
 
 #include "conversion/source_font_reader.h"
-#include "toolkit/korvane_packing.h"
+#include "toolkit/korvane_fonts/korvane_packing.h"
 
 namespace korvane::view {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "conversion/font_layouts.h"
-#include "toolkit/font_kind.h"
+#include "toolkit/korvane_fonts/font_kind.h"
 #include "view/font_file.h"
 
 namespace korvane::view {

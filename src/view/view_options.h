@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/font_kind.h"
-#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face/face.h"
+#include "toolkit/korvane_fonts/font_kind.h"
 #include "view/letter_range.h"
 
 namespace korvane::view {

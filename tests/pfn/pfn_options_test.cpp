@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/tool_failure.h"
 
 namespace korvane::pfn {
 namespace {

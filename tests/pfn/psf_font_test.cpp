@@ -1,14 +1,14 @@
 // Console fonts read and written, and gzip-compressed content unpacked with zlib.
-#include "toolkit/fonts/psf_font.h"
+#include "toolkit/fonts/readers/psf_font.h"
 
 #include <gtest/gtest.h>
 
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
 #include "pfn_runner.h"
-#include "toolkit/file_failure.h"
-#include "toolkit/fonts/gzip_content.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/files/file_failure.h"
+#include "toolkit/fonts/readers/gzip_content.h"
 
 namespace korvane::pfn {
 namespace {

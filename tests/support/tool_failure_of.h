@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/tool_failure.h"
 
 namespace korvane::testing {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "conversion/font_layouts.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/tool_failure.h"
 #include "view_runner.h"
 
 namespace korvane::view {

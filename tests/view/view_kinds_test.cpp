@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "conversion/font_layouts.h"
-#include "toolkit/fonts/font_layout.h"
+#include "toolkit/fonts/layout/font_layout.h"
 #include "view_runner.h"
 
 namespace korvane::testing {

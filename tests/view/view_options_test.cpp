@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/tool_failure.h"
 
 namespace korvane::view {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "toolkit/font_kind.h"
-#include "toolkit/fonts/sheet_format.h"
+#include "toolkit/fonts/readers/sheet_format.h"
+#include "toolkit/korvane_fonts/font_kind.h"
 
 namespace korvane::fonts {
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "toolkit/file_failure.h"
-#include "toolkit/fonts/code_page.h"
-#include "toolkit/fonts/letter_placement.h"
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/files/file_failure.h"
+#include "toolkit/fonts/face/code_page.h"
+#include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::fonts {
 

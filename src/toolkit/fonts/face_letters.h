@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face/face.h"
 #include "toolkit/fonts/face_reading.h"
-#include "toolkit/fonts/font_layout.h"
+#include "toolkit/fonts/layout/font_layout.h"
 
 namespace korvane::fonts {
 

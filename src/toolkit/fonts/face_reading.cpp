@@ -1,11 +1,11 @@
 #include "toolkit/fonts/face_reading.h"
 
-#include "toolkit/fonts/freetype_face.h"
-#include "toolkit/fonts/gzip_content.h"
-#include "toolkit/fonts/hex_face.h"
-#include "toolkit/fonts/psf_font.h"
-#include "toolkit/printable_text.h"
-#include "toolkit/tool_failure.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/readers/freetype_face.h"
+#include "toolkit/fonts/readers/gzip_content.h"
+#include "toolkit/fonts/readers/hex_face.h"
+#include "toolkit/fonts/readers/psf_font.h"
 
 namespace korvane::fonts {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/fonts/face.h"
+#include "toolkit/fonts/face/face.h"
 #include "toolkit/fonts/face_kind.h"
 
 namespace korvane::fonts {

@@ -1,0 +1,36 @@
+#include "toolkit/failures/printable_text.h"
+
+#include <cstdio>
+
+namespace korvane::toolkit {
+
+std::string printableText(std::string_view bytes, std::string_view substitute) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (char ch : bytes) {
+    const auto byte = static_cast<unsigned char>(ch);
+    // Where bytes are written out as \xNN, a backslash is too, so that none is taken for one.
+    const bool plain = byte >= 0x20 && byte < 0x7F && !(substitute.empty() && ch == '\\');
+    if (plain) {
+      text += ch;
+    } else if (!substitute.empty()) {
+      text += substitute;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      text += escaped;
+    }
+  }
+  return text;
+}
+
+std::string quoted(std::string_view text) {
+  // Appended piece by piece: GCC 12 at -O3 takes `"'" + std::string` for an overlapping copy.
+  std::string shown = "'";
+  shown += printableText(text.substr(0, mostQuotedBytes));
+  shown += '\'';
+  if (text.size() > mostQuotedBytes) shown += "...";
+  return shown;
+}
+
+}  // namespace korvane::toolkit

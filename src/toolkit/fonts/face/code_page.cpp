@@ -1,0 +1,85 @@
+#include "toolkit/fonts/face/code_page.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <string>
+
+#include "toolkit/command_line/whole_number.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/pc_graphics.h"
+
+namespace korvane::fonts {
+
+namespace {
+
+// Closes the conversion whichever way the reading ends.
+struct Conversion {
+  iconv_t cd;
+  ~Conversion() {
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+  }
+};
+
+}  // namespace
+
+std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName) {
+  const Conversion conversion{iconv_open("UTF-32LE", std::string(iconvName).c_str())};
+  if (conversion.cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  ByteCharacters characters;
+  for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+    iconv(conversion.cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    char in = static_cast<char>(byte);
+    unsigned char out[16];
+    char* inAt = &in;
+    auto* outAt = reinterpret_cast<char*>(out);
+    std::size_t inLeft = 1;
+    std::size_t outLeft = sizeof out;
+    const std::size_t done = iconv(conversion.cd, &inAt, &inLeft, &outAt, &outLeft);
+    // One byte that makes one character alone; a byte that begins a longer sequence, or that the
+    // encoding does not use, stands for none.
+    if (done == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof out - outLeft != 4) {
+      continue;
+    }
+    characters[byte] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+  }
+  return characters;
+}
+
+bool isPcCodePage(std::string_view name) {
+  std::string upper(name);
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  std::string_view number = upper;
+  for (const std::string_view prefix : {"CSIBM", "IBM-", "IBM", "CP-", "CP", "OEM-", "OEM"}) {
+    if (number.starts_with(prefix)) {
+      number.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  const std::optional<std::size_t> page = toolkit::numberInBase(number, 10);
+  // The code pages of the PC's own character set: the DOS code pages.
+  constexpr std::size_t pcPages[] = {437, 720, 737, 775, 850, 852, 855, 857, 858,
+                                     860, 861, 862, 863, 864, 865, 866, 869, 1125};
+  return page && std::find(std::begin(pcPages), std::end(pcPages), *page) != std::end(pcPages);
+}
+
+CodePage codePageNamed(std::string_view name) {
+  std::optional<ByteCharacters> characters = iconvByteCharacters(name);
+  if (!characters) {
+    toolkit::fail("no code page " + toolkit::quoted(name) +
+                  " that iconv knows; 'iconv -l' lists the names");
+  }
+  CodePage page{std::string(name), *characters, isPcCodePage(name)};
+  if (page.pc) {
+    for (std::size_t byte = 0; byte < page.characters.size(); ++byte) {
+      if (const std::optional<char32_t> graphic = pcGraphicOf(byte))
+        page.characters[byte] = graphic;
+    }
+  }
+  return page;
+}
+
+}  // namespace korvane::fonts

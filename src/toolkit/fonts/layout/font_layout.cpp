@@ -1,0 +1,140 @@
+#include "toolkit/fonts/layout/font_layout.h"
+
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/layout/letter_placement.h"
+
+namespace korvane::fonts {
+
+namespace {
+
+constexpr std::size_t mostLetters = 256;
+
+void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {
+  for (const FaceNote& note : named.face.notes) {
+    laid.notes.push_back({named.name, note.text, note.leftOut});
+  }
+}
+
+// The letter of a glyph; none when it reaches out of the letter, which is the font's failure
+// when it sets the ninth column of a cell of 9 that the letter takes without it.
+std::optional<std::string> letterOf(const Glyph& glyph, const Placement& placement,
+                                    const NamedFace& named, const std::string& which) {
+  if (std::optional<std::string> letter = placedLetter(glyph, placement)) return letter;
+  if (placement.ninthColumnDropped) {
+    toolkit::fail(toolkit::printableText(named.name) + ": a cell of " + sizeText(named.face.cell) +
+                  " whose 9th column the glyph of " + which + " sets; a letter of " +
+                  sizeText(placement.letter) + " does not hold it");
+  }
+  return std::nullopt;
+}
+
+std::string outOfTheLetter(const Glyph& glyph, const Placement& placement,
+                           const std::string& which) {
+  return "the glyph of " + which + " (" + sizeText(glyph.size) + " at column " +
+         std::to_string(glyph.left) + ", " + std::to_string(glyph.top) +
+         " rows above the baseline) reaches out of the letter of " + sizeText(placement.letter) +
+         ": left out";
+}
+
+void noteNinthColumn(const NamedFace& named, const Placement& placement, LaidOutLetters& laid) {
+  if (!placement.ninthColumnDropped) return;
+  laid.notes.push_back({named.name,
+                        "the cell of " + sizeText(named.face.cell) +
+                            " taken without its 9th column, clear in every glyph used",
+                        false});
+}
+
+}  // namespace
+
+std::vector<char32_t> charactersOf(const CodePage& page) {
+  std::vector<char32_t> characters;
+  for (const std::optional<char32_t>& character : page.characters) {
+    if (character) characters.push_back(*character);
+  }
+  return characters;
+}
+
+LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodePage& page,
+                                std::size_t width) {
+  LaidOutLetters laid;
+  laid.letter = letterOfWidth(width);
+  std::vector<Placement> placements;
+  for (const NamedFace& named : faces) {
+    if (!named.face.byUnicode) {
+      toolkit::fail(toolkit::printableText(named.name) + ": a " + named.face.kind +
+                    " without a Unicode table keeps its own order; --code-page lays out by "
+                    "character");
+    }
+    placements.push_back(placementOf(named.face, width, named.name));
+    addFaceNotes(named, laid);
+  }
+  std::vector<bool> used(faces.size(), false);
+  for (std::size_t byte = 0; byte < page.characters.size(); ++byte) {
+    const std::optional<char32_t> character = page.characters[byte];
+    laid.characters.push_back(character);
+    std::string letter(laid.letter.width * laid.letter.height, '0');
+    bool found = false;
+    for (std::size_t i = 0; character && i < faces.size() && !found; ++i) {
+      const Glyph* glyph = faces[i].face.glyphOf(*character);
+      if (glyph == nullptr) continue;
+      const std::string which = characterText(*character) + ", byte " + byteText(byte);
+      found = true;
+      used[i] = true;
+      if (std::optional<std::string> placed = letterOf(*glyph, placements[i], faces[i], which)) {
+        letter = std::move(*placed);
+      } else {
+        // A control code's drawing is the font's extra; a character's is the letter's own.
+        laid.notes.push_back(
+            {faces[i].name, outOfTheLetter(*glyph, placements[i], which), !isControl(*character)});
+      }
+    }
+    if (character && !found && !isControl(*character)) laid.missing.push_back({byte, *character});
+    laid.letters.push_back(std::move(letter));
+  }
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    if (used[i]) noteNinthColumn(faces[i], placements[i], laid);
+  }
+  return laid;
+}
+
+std::string pfnHeaderOf(Size letter) {
+  std::string header = "KORVANE";
+  header += static_cast<char>(letter.width);
+  header += static_cast<char>(letter.height);
+  return header;
+}
+
+LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::size_t width) {
+  const Face& face = named.face;
+  if (first >= face.glyphs.size()) {
+    toolkit::fail(toolkit::printableText(named.name) + ": no glyph " + std::to_string(first) +
+                  ": the font holds " + std::to_string(face.glyphs.size()) +
+                  (face.glyphs.size() == 1 ? " glyph" : " glyphs"));
+  }
+  LaidOutLetters laid;
+  laid.letter = letterOfWidth(width);
+  const Placement placement = placementOf(face, width, named.name);
+  addFaceNotes(named, laid);
+  const std::size_t end = std::min(face.glyphs.size(), first + mostLetters);
+  for (std::size_t i = first; i < end; ++i) {
+    const std::string which = "glyph " + std::to_string(i);
+    std::optional<std::string> letter = letterOf(face.glyphs[i], placement, named, which);
+    if (!letter) {
+      laid.notes.push_back({named.name, outOfTheLetter(face.glyphs[i], placement, which), true});
+      letter = std::string(laid.letter.width * laid.letter.height, '0');
+    }
+    laid.letters.push_back(std::move(*letter));
+  }
+  noteNinthColumn(named, placement, laid);
+  if (end < face.glyphs.size()) {
+    laid.notes.push_back(
+        {named.name,
+         "glyphs " + std::to_string(end) + " to " + std::to_string(face.glyphs.size() - 1) +
+             " left out, beyond the 256 letters; --first " + std::to_string(end) + " takes them",
+         true});
+  }
+  return laid;
+}
+
+}  // namespace korvane::fonts

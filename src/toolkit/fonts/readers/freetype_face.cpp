@@ -1,0 +1,256 @@
+#include "toolkit/fonts/readers/freetype_face.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BDF_H
+#include FT_FONT_FORMATS_H
+#include FT_MODULE_H
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <unordered_map>
+
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/code_page.h"
+
+namespace korvane::fonts {
+
+namespace {
+
+// Larger glyphs than this fit no letter whatever their blank margins.
+constexpr unsigned mostGlyphSide = 256;
+
+// FreeType's memory, counted: a request past mostFreeTypeBytes fails as if the memory were
+// gone, which FreeType reports as an error of the font. Each block carries its size before it.
+struct CountedMemory {
+  FT_MemoryRec_ record{};
+  std::size_t used = 0;
+};
+constexpr std::size_t blockHeader = alignof(std::max_align_t);
+
+void* countedAlloc(FT_Memory memory, long size) {
+  auto* counted = static_cast<CountedMemory*>(memory->user);
+  const auto bytes = static_cast<std::size_t>(size);
+  if (size <= 0 || bytes > mostFreeTypeBytes - counted->used) return nullptr;
+  auto* block = static_cast<unsigned char*>(std::malloc(blockHeader + bytes));
+  if (block == nullptr) return nullptr;
+  std::memcpy(block, &bytes, sizeof bytes);
+  counted->used += bytes;
+  return block + blockHeader;
+}
+
+void countedFree(FT_Memory memory, void* at) {
+  if (at == nullptr) return;
+  auto* block = static_cast<unsigned char*>(at) - blockHeader;
+  std::size_t bytes = 0;
+  std::memcpy(&bytes, block, sizeof bytes);
+  static_cast<CountedMemory*>(memory->user)->used -= bytes;
+  std::free(block);
+}
+
+void* countedRealloc(FT_Memory memory, long, long size, void* at) {
+  void* moved = countedAlloc(memory, size);
+  if (moved == nullptr || at == nullptr) return moved;
+  std::size_t old = 0;
+  std::memcpy(&old, static_cast<unsigned char*>(at) - blockHeader, sizeof old);
+  std::memcpy(moved, at, std::min(old, static_cast<std::size_t>(size)));
+  countedFree(memory, at);
+  return moved;
+}
+
+// One FreeType library over counted memory, and the face it reads, ended together.
+class Library {
+ public:
+  Library() {
+    memory_.record.user = &memory_;
+    memory_.record.alloc = countedAlloc;
+    memory_.record.free = countedFree;
+    memory_.record.realloc = countedRealloc;
+    if (FT_New_Library(&memory_.record, &library_) != 0) throw std::bad_alloc();
+    FT_Add_Default_Modules(library_);
+  }
+  ~Library() {
+    if (face_ != nullptr) FT_Done_Face(face_);
+    FT_Done_Library(library_);
+  }
+  Library(const Library&) = delete;
+  Library& operator=(const Library&) = delete;
+
+  FT_Error open(std::string_view content) {
+    return FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(content.data()),
+                              static_cast<FT_Long>(content.size()), 0, &face_);
+  }
+  FT_Face face() const { return face_; }
+
+ private:
+  CountedMemory memory_;
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+};
+
+std::string errorText(FT_Error error) {
+  const char* text = FT_Error_String(error);
+  return text != nullptr ? text : "FreeType error " + std::to_string(error);
+}
+
+std::string kindOf(FT_Face face) {
+  const std::string format = FT_Get_Font_Format(face) != nullptr ? FT_Get_Font_Format(face) : "";
+  if (format == "BDF" || format == "PCF") return format + " font";
+  return "OpenType bitmap font";
+}
+
+// The encoding a BDF or PCF font names, as iconv knows it: "ISO8859-5", "KOI8-R", and the
+// vendor's names ("microsoft-cp1251", "paratype-pt154") by their encoding alone.
+std::optional<ByteCharacters> legacyEncoding(const std::string& registry,
+                                             const std::string& encoding) {
+  for (const std::string& candidate : {registry + "-" + encoding, encoding, registry + encoding}) {
+    if (auto characters = iconvByteCharacters(candidate)) return characters;
+  }
+  return std::nullopt;
+}
+
+// Every character code of the face's character map, with its glyph.
+template <class Each>
+void forEachCode(FT_Face face, Each each) {
+  FT_UInt glyph = 0;
+  for (FT_ULong code = FT_Get_First_Char(face, &glyph); glyph != 0;
+       code = FT_Get_Next_Char(face, code, &glyph)) {
+    each(code, glyph);
+  }
+}
+
+}  // namespace
+
+Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
+  const auto failWith = [name](const std::string& cause) {
+    toolkit::fail(toolkit::printableText(name) + ": " + cause);
+  };
+  Library library;
+  if (const FT_Error error = library.open(content); error != 0) {
+    failWith("not a font that FreeType reads (" + errorText(error) + ")");
+  }
+  const FT_Face ft = library.face();
+  Face face;
+  face.kind = kindOf(ft);
+  if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
+    failWith("an outline font without bitmap strikes; korvane-pfn takes bitmap fonts");
+  }
+  // A BDF or PCF strike's width is its cell's (AVERAGE_WIDTH); an SFNT strike's is an average
+  // of its glyphs' widths, and its cell is as wide as a letter's advance (an M's).
+  const bool sfnt = face.kind == "OpenType bitmap font";
+  FT_UInt sample = 0;
+  if (sfnt && FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) sample = FT_Get_Char_Index(ft, 'M');
+  for (FT_Int i = 0; i < ft->num_fixed_sizes; ++i) {
+    const FT_Bitmap_Size& size = ft->available_sizes[i];
+    long width = size.width;
+    if (sample != 0 && FT_Select_Size(ft, i) == 0 &&
+        FT_Load_Glyph(ft, sample, FT_LOAD_DEFAULT) == 0) {
+      width = (ft->glyph->advance.x + 32) >> 6;
+    }
+    face.strikes.push_back({static_cast<std::size_t>(std::max(width, 0L)),
+                            static_cast<std::size_t>(std::max<FT_Short>(size.height, 0))});
+  }
+  const std::optional<std::size_t> strike = chosenStrike(face.strikes, request);
+  if (!strike) {
+    std::string sizes;
+    for (const Size size : face.strikes) sizes += (sizes.empty() ? "" : ", ") + sizeText(size);
+    failWith("no strike of " + sizeText(*request.strike) + "; the font holds " + sizes);
+  }
+  if (const FT_Error error = FT_Select_Size(ft, static_cast<FT_Int>(*strike)); error != 0) {
+    failWith("its strike of " + sizeText(face.strikes[*strike]) + " cannot be read (" +
+             errorText(error) + ")");
+  }
+  face.cell = face.strikes[*strike];
+  face.ascent = static_cast<int>((ft->size->metrics.ascender + 32) >> 6);
+  face.descent = static_cast<int>((-ft->size->metrics.descender + 32) >> 6);
+
+  // The glyph index of each character the font draws, by Unicode.
+  std::unordered_map<char32_t, FT_UInt> glyphOf;
+  const bool unicode = FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0;
+  const char* encoding = nullptr;
+  const char* registry = nullptr;
+  if (unicode) {
+    if (request.characters) {
+      for (const char32_t character : *request.characters) {
+        if (const FT_UInt glyph = FT_Get_Char_Index(ft, character); glyph != 0) {
+          glyphOf.emplace(character, glyph);
+        }
+      }
+    } else {
+      forEachCode(ft, [&](FT_ULong code, FT_UInt glyph) {
+        glyphOf.emplace(static_cast<char32_t>(code), glyph);
+      });
+    }
+  } else if (ft->num_charmaps > 0 && FT_Get_BDF_Charset_ID(ft, &encoding, &registry) == 0 &&
+             encoding != nullptr && registry != nullptr) {
+    const std::string charset = std::string(registry) + "-" + encoding;
+    const std::optional<ByteCharacters> characters = legacyEncoding(registry, encoding);
+    if (!characters) {
+      failWith("a font in the encoding " + toolkit::quoted(charset) +
+               ", which iconv cannot read into Unicode");
+    }
+    FT_Set_Charmap(ft, ft->charmaps[0]);
+    std::size_t beyondAByte = 0;
+    forEachCode(ft, [&](FT_ULong code, FT_UInt glyph) {
+      if (code > 0xFF) {
+        ++beyondAByte;
+      } else if (const std::optional<char32_t> character = (*characters)[code]) {
+        glyphOf.emplace(*character, glyph);  // the first code of a character holds
+      }
+    });
+    if (beyondAByte > 0) {
+      face.notes.push_back({std::to_string(beyondAByte) + " glyphs of codes above 0xFF in " +
+                                charset + " left out, which no byte of it names",
+                            true});
+    }
+  } else {
+    failWith("no character map to Unicode, nor an encoding that iconv reads");
+  }
+  face.byUnicode = true;
+
+  std::unordered_map<FT_UInt, std::size_t> loaded;
+  const auto load = [&](FT_UInt index) {
+    if (const auto found = loaded.find(index); found != loaded.end()) return found->second;
+    if (const FT_Error error = FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
+        error != 0) {
+      failWith("glyph " + std::to_string(index) + " cannot be read (" + errorText(error) + ")");
+    }
+    const FT_GlyphSlot slot = ft->glyph;
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP) FT_Render_Glyph(slot, FT_RENDER_MODE_MONO);
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+      failWith("glyph " + std::to_string(index) + " is in a pixel mode that is no bitmap's");
+    }
+    if (bitmap.width > mostGlyphSide || bitmap.rows > mostGlyphSide) {
+      failWith("glyph " + std::to_string(index) + " of " + std::to_string(bitmap.width) + " x " +
+               std::to_string(bitmap.rows) + " pixels, larger than any letter");
+    }
+    Glyph glyph;
+    glyph.size = {bitmap.width, bitmap.rows};
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.pixels.assign(std::size_t{bitmap.width} * bitmap.rows, '\0');
+    const unsigned pitch = static_cast<unsigned>(std::abs(bitmap.pitch));
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+      const unsigned row = bitmap.pitch >= 0 ? y : bitmap.rows - 1 - y;
+      const unsigned char* bytes = bitmap.buffer + std::size_t{row} * pitch;
+      for (unsigned x = 0; x < bitmap.width; ++x) {
+        const bool set = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (bytes[x / 8] >> (7 - x % 8) & 1)
+                                                                 : bytes[x] >= 128;
+        glyph.pixels[std::size_t{y} * bitmap.width + x] = set ? 1 : 0;
+      }
+    }
+    face.glyphs.push_back(std::move(glyph));
+    loaded.emplace(index, face.glyphs.size() - 1);
+    return face.glyphs.size() - 1;
+  };
+  if (!request.characters) {
+    for (FT_Long index = 0; index < ft->num_glyphs; ++index) load(static_cast<FT_UInt>(index));
+  }
+  for (const auto& [character, glyph] : glyphOf) face.characters.emplace(character, load(glyph));
+  return face;
+}
+
+}  // namespace korvane::fonts

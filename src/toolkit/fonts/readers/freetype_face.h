@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+#include "toolkit/fonts/face/face.h"
+
+namespace korvane::fonts {
+
+/// The most memory FreeType may take for one font: more, as a hostile font's counts ask, and the
+/// font is refused instead.
+inline constexpr std::size_t mostFreeTypeBytes = std::size_t{256} << 20;
+
+/// A bitmap font that FreeType reads (BDF, PCF, an SFNT of bitmap strikes such as .otb), its
+/// strike of the request's cell or the one that fits the letter best. A BDF or PCF font in a
+/// legacy encoding (its CHARSET_REGISTRY and CHARSET_ENCODING) has its codes read into Unicode
+/// through iconv. A font FreeType refuses, one without a bitmap strike, or one in an encoding
+/// iconv cannot read raises a ToolFailure naming the file.
+Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request);
+
+}  // namespace korvane::fonts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolkit/fonts/readers/psf_table.h"
+
+namespace korvane::fonts {
+
+/// A console font's glyphs: rows of whole bytes, the most significant bit the leftmost pixel.
+struct PsfFont {
+  std::size_t width = 0;
+  std::size_t height = 0;
+  std::string glyphs;             // the glyphs one after the other, glyphSize() bytes each
+  int version = 2;                // 1 or 2
+  std::optional<PsfTable> table;  // the Unicode table, where the font has one
+
+  std::size_t glyphSize() const { return height * ((width + 7) / 8); }
+  std::size_t glyphCount() const { return glyphSize() == 0 ? 0 : glyphs.size() / glyphSize(); }
+  std::string_view glyph(std::size_t i) const {
+    return std::string_view(glyphs).substr(i * glyphSize(), glyphSize());
+  }
+};
+
+/// Whether the content begins with the mark of a PSF1 or a PSF2 font.
+bool isPsf(std::string_view content);
+
+/// The glyphs of a PSF1 or PSF2 font, and its Unicode table where its header says it has one
+/// (PSF1 mode 0x02 or 0x04, PSF2 flag 0x01). A header that does not hold together, glyphs
+/// beyond the content's end or a table cut short raise a ToolFailure naming the file.
+PsfFont readPsf(std::string_view content, std::string_view name);
+
+/// A PSF2 font: its 32-byte header, then the glyphs as they are, then its Unicode table (each
+/// glyph's code points in UTF-8) where it has one.
+std::string psf2Bytes(const PsfFont& font);
+
+}  // namespace korvane::fonts

@@ -1,0 +1,50 @@
+#include "toolkit/fonts/face/code_page.h"
+
+#include <gtest/gtest.h>
+
+#include "support/cp437.h"
+#include "support/tool_failure_of.h"
+
+namespace korvane::fonts {
+namespace {
+
+TEST(CodePage, ThePcCodePageIsTheChartsWithItsGraphicsForTheControlBytes) {
+  const CodePage page = codePageNamed("cp437");
+  EXPECT_TRUE(page.pc);
+  for (std::size_t byte = 0; byte < 256; ++byte) {
+    EXPECT_EQ(page.characters[byte], testing::cp437[byte]) << byte;
+  }
+}
+
+TEST(CodePage, OtherCodePagesAsIconvReadsThemTheirControlBytesAsControls) {
+  const CodePage latin = codePageNamed("ISO-8859-1");
+  EXPECT_FALSE(latin.pc);
+  EXPECT_EQ(latin.characters[0x01], U'\x01');
+  EXPECT_EQ(latin.characters[0x7F], U'\x7F');
+  EXPECT_EQ(latin.characters[0xE9], U'\u00E9');
+  const CodePage russian = codePageNamed("CP866");
+  EXPECT_TRUE(russian.pc);
+  EXPECT_EQ(russian.characters[0x01], U'\u263A');
+  EXPECT_EQ(russian.characters[0x80], U'\u0410');
+  EXPECT_EQ(russian.characters[0xF0], U'\u0401');
+  // A byte the code page leaves unused stands for no character.
+  EXPECT_EQ(codePageNamed("CP1252").characters[0x81], std::nullopt);
+  EXPECT_EQ(codePageNamed("KOI8-R").characters[0xC1], U'\u0430');
+}
+
+TEST(CodePage, AnUnknownNameSaysHowToListTheNames) {
+  EXPECT_EQ(testing::toolFailureOf([] { codePageNamed("NO-SUCH-PAGE\x1b"); }),
+            "no code page 'NO-SUCH-PAGE\\x1B' that iconv knows; 'iconv -l' lists the names");
+}
+
+TEST(CodePage, ThePcCodePagesAreTheDosOnesByAnyOfTheirNames) {
+  for (const char* name : {"CP437", "cp850", "IBM852", "866", "CSIBM855", "CP1125", "ibm-437"}) {
+    EXPECT_TRUE(isPcCodePage(name)) << name;
+  }
+  for (const char* name : {"CP1252", "ISO-8859-1", "KOI8-R", "CP4370", "CP", "", "UTF-8"}) {
+    EXPECT_FALSE(isPcCodePage(name)) << name;
+  }
+}
+
+}  // namespace
+}  // namespace korvane::fonts

@@ -1,0 +1,183 @@
+#include "toolkit/fonts/layout/font_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/tool_failure_of.h"
+#include "toolkit/fonts/layout/letter_placement.h"
+
+namespace korvane::fonts {
+namespace {
+
+// A face of one strike whose glyphs are full boxes of their size, one for each character.
+Face boxFace(Size cell, int ascent, const std::vector<std::pair<char32_t, Glyph>>& glyphs) {
+  Face face;
+  face.kind = "test font";
+  face.cell = cell;
+  face.strikes = {cell};
+  face.ascent = ascent;
+  face.descent = static_cast<int>(cell.height) - ascent;
+  face.byUnicode = true;
+  for (const auto& [character, glyph] : glyphs) {
+    face.characters.emplace(character, face.glyphs.size());
+    face.glyphs.push_back(glyph);
+  }
+  return face;
+}
+
+Glyph box(Size size, int left, int top) {
+  return {size, left, top, std::string(size.width * size.height, '\1')};
+}
+
+// A letter drawn row by row as '#' and '.', a row a line.
+std::string drawn(const std::string& letter, std::size_t width) {
+  std::string text;
+  for (std::size_t at = 0; at < letter.size(); at += width) {
+    for (std::size_t x = 0; x < width; ++x) text += letter[at + x] == '1' ? '#' : '.';
+    text += '\n';
+  }
+  return text;
+}
+
+TEST(LetterPlacement, TheCellIsCentredInTheRowsItsOddSpareRowBelowEachGlyphOnTheBaseline) {
+  // A cell of 6 x 13, 10 rows above the baseline: one spare row above it, two below.
+  const Face face = boxFace({6, 13}, 10, {});
+  const Placement placement = placementOf(face, 8, "f");
+  EXPECT_EQ(placement.baseline, 11);
+  // A glyph of 2 x 3 at column 1 whose top is 2 rows above the baseline, and one that hangs
+  // 2 rows below it.
+  EXPECT_EQ(drawn(*placedLetter(box({2, 3}, 1, 2), placement), 8),
+            "........\n........\n........\n........\n........\n........\n........\n"
+            "........\n........\n.##.....\n.##.....\n.##.....\n........\n........\n"
+            "........\n........\n");
+  EXPECT_EQ(drawn(*placedLetter(box({3, 2}, 5, 0), placement), 8).substr(9 * 11),
+            ".....###\n.....###\n........\n........\n........\n");
+  // Outside the letter: a column past its right edge, a row below its last.
+  EXPECT_EQ(placedLetter(box({3, 2}, 6, 0), placement), std::nullopt);
+  EXPECT_EQ(placedLetter(box({1, 1}, 0, -5), placement), std::nullopt);
+  EXPECT_EQ(placedLetter(box({1, 1}, -1, 0), placement), std::nullopt);
+  // A blank column outside counts for nothing.
+  Glyph blankEdge = box({9, 1}, 0, 1);
+  blankEdge.pixels[8] = 0;
+  EXPECT_NE(placedLetter(blankEdge, placement), std::nullopt);
+}
+
+TEST(LetterPlacement, WideLettersTakeTheCellTheSameWayAndACellTooLargeIsRefused) {
+  const Placement wide = placementOf(boxFace({12, 6}, 5, {}), 16, "f");
+  EXPECT_EQ(wide.letter, (Size{16, 8}));
+  EXPECT_EQ(wide.baseline, 6);
+  EXPECT_EQ(placementOf(boxFace({32, 4}, 3, {}), 32, "f").baseline, 3);
+  EXPECT_EQ(testing::toolFailureOf([] {
+              placementOf(boxFace({8, 17}, 14, {}), 8, "big.bdf");
+            }),
+            "big.bdf: a cell of 8 x 17, which a letter of 8 x 16 does not hold");
+  EXPECT_EQ(testing::toolFailureOf([] {
+              placementOf(boxFace({8, 16}, 14, {}), 16, "f");
+            }),
+            "f: a cell of 8 x 16, which a letter of 16 x 8 does not hold");
+  EXPECT_EQ(testing::toolFailureOf([] {
+              placementOf(boxFace({10, 16}, 14, {}), 8, "f");
+            }),
+            "f: a cell of 10 x 16, which a letter of 8 x 16 does not hold");
+  EXPECT_TRUE(placementOf(boxFace({9, 16}, 14, {}), 8, "f").ninthColumnDropped);
+  EXPECT_EQ(testing::toolFailureOf([] {
+              placementOf(boxFace({9, 16}, 14, {}), 16, "f");
+            }),
+            "f: a cell of 9 x 16, which a letter of 16 x 8 does not hold");
+}
+
+CodePage pageOf(std::initializer_list<std::pair<std::size_t, char32_t>> bytes) {
+  CodePage page;
+  page.name = "TEST";
+  for (const auto& [byte, character] : bytes) page.characters[byte] = character;
+  return page;
+}
+
+TEST(FontLayout, EachByteTakesTheGlyphOfTheFirstFontThatHasItsCharacter) {
+  const Glyph full = box({8, 16}, 0, 14);
+  const Glyph low = box({8, 2}, 0, 0);
+  const std::vector<NamedFace> faces = {
+      {"first", boxFace({8, 16}, 14, {{U'A', full}})},
+      {"second", boxFace({8, 16}, 14, {{U'A', low}, {U'\u00E9', low}})}};
+  const CodePage page = pageOf(
+      {{0x00, 0}, {0x01, 1}, {0x41, U'A'}, {0x82, U'\u00E9'}, {0x83, U'\u00E2'}, {0x9B, 0x9B}});
+  const LaidOutLetters laid = layOutByCodePage(faces, page, 8);
+  ASSERT_EQ(laid.letters.size(), 256u);
+  EXPECT_EQ(laid.letters[0x41], std::string(128, '1'));
+  EXPECT_EQ(laid.letters[0x82], std::string(112, '0') + std::string(16, '1'));
+  EXPECT_EQ(laid.letters[0x83], std::string(128, '0'));
+  EXPECT_EQ(laid.letters[0x42], std::string(128, '0'));
+  EXPECT_EQ(laid.characters[0x82], U'\u00E9');
+  EXPECT_EQ(laid.characters[0x42], std::nullopt);
+  // Control codes that no font draws are empty letters, not missing characters.
+  ASSERT_EQ(laid.missing.size(), 1u);
+  EXPECT_EQ(laid.missing[0].byte, 0x83u);
+  EXPECT_EQ(laid.missing[0].character, U'\u00E2');
+  EXPECT_TRUE(laid.notes.empty());
+}
+
+TEST(FontLayout, AGlyphOutOfTheLetterIsLeftOutAndNamedAndAFontWithoutAMapRefused) {
+  const std::vector<NamedFace> reaching = {
+      {"f.bdf",
+       boxFace({8, 16}, 14, {{U'\u00E9', box({8, 3}, 0, 17)}, {U'\0', box({16, 16}, 0, 14)}})}};
+  const LaidOutLetters laid = layOutByCodePage(reaching, pageOf({{0x00, 0}, {0x82, 0xE9}}), 8);
+  EXPECT_EQ(laid.letters[0x82], std::string(128, '0'));
+  EXPECT_EQ(laid.letters[0x00], std::string(128, '0'));
+  EXPECT_TRUE(laid.missing.empty());
+  ASSERT_EQ(laid.notes.size(), 2u);
+  EXPECT_EQ(laid.notes[0].text,
+            "the glyph of U+0000, byte 0x00 (16 x 16 at column 0, 14 rows above the baseline) "
+            "reaches out of the letter of 8 x 16: left out");
+  EXPECT_FALSE(laid.notes[0].leftOut);  // a control code's drawing
+  EXPECT_EQ(laid.notes[1].text,
+            "the glyph of U+00E9 \xC3\xA9, byte 0x82 (8 x 3 at column 0, 17 rows above "
+            "the baseline) reaches out of the letter of 8 x 16: left out");
+  EXPECT_TRUE(laid.notes[1].leftOut);
+  std::vector<NamedFace> ordered = {{"f.psf", boxFace({8, 16}, 16, {})}};
+  ordered[0].face.byUnicode = false;
+  ordered[0].face.kind = "PSF2 font";
+  EXPECT_EQ(testing::toolFailureOf([&] { layOutByCodePage(ordered, pageOf({}), 8); }),
+            "f.psf: a PSF2 font without a Unicode table keeps its own order; --code-page lays "
+            "out by character");
+}
+
+TEST(FontLayout, ANinthColumnClearInEveryGlyphUsedIsLeftOutAndSaid) {
+  Glyph clear = box({9, 16}, 0, 12);
+  for (std::size_t y = 0; y < 16; ++y) clear.pixels[y * 9 + 8] = 0;
+  const std::vector<NamedFace> faces = {
+      {"vga.bdf", boxFace({9, 16}, 12, {{U'A', clear}, {U'B', box({9, 16}, 0, 12)}})}};
+  const LaidOutLetters laid = layOutByCodePage(faces, pageOf({{0x41, U'A'}}), 8);
+  EXPECT_EQ(laid.letters[0x41], std::string(128, '1'));
+  ASSERT_EQ(laid.notes.size(), 1u);
+  EXPECT_EQ(laid.notes[0].text,
+            "the cell of 9 x 16 taken without its 9th column, clear in every glyph used");
+  EXPECT_FALSE(laid.notes[0].leftOut);
+  EXPECT_EQ(testing::toolFailureOf([&] {
+              layOutByCodePage(faces, pageOf({{0x42, U'B'}}), 8);
+            }),
+            "vga.bdf: a cell of 9 x 16 whose 9th column the glyph of U+0042 B, byte 0x42 sets; "
+            "a letter of 8 x 16 does not hold it");
+}
+
+TEST(FontLayout, InItsOwnOrderAFontGivesUpTo256GlyphsFromTheFirstAsked) {
+  NamedFace named{"f.psf", boxFace({8, 8}, 8, {})};
+  named.face.byUnicode = false;
+  for (std::size_t i = 0; i < 300; ++i) named.face.glyphs.push_back(box({8, 8}, 0, 8));
+  const LaidOutLetters all = layOutInOrder(named, 0, 8);
+  EXPECT_EQ(all.letters.size(), 256u);
+  // The cell of 8 rows centred in 16: four spare rows above it.
+  EXPECT_EQ(all.letters[0], std::string(32, '0') + std::string(64, '1') + std::string(32, '0'));
+  ASSERT_EQ(all.notes.size(), 1u);
+  EXPECT_EQ(all.notes[0].text,
+            "glyphs 256 to 299 left out, beyond the 256 letters; --first 256 takes them");
+  EXPECT_TRUE(all.notes[0].leftOut);
+  const LaidOutLetters rest = layOutInOrder(named, 256, 8);
+  EXPECT_EQ(rest.letters.size(), 44u);
+  EXPECT_TRUE(rest.notes.empty());
+  EXPECT_EQ(testing::toolFailureOf([&] { layOutInOrder(named, 300, 8); }),
+            "f.psf: no glyph 300: the font holds 300 glyphs");
+}
+
+}  // namespace
+}  // namespace korvane::fonts
