@@ -26,15 +26,8 @@ int columnsOf(char32_t character) {
   return columns;
 }
 
-// The blanks and the characters that draw nothing, which a label could not tell apart: the
-// spaces, the soft hyphen, the joiners and marks of direction, the byte order mark.
-bool blank(char32_t c) {
-  return c == 0x20 || c == 0xA0 || c == 0xAD || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) ||
-         (c >= 0x2028 && c <= 0x202F) || (c >= 0x205F && c <= 0x2064) || c == 0x3000 || c == 0xFEFF;
-}
-
 bool shown(char32_t character, bool unicode) {
-  if (fonts::isControl(character) || blank(character)) return false;
+  if (fonts::isControl(character) || fonts::isBlank(character)) return false;
   if (character < 0x80) return true;
   return unicode && columnsOf(character) == 1;
 }

@@ -397,7 +397,7 @@ TEST(PfnRun, EachJobLaysABitmapFontOutByCodePageAndSaysWhatNoFontHas) {
   EXPECT_EQ(pfn.substr(pfnLetterOffset(0x01), 128), empty);
   EXPECT_TRUE(run.errors.starts_with(
       "korvane-pfn: u.bdf: 188 characters of ISO-8859-1 in none of the fonts, their letters "
-      "left empty:\n  0x20 U+0020  \n  0x21 U+0021 !\n"))
+      "left empty:\n  0x20 U+0020\n  0x21 U+0021 !\n"))
       << run.errors;
   EXPECT_NE(run.errors.find("\n  0xE8 U+00E8 \xC3\xA8\n  0xEA U+00EA"), std::string::npos);
 

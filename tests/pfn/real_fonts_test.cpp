@@ -60,8 +60,12 @@ std::string utf8(char32_t c) {
 // The line that lists a character no font has.
 std::string missingLine(std::size_t byte, char32_t character) {
   char text[64];
-  std::snprintf(text, sizeof text, "  0x%02zX U+%04X ", byte, static_cast<unsigned>(character));
-  return text + utf8(character);
+  std::snprintf(text, sizeof text, "  0x%02zX U+%04X", byte, static_cast<unsigned>(character));
+  // A space (Unicode's space separators) is given by its code point alone.
+  const bool space = character == 0x20 || character == 0xA0 || character == 0x1680 ||
+                     (character >= 0x2000 && character <= 0x200A) || character == 0x202F ||
+                     character == 0x205F || character == 0x3000;
+  return text + (space ? "" : " " + utf8(character));
 }
 
 // The lines of the messages that list missing characters.

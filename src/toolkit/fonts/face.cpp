@@ -72,7 +72,7 @@ std::string codePointText(char32_t character) {
 std::string characterText(char32_t character) {
   // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
   std::string text = codePointText(character);
-  if (!isControl(character)) {
+  if (!isControl(character) && !isSpace(character)) {
     text += ' ';
     text += utf8Of(character);
   }
