@@ -109,8 +109,8 @@ TEST_F(ViewKinds, AFontItCannotDrawIsRefusedNamingWhatItIs) {
   const RunResult result = view("outline.cpf");
   EXPECT_EQ(result.output, "");
   EXPECT_EQ(result.errors,
-            "korvane-view: outline.cpf: an outline font without bitmap strikes; korvane-pfn "
-            "takes bitmap fonts\n");
+            "korvane-view: outline.cpf: an OpenType font of outlines without bitmap strikes; the "
+            "tools take bitmap fonts\n");
   EXPECT_EQ(result.exitStatus, 1);
 }
 

@@ -4,14 +4,17 @@
 
 #include <string>
 
+#include "support/reference.h"
+
 namespace korvane::fonts {
 namespace {
 
 using toolkit::FontKind;
 
 TEST(FaceKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
-  const std::string pfnLetters = "KORVANE\x08\x10" + std::string(128, '0');
-  const std::string cpfLetters = "KORVANE\x08\x10" + std::string(16, '\x7E');
+  const std::string header = testing::headerOf("KORVANE\x08\x10");
+  const std::string pfnLetters = header + std::string(128, '0');
+  const std::string cpfLetters = header + std::string(16, '\x7E');
   const std::string hexLine = "0041:0000000018242442427E424242420000\n";
   struct Case {
     std::string content;

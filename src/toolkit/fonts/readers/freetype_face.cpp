@@ -135,7 +135,7 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   Face face;
   face.kind = kindOf(ft);
   if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
-    failWith("an outline font without bitmap strikes; korvane-pfn takes bitmap fonts");
+    failWith("an OpenType font of outlines without bitmap strikes; the tools take bitmap fonts");
   }
   // A BDF or PCF strike's width is its cell's (AVERAGE_WIDTH); an SFNT strike's is an average
   // of its glyphs' widths, and its cell is as wide as a letter's advance (an M's).
