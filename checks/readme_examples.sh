@@ -4,9 +4,10 @@
 # git shows nothing that was not there before. The examples are the commands of the sessions
 # shown (a line beginning with `$ `, answered as the session shows), the indented commands that
 # run a program of the build, and the steps of making a font. A font the README names that is
-# not installed leaves its command (or its block of steps) out. Each command is followed by
-# `|| exit 1`, since a failure within a list (`mkdir fonts && ...`) does not end a shell under
-# `set -e`.
+# not installed leaves its command (or its block of steps) out. Each command, a step's too, is
+# followed by `|| exit 1`, since a failure within a list (`mkdir fonts && ...`, `korvane-view
+# a b && echo same`) does not end a shell under `set -e`; the lines of a here-document are not
+# commands and are left as they are.
 # Usage: readme_examples.sh GIT KORVANE KORVANE_PFN KORVANE_VIEW SOURCE_DIR
 set -euo pipefail
 git=$1
@@ -24,10 +25,18 @@ examples=$(awk '
     next
   }
   /^```/ && fence { fence = 0; if (command != "") print command " || exit 1"; command = ""; next }
-  /^```sh$/ && steps { fence = 1; block = 1; lines = ""; guard = ""; next }
+  /^```sh$/ && steps { fence = 1; block = 1; lines = ""; guard = ""; here = ""; next }
   /^```/ { fence = 1; block = 0; first = 1; next }
+  fence && block && here != "" { lines = lines $0 "\n"; if ($0 == here) here = ""; next }
   fence && block {
-    lines = lines $0 "\n"
+    # A blank line, a comment and a line that goes on in the next are no whole command.
+    whole = $0 !~ /^[[:space:]]*(#|$)/ && $0 !~ /(\\|\||&&)[[:space:]]*$/
+    lines = lines $0 (whole ? " || exit 1" : "") "\n"
+    if (match($0, /<<-?\047?[A-Za-z_]+\047?/)) {
+      here = substr($0, RSTART, RLENGTH)
+      sub(/^<<-?\047?/, "", here)
+      sub(/\047$/, "", here)
+    }
     rest = $0
     while (match(rest, /\/usr\/share\/(consolefonts|fonts|unifont)\/[^ +]*/)) {
       guard = guard " && -e " substr(rest, RSTART, RLENGTH)
