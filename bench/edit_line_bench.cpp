@@ -5,9 +5,9 @@
 
 #include "console/console.h"
 #include "console/line_editor.h"
+#include "support/console/scripted_console.h"
+#include "support/console/transcript.h"
 #include "support/places.h"
-#include "support/scripted_console.h"
-#include "support/transcript.h"
 
 namespace korvane {
 namespace {

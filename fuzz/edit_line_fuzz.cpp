@@ -14,9 +14,9 @@
 #include "console/line_editor.h"
 #include "errors/runtime_error.h"
 #include "fuzz_check.h"
+#include "support/console/scripted_console.h"
+#include "support/console/transcript.h"
 #include "support/places.h"
-#include "support/scripted_console.h"
-#include "support/transcript.h"
 
 namespace {
 

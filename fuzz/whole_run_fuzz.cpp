@@ -26,10 +26,10 @@
 #include "errors/runtime_error.h"
 #include "files/host/posix/posix_host_file_system.h"
 #include "fuzz_check.h"
+#include "support/console/scripted_console.h"
+#include "support/console/transcript.h"
 #include "support/places.h"
 #include "support/reference.h"
-#include "support/scripted_console.h"
-#include "support/transcript.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "errors/program_end.h"
+#include "support/console/scripted_console.h"
+#include "support/console/transcript.h"
 #include "support/places.h"
 #include "support/raised.h"
-#include "support/scripted_console.h"
-#include "support/transcript.h"
 
 namespace korvane {
 namespace {

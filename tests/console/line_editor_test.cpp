@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "support/key_cases.h"
+#include "support/console/key_cases.h"
 
 namespace korvane {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "conversion/font_layouts.h"
 #include "conversion/target_font_writer.h"
-#include "support/faulty_host.h"
+#include "support/file_system/faulty_host.h"
 #include "support/reference.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "conversion/font_layouts.h"
-#include "support/faulty_host.h"
+#include "support/file_system/faulty_host.h"
 #include "support/places.h"
 #include "support/raised.h"
 #include "support/reference.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

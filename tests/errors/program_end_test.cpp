@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "errors/runtime_error.h"
+#include "support/console/recording_end_console.h"
 #include "support/raised.h"
-#include "support/recording_end_console.h"
 
 namespace korvane {
 namespace {

@@ -15,13 +15,13 @@
 
 #include "errors/program_end.h"
 #include "errors/runtime_error.h"
-#include "support/bound_socket.h"
-#include "support/faulty_host.h"
+#include "support/console/recording_end_console.h"
+#include "support/file_system/bound_socket.h"
+#include "support/file_system/faulty_host.h"
+#include "support/file_system/read_only_mount.h"
 #include "support/places.h"
 #include "support/raised.h"
-#include "support/read_only_mount.h"
-#include "support/recording_end_console.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "conversion/font_layouts.h"
 #include "pfn_runner.h"
-#include "support/another_user.h"
 #include "support/reference.h"
+#include "support/runs/another_user.h"
 
 namespace korvane::testing {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "conversion/font_layouts.h"
 #include "pfn_runner.h"
-#include "support/another_user.h"
+#include "support/runs/another_user.h"
 
 namespace korvane::testing {
 namespace {

@@ -1,14 +1,14 @@
 // Memory that runs out at any request of a whole run, redirected: the run never aborts, ends with
 // status 0, and shows what it got to, then the report of error 7, or, where not even an error could
 // be raised, one plain line on standard error.
-#include "support/allocation_sweep.h"
+#include "support/runs/allocation_sweep.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/reference.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane::testing {
 namespace {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "conversion/converter_program.h"
-#include "support/faulty_host.h"
+#include "support/console/scripted_console.h"
+#include "support/file_system/faulty_host.h"
 #include "support/reference.h"
-#include "support/scripted_console.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

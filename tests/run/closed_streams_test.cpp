@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "conversion/call_sites.h"
+#include "support/console/transcript.h"
 #include "support/reference.h"
-#include "support/transcript.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

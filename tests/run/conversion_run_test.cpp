@@ -13,12 +13,12 @@
 
 #include "conversion/call_sites.h"
 #include "conversion/font_layouts.h"
-#include "support/another_user.h"
-#include "support/bound_socket.h"
-#include "support/read_only_mount.h"
+#include "support/console/transcript.h"
+#include "support/file_system/bound_socket.h"
+#include "support/file_system/read_only_mount.h"
 #include "support/reference.h"
-#include "support/transcript.h"
-#include "support/whole_run.h"
+#include "support/runs/another_user.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

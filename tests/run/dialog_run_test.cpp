@@ -5,9 +5,9 @@
 #include <map>
 #include <optional>
 
-#include "support/key_cases.h"
-#include "support/transcript.h"
-#include "support/whole_run.h"
+#include "support/console/key_cases.h"
+#include "support/console/transcript.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

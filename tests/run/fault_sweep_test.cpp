@@ -18,11 +18,11 @@
 #include "conversion/conversion_run.h"
 #include "errors/program_end.h"
 #include "files/file_table.h"
-#include "support/faulty_host.h"
+#include "support/console/scripted_console.h"
+#include "support/console/transcript.h"
+#include "support/file_system/faulty_host.h"
 #include "support/reference.h"
-#include "support/scripted_console.h"
-#include "support/transcript.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

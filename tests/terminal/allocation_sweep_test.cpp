@@ -1,7 +1,7 @@
 // Memory that runs out at any request of a whole run on a terminal: the run never aborts, ends
 // with status 0 and the terminal's modes as they were before it, and shows what it got to, then
 // the report of error 7, or, where not even an error could be raised, one plain line.
-#include "support/allocation_sweep.h"
+#include "support/runs/allocation_sweep.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "support/reference.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/key_cases.h"
-#include "support/transcript.h"
+#include "support/console/key_cases.h"
+#include "support/console/transcript.h"
 #include "terminal/terminal_keys.h"
 #include "terminal/tmux_session.h"
 

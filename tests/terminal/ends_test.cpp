@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/transcript.h"
+#include "support/console/transcript.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/transcript.h"
+#include "support/console/transcript.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "support/transcript.h"
+#include "support/console/transcript.h"
 #include "terminal/tmux_session.h"
 
 namespace korvane::testing {

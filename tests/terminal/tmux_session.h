@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane::testing {
 

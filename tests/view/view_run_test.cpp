@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "conversion/font_layouts.h"
-#include "support/another_user.h"
+#include "support/runs/another_user.h"
 #include "version.h"
 #include "view/font_file.h"
 #include "view/png_sheet.h"

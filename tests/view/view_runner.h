@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/reference.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 #include "view/view_font.h"
 
 namespace korvane::testing {

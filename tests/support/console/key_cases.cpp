@@ -1,4 +1,4 @@
-#include "support/key_cases.h"
+#include "support/console/key_cases.h"
 
 namespace korvane::testing {
 

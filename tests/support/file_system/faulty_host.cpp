@@ -1,4 +1,4 @@
-#include "support/faulty_host.h"
+#include "support/file_system/faulty_host.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "support/read_only_mount.h"
+#include "support/file_system/read_only_mount.h"
 
 #include <sys/mount.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "support/another_user.h"
+#include "support/runs/another_user.h"
 
 #include <unistd.h>
 

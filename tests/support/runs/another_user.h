@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane::testing {
 

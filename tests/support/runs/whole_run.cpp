@@ -1,4 +1,4 @@
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 #include <fcntl.h>
 #include <signal.h>

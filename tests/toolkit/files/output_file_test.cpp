@@ -9,7 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane::toolkit {
 namespace {

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "support/bound_socket.h"
-#include "support/whole_run.h"
+#include "support/file_system/bound_socket.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {

@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "files/host_paths.h"
-#include "support/faulty_host.h"
+#include "support/file_system/faulty_host.h"
 #include "support/places.h"
 #include "support/raised.h"
-#include "support/whole_run.h"
+#include "support/runs/whole_run.h"
 
 namespace korvane {
 namespace {
