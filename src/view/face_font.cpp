@@ -46,7 +46,10 @@ std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
 
 std::string OpenedFont::name() const {
   std::string all = file.name();
-  for (const OpenedFont& font : merged) all += "+" + font.name();
+  for (const OpenedFont& font : merged) {
+    all += '+';
+    all += font.name();
+  }
   return all;
 }
 

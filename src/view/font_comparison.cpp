@@ -47,7 +47,9 @@ std::string onlyIn(std::size_t first, std::size_t end, std::string_view side) {
 
 std::string sideBySide(const ViewFont& font, std::size_t index, const ViewLetter& a,
                        const ViewLetter& b, const DrawStyle& style) {
-  std::string text = "\n" + letterHeading(font, index, style) + "  A | B\n";
+  std::string text = "\n";
+  text += letterHeading(font, index, style);
+  text += "  A | B\n";
   for (std::size_t line = 0; line < linesPerCell(style); ++line) {
     const std::string left = cellLine(a, line, style);
     const std::string right = cellLine(b, line, style);
@@ -149,8 +151,9 @@ Ends endsOf(const Side& sideA, const Side& sideB) {
   ends.lines = onlyIn(common, aEnd, "A") + onlyIn(common, bEnd, "B");
   ends.onlyOneHolds = aEnd - common + (bEnd - common);
   if (ends.oldTargetBytes > 0) {
-    ends.lines += "\n" + std::string(ends.oldTargetSide) + " holds " +
-                  counted(ends.oldTargetBytes, "byte", "bytes") +
+    ends.lines += '\n';
+    ends.lines += ends.oldTargetSide;
+    ends.lines += " holds " + counted(ends.oldTargetBytes, "byte", "bytes") +
                   " after the last letter korvane writes: an old, longer target that korvane "
                   "did not truncate\n";
   } else if (a.leftOverText() != b.leftOverText()) {
@@ -197,7 +200,10 @@ int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextS
   const Ends ends = endsOf(a, b);
   out(ends.lines);
   differing += ends.onlyOneHolds;
-  out("\n" + closingLine(differing, headerSame, ends) + "\n");
+  std::string closing = "\n";
+  closing += closingLine(differing, headerSame, ends);
+  closing += "\n";
+  out(closing);
   const bool same =
       differing == 0 && headerSame && ends.oldTargetBytes == 0 && !ends.leftOverDiffers;
   return same ? 0 : 1;

@@ -118,7 +118,12 @@ std::string cellLine(const ViewLetter& letter, std::size_t line, const DrawStyle
 
 std::string letterHeading(const ViewFont& font, std::size_t index, const DrawStyle& style) {
   const std::optional<char32_t> character = font.characterOf(index);
-  return letterTitle(index) + (character ? " " + characterTitle(*character, !style.ascii) : "");
+  std::string heading = letterTitle(index);
+  if (character) {
+    heading += ' ';
+    heading += characterTitle(*character, !style.ascii);
+  }
+  return heading;
 }
 
 std::string fontTitle(const ViewFont& font) {
@@ -133,7 +138,10 @@ std::string fontTitle(const ViewFont& font) {
                 : " of " + counted(cpfLetterLength, "byte", "bytes") + "\n";
   }
   text += "header:";
-  for (char byte : font.header) text += " " + hexByte(static_cast<unsigned char>(byte));
+  for (char byte : font.header) {
+    text += ' ';
+    text += hexByte(static_cast<unsigned char>(byte));
+  }
   if (font.header.empty()) text += " none, the file is empty";
   text += "  " + printableText(font.header, ".") + "\n";
   return std::string(withoutTrailingBlanks(text.substr(0, text.size() - 1))) + "\n";
@@ -175,7 +183,9 @@ void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& 
   for (std::size_t index = range.first; index <= range.last; ++index) {
     const ViewLetter letter = font.letter(index);
     const bool raw = font.kind == FontKind::pfn;
-    std::string text = "\n" + letterHeading(font, index, style) + "\n";
+    std::string text = "\n";
+    text += letterHeading(font, index, style);
+    text += '\n';
     for (std::size_t row = 0; row < letterRows; ++row) {
       text += hexByte(letter.rows[row]) + "  ";
       if (style.shaded) text += cellBackground;
