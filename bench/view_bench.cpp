@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "view/font_comparison.h"
-#include "view/png_sheet.h"
-#include "view/text_drawing.h"
-#include "view/view_font.h"
+#include "view/comparison/font_comparison.h"
+#include "view/drawing/text_drawing.h"
+#include "view/fonts/view_font.h"
+#include "view/png/png_sheet.h"
 
 namespace korvane::view {
 namespace {

@@ -11,10 +11,10 @@
 #include "conversion/source_font_reader.h"
 #include "fuzz_check.h"
 #include "toolkit/failures/tool_failure.h"
-#include "view/face_font.h"
-#include "view/font_comparison.h"
-#include "view/text_drawing.h"
-#include "view/view_font.h"
+#include "view/comparison/font_comparison.h"
+#include "view/drawing/text_drawing.h"
+#include "view/fonts/face_font.h"
+#include "view/fonts/view_font.h"
 
 namespace {
 

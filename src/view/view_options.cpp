@@ -7,7 +7,7 @@
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
-#include "view/character_label.h"
+#include "view/drawing/character_label.h"
 
 namespace korvane::view {
 

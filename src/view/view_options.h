@@ -8,7 +8,7 @@
 
 #include "toolkit/fonts/face/face.h"
 #include "toolkit/korvane_fonts/font_kind.h"
-#include "view/letter_range.h"
+#include "view/drawing/letter_range.h"
 
 namespace korvane::view {
 

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "conversion/font_layouts.h"
-#include "view/view_font.h"
+#include "view/fonts/view_font.h"
 #include "view_runner.h"
 
 namespace korvane::testing {

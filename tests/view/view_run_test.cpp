@@ -9,9 +9,9 @@
 #include "conversion/font_layouts.h"
 #include "support/runs/another_user.h"
 #include "version.h"
-#include "view/font_file.h"
-#include "view/png_sheet.h"
-#include "view/view_font.h"
+#include "view/fonts/font_file.h"
+#include "view/fonts/view_font.h"
+#include "view/png/png_sheet.h"
 #include "view_runner.h"
 
 namespace korvane::testing {

@@ -7,7 +7,7 @@
 
 #include "support/reference.h"
 #include "support/runs/whole_run.h"
-#include "view/view_font.h"
+#include "view/fonts/view_font.h"
 
 namespace korvane::testing {
 

@@ -1,4 +1,4 @@
-#include "view/view_font.h"
+#include "view/fonts/view_font.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "view/terminal_width.h"
+#include "view/drawing/terminal_width.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "view/face_font.h"
+#include "view/fonts/face_font.h"
 
 #include <sys/stat.h>
 

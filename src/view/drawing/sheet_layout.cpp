@@ -1,4 +1,4 @@
-#include "view/sheet_layout.h"
+#include "view/drawing/sheet_layout.h"
 
 namespace korvane::view {
 

@@ -1,4 +1,4 @@
-#include "view/text_drawing.h"
+#include "view/drawing/text_drawing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include "conversion/source_font.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/korvane_fonts/font_kind.h"
-#include "view/character_label.h"
-#include "view/sheet_layout.h"
+#include "view/drawing/character_label.h"
+#include "view/drawing/sheet_layout.h"
 
 namespace korvane::view {
 

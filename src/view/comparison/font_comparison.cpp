@@ -1,4 +1,4 @@
-#include "view/font_comparison.h"
+#include "view/comparison/font_comparison.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -10,7 +10,7 @@
 
 #include "conversion/font_layouts.h"
 #include "toolkit/korvane_fonts/font_kind.h"
-#include "view/font_file.h"
+#include "view/fonts/font_file.h"
 
 namespace korvane::view {
 

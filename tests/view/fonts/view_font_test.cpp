@@ -1,14 +1,14 @@
-#include "view/view_font.h"
+#include "view/fonts/view_font.h"
 
 #include <gtest/gtest.h>
 
 #include "conversion/font_layouts.h"
 #include "conversion/letter_packer.h"
 #include "conversion/source_font_reader.h"
-#include "view/sheet_layout.h"
-#include "view/terminal_width.h"
-#include "view/text_drawing.h"
-#include "view_runner.h"
+#include "view/drawing/sheet_layout.h"
+#include "view/drawing/terminal_width.h"
+#include "view/drawing/text_drawing.h"
+#include "view/view_runner.h"
 
 namespace korvane::view {
 namespace {

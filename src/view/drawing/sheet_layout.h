@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "view/view_font.h"
+#include "view/fonts/view_font.h"
 
 namespace korvane::view {
 

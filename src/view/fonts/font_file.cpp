@@ -1,4 +1,4 @@
-#include "view/font_file.h"
+#include "view/fonts/font_file.h"
 
 #include <unistd.h>
 

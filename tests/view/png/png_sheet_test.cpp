@@ -1,4 +1,4 @@
-#include "view/png_sheet.h"
+#include "view/png/png_sheet.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
@@ -9,7 +9,7 @@
 
 #include "conversion/font_layouts.h"
 #include "toolkit/failures/tool_failure.h"
-#include "view_runner.h"
+#include "view/view_runner.h"
 
 namespace korvane::view {
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "view/letter_range.h"
-#include "view/png_stream.h"
-#include "view/view_font.h"
+#include "view/drawing/letter_range.h"
+#include "view/fonts/view_font.h"
+#include "view/png/png_stream.h"
 
 namespace korvane::view {
 

@@ -6,8 +6,8 @@
 
 #include "toolkit/fonts/face_kind.h"
 #include "toolkit/fonts/face_letters.h"
-#include "view/font_file.h"
-#include "view/view_font.h"
+#include "view/fonts/font_file.h"
+#include "view/fonts/view_font.h"
 
 namespace korvane::view {
 

@@ -1,4 +1,4 @@
-#include "view/character_label.h"
+#include "view/drawing/character_label.h"
 
 #include <locale.h>
 #include <wchar.h>

@@ -1,11 +1,11 @@
-#include "view/png_sheet.h"
+#include "view/png/png_sheet.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
-#include "view/sheet_layout.h"
+#include "view/drawing/sheet_layout.h"
 
 namespace korvane::view {
 

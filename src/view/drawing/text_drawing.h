@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "toolkit/korvane_fonts/message_words.h"
-#include "view/letter_range.h"
-#include "view/view_font.h"
+#include "view/drawing/letter_range.h"
+#include "view/fonts/view_font.h"
 
 namespace korvane::view {
 

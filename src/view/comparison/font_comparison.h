@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/text_drawing.h"
-#include "view/view_font.h"
+#include "view/drawing/text_drawing.h"
+#include "view/fonts/view_font.h"
 
 namespace korvane::view {
 
