@@ -24,13 +24,18 @@ struct Conversion {
   }
 };
 
-}  // namespace
+// Each byte read alone; `multiByte` when some byte begins a longer sequence (UTF-8, Shift_JIS,
+// UTF-16), which a code page of 256 letters cannot be.
+struct ByteReading {
+  ByteCharacters characters;
+  bool multiByte = false;
+};
 
-std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName) {
+std::optional<ByteReading> readEachByte(std::string_view iconvName) {
   const Conversion conversion{iconv_open("UTF-32LE", std::string(iconvName).c_str())};
   if (conversion.cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
-  ByteCharacters characters;
-  for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+  ByteReading reading;
+  for (std::size_t byte = 0; byte < reading.characters.size(); ++byte) {
     iconv(conversion.cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     char in = static_cast<char>(byte);
     unsigned char out[16];
@@ -38,15 +43,30 @@ std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName) {
     auto* outAt = reinterpret_cast<char*>(out);
     std::size_t inLeft = 1;
     std::size_t outLeft = sizeof out;
-    const std::size_t done = iconv(conversion.cd, &inAt, &inLeft, &outAt, &outLeft);
+    std::size_t done = iconv(conversion.cd, &inAt, &inLeft, &outAt, &outLeft);
+    if (done == static_cast<std::size_t>(-1) && errno == EINVAL) reading.multiByte = true;
+    // A code page that combines a letter with a following accent (CP1255, CP1258) holds the
+    // letter back until the end of the input is said.
+    if (done != static_cast<std::size_t>(-1)) {
+      done = iconv(conversion.cd, nullptr, nullptr, &outAt, &outLeft);
+    }
     // One byte that makes one character alone; a byte that begins a longer sequence, or that the
     // encoding does not use, stands for none.
     if (done == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof out - outLeft != 4) {
       continue;
     }
-    characters[byte] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+    reading.characters[byte] =
+        static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
   }
-  return characters;
+  return reading;
+}
+
+}  // namespace
+
+std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName) {
+  std::optional<ByteReading> reading = readEachByte(iconvName);
+  if (!reading || reading->multiByte) return std::nullopt;
+  return reading->characters;
 }
 
 bool isPcCodePage(std::string_view name) {
@@ -67,12 +87,16 @@ bool isPcCodePage(std::string_view name) {
 }
 
 CodePage codePageNamed(std::string_view name) {
-  std::optional<ByteCharacters> characters = iconvByteCharacters(name);
-  if (!characters) {
+  const std::optional<ByteReading> reading = readEachByte(name);
+  if (!reading) {
     toolkit::fail("no code page " + toolkit::quoted(name) +
                   " that iconv knows; 'iconv -l' lists the names");
   }
-  CodePage page{std::string(name), *characters, isPcCodePage(name)};
+  if (reading->multiByte) {
+    toolkit::fail(toolkit::quoted(name) +
+                  " is an encoding of several bytes a character, not a code page of one byte each");
+  }
+  CodePage page{std::string(name), reading->characters, isPcCodePage(name)};
   if (page.pc) {
     for (std::size_t byte = 0; byte < page.characters.size(); ++byte) {
       if (const std::optional<char32_t> graphic = pcGraphicOf(byte))

@@ -11,7 +11,7 @@ namespace korvane::fonts {
 using ByteCharacters = std::array<std::optional<char32_t>, 256>;
 
 /// What the system's iconv reads each byte as, alone, in the encoding `iconvName`; none when
-/// iconv knows no such encoding.
+/// iconv knows no such encoding, or when it is one of several bytes a character.
 std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName);
 
 /// A code page that letters are laid out by: letter N holds the character of byte N.
@@ -28,7 +28,8 @@ inline constexpr std::string_view defaultCodePage = "CP437";
 bool isPcCodePage(std::string_view name);
 
 /// The code page of that name, as the system's iconv reads it, with the PC's graphics in a PC
-/// code page. An unknown name raises a ToolFailure that says how to list the known ones.
+/// code page. An unknown name raises a ToolFailure that says how to list the known ones; an
+/// encoding of several bytes a character (UTF-8, SHIFT_JIS) one that says so.
 CodePage codePageNamed(std::string_view name);
 
 }  // namespace korvane::fonts

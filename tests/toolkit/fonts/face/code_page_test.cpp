@@ -30,11 +30,26 @@ TEST(CodePage, OtherCodePagesAsIconvReadsThemTheirControlBytesAsControls) {
   // A byte the code page leaves unused stands for no character.
   EXPECT_EQ(codePageNamed("CP1252").characters[0x81], std::nullopt);
   EXPECT_EQ(codePageNamed("KOI8-R").characters[0xC1], U'\u0430');
+  // Code pages whose letters may combine with an accent after them still give each letter.
+  EXPECT_EQ(codePageNamed("CP1258").characters[0x41], U'A');
+  EXPECT_EQ(codePageNamed("CP1258").characters[0xE2], U'\u00E2');
+  EXPECT_EQ(codePageNamed("CP1255").characters[0xE0], U'\u05D0');
 }
 
 TEST(CodePage, AnUnknownNameSaysHowToListTheNames) {
   EXPECT_EQ(testing::toolFailureOf([] { codePageNamed("NO-SUCH-PAGE\x1b"); }),
             "no code page 'NO-SUCH-PAGE\\x1B' that iconv knows; 'iconv -l' lists the names");
+}
+
+TEST(CodePage, AnEncodingOfSeveralBytesACharacterIsNoCodePage) {
+  for (const std::string name : {"UTF-8", "UTF-16", "SHIFT_JIS", "UCS-4"}) {
+    EXPECT_EQ(testing::toolFailureOf([&] { codePageNamed(name); }),
+              "'" + name +
+                  "' is an encoding of several bytes a character, not a code page of one byte "
+                  "each")
+        << name;
+    EXPECT_EQ(iconvByteCharacters(name), std::nullopt) << name;
+  }
 }
 
 TEST(CodePage, ThePcCodePagesAreTheDosOnesByAnyOfTheirNames) {
