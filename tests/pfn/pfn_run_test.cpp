@@ -472,6 +472,12 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
        "letters already\n"},
       {{"u.bdf+korvane.pfn", "out"},
        "korvane-pfn: korvane.pfn: a PFN is no bitmap font to merge with others\n"},
+      {{"u.bdf+", "out"}, "korvane-pfn: u.bdf+: a '+' without a font's name on each side\n"},
+      {{"u.bdf++c.hex", "out"},
+       "korvane-pfn: u.bdf++c.hex: a '+' without a font's name on each side\n"},
+      {{"--code-page", "UTF-8", "u.bdf", "out"},
+       "korvane-pfn: 'UTF-8' is an encoding of several bytes a character, not a code page of one "
+       "byte each\n"},
       {{"--first", "0", "u.bdf+c.hex", "out"},
        "korvane-pfn: --first counts one font's glyphs; several fonts are merged by character\n"},
   };

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/face.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/layout/font_layout.h"
@@ -24,6 +26,10 @@ std::vector<std::string> fontNamesIn(std::string_view argument, IsFile isFile) {
   for (std::size_t start = 0;;) {
     const std::size_t plus = argument.find('+', start);
     names.emplace_back(argument.substr(start, plus - start));
+    if (names.back().empty()) {
+      toolkit::fail(toolkit::printableText(argument) +
+                    ": a '+' without a font's name on each side");
+    }
     if (plus == argument.npos) return names;
     start = plus + 1;
   }
