@@ -111,6 +111,18 @@ std::optional<ByteCharacters> legacyEncoding(const std::string& registry,
   return std::nullopt;
 }
 
+// The widest advance of the face's glyphs in its strike `strike`, from their metrics alone.
+long widestAdvance(FT_Face face, FT_Int strike) {
+  long widest = 0;
+  if (FT_Select_Size(face, strike) != 0) return widest;
+  for (FT_Long index = 0; index < face->num_glyphs; ++index) {
+    if (FT_Load_Glyph(face, static_cast<FT_UInt>(index), FT_LOAD_BITMAP_METRICS_ONLY) == 0) {
+      widest = std::max(widest, static_cast<long>((face->glyph->advance.x + 32) >> 6));
+    }
+  }
+  return widest;
+}
+
 // Every character code of the face's character map, with its glyph.
 template <class Each>
 void forEachCode(FT_Face face, Each each) {
@@ -140,6 +152,10 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   // A BDF or PCF strike's width is its cell's (AVERAGE_WIDTH); an SFNT strike's is an average
   // of its glyphs' widths, and its cell is as wide as a letter's advance (an M's).
   const bool sfnt = face.kind == "OpenType bitmap font";
+  // Without AVERAGE_WIDTH, which a BDF font need not have, FreeType guesses two thirds of the
+  // height; the widest advance of its glyphs is its cell's width then.
+  BDF_PropertyRec averageWidth{};
+  const bool guessedWidth = !sfnt && FT_Get_BDF_Property(ft, "AVERAGE_WIDTH", &averageWidth) != 0;
   FT_UInt sample = 0;
   if (sfnt && FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) sample = FT_Get_Char_Index(ft, 'M');
   for (FT_Int i = 0; i < ft->num_fixed_sizes; ++i) {
@@ -149,6 +165,7 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
         FT_Load_Glyph(ft, sample, FT_LOAD_DEFAULT) == 0) {
       width = (ft->glyph->advance.x + 32) >> 6;
     }
+    if (guessedWidth) width = widestAdvance(ft, i);
     face.strikes.push_back({static_cast<std::size_t>(std::max(width, 0L)),
                             static_cast<std::size_t>(std::max<FT_Short>(size.height, 0))});
   }

@@ -57,6 +57,14 @@ TEST(FreeTypeFace, ABdfFontGivesItsCellBaselineAndEachGlyphPlacedOnIt) {
   EXPECT_EQ(face.glyphOf(U'B'), nullptr);
 }
 
+TEST(FreeTypeFace, ABdfFontWithoutAnAverageWidthIsAsWideAsItsWidestGlyph) {
+  std::string font = bdf("ISO10646", "1", glyph(0x41));
+  const std::string average = "AVERAGE_WIDTH 80\n";
+  font.erase(font.find(average), average.size());
+  font.replace(font.find("PROPERTIES 6"), 12, "PROPERTIES 5");
+  EXPECT_EQ(readFreeTypeFace(font, "t.bdf", {}).cell, (Size{8, 16}));
+}
+
 TEST(FreeTypeFace, ALegacyEncodingIsReadIntoUnicodeThroughIconv) {
   // KOI8-R: 0xC1 is U+0430, 0xE1 U+0410.
   FaceRequest request;
