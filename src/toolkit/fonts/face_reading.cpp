@@ -17,11 +17,18 @@ FontContent fontContentOf(std::string content, std::string_view name,
       inner.remove_suffix(3);
     }
     std::string unpacked = gunzip(content, name);
-    const FaceKind kind = faceKindOf(unpacked, inner);
-    return {std::move(unpacked), kind == FaceKind::gzip ? FaceKind::pfn : kind};
+    if (isGzip(unpacked)) {
+      toolkit::fail(toolkit::printableText(name) +
+                    ": a gzip stream that holds another; the tools unpack one");
+    }
+    FaceKind kind = faceKindOf(unpacked, inner);
+    // Named .gz.gz: what is inside is told by its content.
+    if (kind == FaceKind::gzip) kind = faceKindOf(unpacked, "");
+    return {std::move(unpacked), kind};
   }
-  const FaceKind kind = faceKindOf(content, name, forced);
-  if (kind == FaceKind::gzip) return {std::move(content), FaceKind::pfn};
+  // Named .gz but no gzip stream: told by its content, as a file without an extension is.
+  FaceKind kind = faceKindOf(content, name, forced);
+  if (kind == FaceKind::gzip) kind = faceKindOf(content, "");
   return {std::move(content), kind};
 }
 

@@ -93,6 +93,13 @@ TEST(FaceReading, GzipIsUnpackedAndWhatIsInsideToldByTheNameWithoutGz) {
   EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").kind, FaceKind::hex);
   EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").bytes, hex);
   EXPECT_EQ(fontContentOf(gzipped("STARTFONT 2.1"), "x.gz").kind, FaceKind::bdf);
+  // A name ending in .gz says nothing of what is not gzip, or of what is inside it.
+  const std::string cpf = "KORVANE\x08\x10" + std::string(16, '\x7E');
+  EXPECT_EQ(fontContentOf(cpf, "font.gz").kind, FaceKind::cpf);
+  EXPECT_EQ(fontContentOf(gzipped(cpf), "font.gz.gz").kind, FaceKind::cpf);
+  EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz.gz").kind, FaceKind::hex);
+  EXPECT_EQ(testing::toolFailureOf([&] { fontContentOf(gzipped(gzipped(hex)), "u.hex.gz"); }),
+            "u.hex.gz: a gzip stream that holds another; the tools unpack one");
   // Forced, the content is read as it is.
   EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz", toolkit::FontKind::cpf).kind, FaceKind::cpf);
   EXPECT_TRUE(isFace(FaceKind::hex));
