@@ -72,10 +72,20 @@ std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName) {
 bool isPcCodePage(std::string_view name) {
   std::string upper(name);
   for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (upper == "RUSCII") return true;  // CP1125
   std::string_view number = upper;
-  for (const std::string_view prefix : {"CSIBM", "IBM-", "IBM", "CP-", "CP", "OEM-", "OEM"}) {
+  // Besides CP, IBM and OEM, iconv's own names of character sets: CSPC8CODEPAGE437,
+  // CSPC850MULTILINGUAL, CSPCP852, CPIBM861, IBM866NAV, ...
+  for (const std::string_view prefix : {"CSPC8CODEPAGE", "CSPCP", "CSPC", "CSIBM", "CPIBM", "IBM-",
+                                        "IBM", "CP-", "CP", "OEM-", "OEM"}) {
     if (number.starts_with(prefix)) {
       number.remove_prefix(prefix.size());
+      break;
+    }
+  }
+  for (const std::string_view suffix : {"BALTIC", "MULTILINGUAL", "LATINHEBREW", "NAV"}) {
+    if (number.ends_with(suffix)) {
+      number.remove_suffix(suffix.size());
       break;
     }
   }

@@ -90,9 +90,26 @@ class Library {
   FT_Face face_ = nullptr;
 };
 
+// FreeType's words for its errors, from its own list: FT_Error_String has them only in a build
+// that keeps them, which the system's library need not be.
+struct ErrorWords {
+  int error;
+  const char* words;
+};
+#undef FTERRORS_H_
+#define FT_ERRORDEF(e, v, s) {v, s},
+#define FT_ERROR_START_LIST {
+#define FT_ERROR_END_LIST }
+constexpr ErrorWords errorWords[] =
+#include FT_ERRORS_H
+    ;
+
 std::string errorText(FT_Error error) {
-  const char* text = FT_Error_String(error);
-  return text != nullptr ? text : "FreeType error " + std::to_string(error);
+  if (const char* text = FT_Error_String(error); text != nullptr) return text;
+  for (const ErrorWords& entry : errorWords) {
+    if (entry.error == error) return entry.words;
+  }
+  return "FreeType error " + std::to_string(error);
 }
 
 std::string kindOf(FT_Face face) {

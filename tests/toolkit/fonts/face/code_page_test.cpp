@@ -53,10 +53,13 @@ TEST(CodePage, AnEncodingOfSeveralBytesACharacterIsNoCodePage) {
 }
 
 TEST(CodePage, ThePcCodePagesAreTheDosOnesByAnyOfTheirNames) {
-  for (const char* name : {"CP437", "cp850", "IBM852", "866", "CSIBM855", "CP1125", "ibm-437"}) {
+  for (const char* name : {"CP437", "cp850", "IBM852", "866", "CSIBM855", "CP1125", "ibm-437",
+                           "CSPC8CODEPAGE437", "csPC850Multilingual", "CSPCP852", "CSPC775BALTIC",
+                           "CSPC862LATINHEBREW", "CPIBM861", "CP866NAV", "RUSCII"}) {
     EXPECT_TRUE(isPcCodePage(name)) << name;
   }
-  for (const char* name : {"CP1252", "ISO-8859-1", "KOI8-R", "CP4370", "CP", "", "UTF-8"}) {
+  for (const char* name :
+       {"CP1252", "ISO-8859-1", "KOI8-R", "CP4370", "CP", "", "UTF-8", "CSPC", "NAV"}) {
     EXPECT_FALSE(isPcCodePage(name)) << name;
   }
 }

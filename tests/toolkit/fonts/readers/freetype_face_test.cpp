@@ -84,13 +84,15 @@ TEST(FreeTypeFace, ALegacyEncodingIsReadIntoUnicodeThroughIconv) {
 TEST(FreeTypeFace, FontsFreeTypeRefusesOrThatAskForTooMuchAreRefusedNamingTheFile) {
   const std::string cut = bdf("ISO10646", "1", glyph(0x41));
   for (const std::string& bad :
-       {std::string("STARTFONT 2.1\nnothing\n"), cut.substr(0, cut.size() / 2),
+       {std::string(), std::string("STARTFONT 2.1\nnothing\n"), cut.substr(0, cut.size() / 2),
         std::string("\x01"
                     "fcp\x08\x00\x00\x00",
                     8)}) {
     const std::string message =
         testing::toolFailureOf([&] { readFreeTypeFace(bad, "bad.bdf", {}); });
     EXPECT_EQ(message.substr(0, 9), "bad.bdf: ") << message;
+    // FreeType's error in its words, not its number.
+    EXPECT_EQ(message.find("FreeType error"), std::string::npos) << message;
   }
   // A count of 2^31 glyphs takes no memory for them: the one glyph it holds is read.
   const Face claiming =
