@@ -4,6 +4,7 @@
 
 #include "conversion/source_font_reader.h"
 #include "toolkit/files/file_failure.h"
+#include "toolkit/fonts/layout/font_layout.h"
 #include "toolkit/korvane_fonts/korvane_packing.h"
 #include "toolkit/korvane_fonts/message_words.h"
 
@@ -87,10 +88,7 @@ PixelFont fontOfPsf(const PsfFont& psf, std::size_t first, std::string_view name
                      counted(psf.glyphCount(), "glyph", "glyphs"));
   }
   PixelFont font;
-  static_assert(std::string_view("KORVANE").size() + 2 == layout::headerLength);
-  font.header = "KORVANE";
-  font.header += static_cast<char>(psf.width);
-  font.header += static_cast<char>(psf.height);
+  font.header = fonts::pfnHeaderOf({psf.width, psf.height});
   font.width = psf.width;
   const std::size_t end = std::min(psf.glyphCount(), first + mostSheetLetters);
   for (std::size_t i = first; i < end; ++i) font.letters.push_back(letterOfBytes(psf.glyph(i)));

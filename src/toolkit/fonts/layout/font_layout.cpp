@@ -1,5 +1,8 @@
 #include "toolkit/fonts/layout/font_layout.h"
 
+#include <string_view>
+
+#include "conversion/font_layouts.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/layout/letter_placement.h"
@@ -99,7 +102,11 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
 }
 
 std::string pfnHeaderOf(Size letter) {
-  std::string header = "KORVANE";
+  // The name and the letter's size fill the header; a header of another length must say what
+  // its other bytes hold before this builds.
+  static constexpr std::string_view name = "KORVANE";
+  static_assert(name.size() + 2 == layout::headerLength);
+  std::string header(name);
   header += static_cast<char>(letter.width);
   header += static_cast<char>(letter.height);
   return header;
