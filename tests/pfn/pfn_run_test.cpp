@@ -472,6 +472,9 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
        "letters already\n"},
       {{"u.bdf+korvane.pfn", "out"},
        "korvane-pfn: korvane.pfn: a PFN is no bitmap font to merge with others\n"},
+      {{"u.bdf+korvane.psf", "out"},
+       "korvane-pfn: korvane.psf: a PSF2 font without a Unicode table keeps its own order; fonts "
+       "are merged by character\n"},
       {{"u.bdf+", "out"}, "korvane-pfn: u.bdf+: a '+' without a font's name on each side\n"},
       {{"u.bdf++c.hex", "out"},
        "korvane-pfn: u.bdf++c.hex: a '+' without a font's name on each side\n"},

@@ -66,8 +66,9 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
   for (const NamedFace& named : faces) {
     if (!named.face.byUnicode) {
       toolkit::fail(toolkit::printableText(named.name) + ": a " + named.face.kind +
-                    " without a Unicode table keeps its own order; --code-page lays out by "
-                    "character");
+                    " without a Unicode table keeps its own order; " +
+                    (faces.size() > 1 ? "fonts are merged" : "--code-page lays out") +
+                    " by character");
     }
     placements.push_back(placementOf(named.face, width, named.name));
     addFaceNotes(named, laid);
