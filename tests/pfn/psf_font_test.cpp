@@ -75,6 +75,9 @@ TEST(PsfFont, RefusesAHeaderThatDoesNotHoldTogether) {
     std::string content;
     std::string message;
   } cases[] = {
+      {"", "f.psf: not a console font: it begins with no PSF1 or PSF2 mark"},
+      {"0041:" + std::string(32, 'F') + "\n",
+       "f.psf: not a console font: it begins with no PSF1 or PSF2 mark"},
       {"\x36\x04\x00", "f.psf: a PSF1 header cut short"},
       {std::string("\x72\xb5\x4a\x86\0\0\0\0", 8), "f.psf: a PSF2 header cut short"},
       {version1, "f.psf: PSF2 version 1, not 0"},

@@ -64,6 +64,9 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
     count = (static_cast<std::uint8_t>(content[2]) & psf1Has512) != 0 ? 512 : 256;
     start = psf1HeaderLength;
   } else {
+    // Named .psf, but with neither mark.
+    if (!content.starts_with(psf2Magic))
+      failWith("not a console font: it begins with no PSF1 or PSF2 mark");
     if (content.size() < psf2HeaderLength) failWith("a PSF2 header cut short");
     if (fieldOf(content, Psf2Field::version) != 0) {
       failWith("PSF2 version " + std::to_string(fieldOf(content, Psf2Field::version)) + ", not 0");
