@@ -58,6 +58,13 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   FaceLetters made;
   for (const NamedContent& input : inputs) {
     made.faces.push_back({input.name, readFace(input.content, input.name, request)});
+    // A later font gives only what the fonts before it lack, so that it says nothing of the
+    // rest (a wide glyph of a character they have is not left out).
+    if (request.characters) {
+      const Face& face = made.faces.back().face;
+      std::erase_if(*request.characters,
+                    [&](char32_t character) { return face.glyphOf(character) != nullptr; });
+    }
   }
   const std::vector<NamedFace>& faces = made.faces;
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);

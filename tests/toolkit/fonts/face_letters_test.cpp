@@ -82,6 +82,23 @@ TEST(FaceLetters, AFontReadByUnicodeIsLaidOutByTheCodePageNamedElseByCp437WithAN
   EXPECT_EQ(notesText(latin, "", "u.hex").find("laid out as"), std::string::npos);
 }
 
+TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWhatNoneGives) {
+  // The second font draws "A" wide and "B" narrow: its wide "A" leaves nothing out, since the
+  // first font gives "A"; its wide "C" does, and no font gives "C".
+  const std::string second = "0041:" + std::string(64, 'F') + "\n0042:" + std::string(32, '2') +
+                             "\n0043:" + std::string(64, 'F') + "\n";
+  const FaceLetters merged = lettersOfFaces(
+      {named("u.hex", hexFont, FaceKind::hex), named("w.hex", second, FaceKind::hex)},
+      byPage("ASCII"));
+  EXPECT_EQ(merged.laid.letters[0x41], letterOf('\x41' + std::string(15, '\x44')));
+  EXPECT_EQ(merged.laid.letters[0x42], letterOf(rowsOf('\x22')));
+  const std::string notes = notesText(merged, "", "u.hex+w.hex");
+  EXPECT_TRUE(notes.starts_with(
+      "w.hex: 1 wide glyph (16 x 16) left out, wider than the font's cell of 8 x 16\n"
+      "u.hex+w.hex: 93 characters of ASCII in none of the fonts"))
+      << notes;
+}
+
 TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {
   const FaceLetters own = lettersOfFaces({named("p.psf", psf2Font(), FaceKind::psf)}, {});
   EXPECT_EQ(own.codePage, "");
