@@ -26,7 +26,7 @@ std::optional<std::string> letterOf(const Glyph& glyph, const Placement& placeme
   if (std::optional<std::string> letter = placedLetter(glyph, placement)) return letter;
   if (placement.ninthColumnDropped) {
     toolkit::fail(toolkit::printableText(named.name) + ": a cell of " + sizeText(named.face.cell) +
-                  " whose 9th column the glyph of " + which + " sets; a letter of " +
+                  " whose 9th column " + which + " sets; a letter of " +
                   sizeText(placement.letter) + " does not hold it");
   }
   return std::nullopt;
@@ -34,10 +34,9 @@ std::optional<std::string> letterOf(const Glyph& glyph, const Placement& placeme
 
 std::string outOfTheLetter(const Glyph& glyph, const Placement& placement,
                            const std::string& which) {
-  return "the glyph of " + which + " (" + sizeText(glyph.size) + " at column " +
-         std::to_string(glyph.left) + ", " + std::to_string(glyph.top) +
-         " rows above the baseline) reaches out of the letter of " + sizeText(placement.letter) +
-         ": left out";
+  return which + " (" + sizeText(glyph.size) + " at column " + std::to_string(glyph.left) + ", " +
+         std::to_string(glyph.top) + " rows above the baseline) reaches out of the letter of " +
+         sizeText(placement.letter) + ": left out";
 }
 
 void noteNinthColumn(const NamedFace& named, const Placement& placement, LaidOutLetters& laid) {
@@ -82,7 +81,8 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
     for (std::size_t i = 0; character && i < faces.size() && !found; ++i) {
       const Glyph* glyph = faces[i].face.glyphOf(*character);
       if (glyph == nullptr) continue;
-      const std::string which = characterText(*character) + ", byte " + byteText(byte);
+      const std::string which =
+          "the glyph of " + characterText(*character) + ", byte " + byteText(byte);
       found = true;
       used[i] = true;
       if (std::optional<std::string> placed = letterOf(*glyph, placements[i], faces[i], which)) {

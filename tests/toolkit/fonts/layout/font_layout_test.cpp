@@ -158,6 +158,10 @@ TEST(FontLayout, ANinthColumnClearInEveryGlyphUsedIsLeftOutAndSaid) {
             }),
             "vga.bdf: a cell of 9 x 16 whose 9th column the glyph of U+0042 B, byte 0x42 sets; "
             "a letter of 8 x 16 does not hold it");
+  // In its own order the glyph is named by its number.
+  EXPECT_EQ(testing::toolFailureOf([&] { layOutInOrder(faces[0], 0, 8); }),
+            "vga.bdf: a cell of 9 x 16 whose 9th column glyph 1 sets; a letter of 8 x 16 does "
+            "not hold it");
 }
 
 TEST(FontLayout, InItsOwnOrderAFontGivesUpTo256GlyphsFromTheFirstAsked) {
