@@ -114,6 +114,18 @@ TEST_F(ViewKinds, AFontItCannotDrawIsRefusedNamingWhatItIs) {
   EXPECT_EQ(result.exitStatus, 1);
 }
 
+TEST_F(ViewKinds, ABitmapFontCutShortIsNotCalledOneOfOutlines) {
+  const fs::path otb = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+  if (!fs::exists(otb)) GTEST_SKIP() << otb << " is not installed (fonts-terminus-otb)";
+  // Its table of strikes lies at its end: the first 50,000 bytes hold the directory without it.
+  writeFile(dir_ / "cut.otb", readFile(otb).substr(0, 50000));
+  const RunResult result = view("cut.otb");
+  EXPECT_EQ(result.errors,
+            "korvane-view: cut.otb: an OpenType font without strikes or glyphs that FreeType can "
+            "read: cut short or broken\n");
+  EXPECT_EQ(result.exitStatus, 1);
+}
+
 // The characters of CP437 and CP850 at a few bytes, as the standards give them.
 TEST_F(ViewKinds, EachLetterIsLabelledWithTheCharacterOfItsCodePage) {
   std::vector<view::LetterBitmap> letters(256);

@@ -164,6 +164,12 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   Face face;
   face.kind = kindOf(ft);
   if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
+    // Neither strikes nor glyphs: a font cut short or broken, of outlines or of bitmaps.
+    if (!FT_IS_SCALABLE(ft) || ft->num_glyphs <= 0) {
+      failWith(
+          "an OpenType font without strikes or glyphs that FreeType can read: cut short or "
+          "broken");
+    }
     failWith("an OpenType font of outlines without bitmap strikes; the tools take bitmap fonts");
   }
   // A BDF or PCF strike's width is its cell's (AVERAGE_WIDTH); an SFNT strike's is an average
