@@ -258,7 +258,11 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
       failWith("glyph " + std::to_string(index) + " cannot be read (" + errorText(error) + ")");
     }
     const FT_GlyphSlot slot = ft->glyph;
-    if (slot->format != FT_GLYPH_FORMAT_BITMAP) FT_Render_Glyph(slot, FT_RENDER_MODE_MONO);
+    if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
+      if (const FT_Error error = FT_Render_Glyph(slot, FT_RENDER_MODE_MONO); error != 0) {
+        failWith("glyph " + std::to_string(index) + " cannot be drawn (" + errorText(error) + ")");
+      }
+    }
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
       failWith("glyph " + std::to_string(index) + " is in a pixel mode that is no bitmap's");
@@ -266,6 +270,11 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
     if (bitmap.width > mostGlyphSide || bitmap.rows > mostGlyphSide) {
       failWith("glyph " + std::to_string(index) + " of " + std::to_string(bitmap.width) + " x " +
                std::to_string(bitmap.rows) + " pixels, larger than any letter");
+    }
+    // FreeType gives a glyph whose box has no BITMAP lines as a size with no buffer.
+    if (bitmap.buffer == nullptr && bitmap.width > 0 && bitmap.rows > 0) {
+      failWith("glyph " + std::to_string(index) + " of " + std::to_string(bitmap.width) + " x " +
+               std::to_string(bitmap.rows) + " pixels holds no pixels");
     }
     Glyph glyph;
     glyph.size = {bitmap.width, bitmap.rows};
