@@ -98,9 +98,9 @@ TEST(FreeTypeFace, FontsFreeTypeRefusesOrThatAskForTooMuchAreRefusedNamingTheFil
   // taken as blank nor read from nowhere.
   std::string bare = glyph(0x41);
   bare.erase(bare.find("BITMAP"), bare.find("ENDCHAR") - bare.find("BITMAP"));
-  EXPECT_EQ(testing::toolFailureOf(
-                [&] { readFreeTypeFace(bdf("ISO10646", "1", bare), "bare.bdf", {}); }),
-            "bare.bdf: glyph 0 of 5 x 3 pixels holds no pixels");
+  EXPECT_EQ(
+      testing::toolFailureOf([&] { readFreeTypeFace(bdf("ISO10646", "1", bare), "bare.bdf", {}); }),
+      "bare.bdf: glyph 0 of 5 x 3 pixels holds no pixels");
   // A count of 2^31 glyphs takes no memory for them: the one glyph it holds is read.
   const Face claiming =
       readFreeTypeFace(bdf("ISO10646", "1", glyph(0x41), "2147483648"), "claims.bdf", {});
