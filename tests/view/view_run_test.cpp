@@ -143,6 +143,8 @@ TEST(ViewRun, AWrongCommandLineIsStatusTwoWithOneFileOrTwo) {
       {{"--scale", "2", "korvane.pfn"}, "korvane-view: --scale is the scale of the --png image\n"},
       {{"--letter", "1", "korvane.pfn", "korvane-expected.cpf"},
        "korvane-view: --png and --letter draw one font; a comparison of two takes neither\n"},
+      {{"--first", "0", "--code-page", "CP850", "/usr/share/consolefonts/Lat15-Fixed16.psf.gz"},
+       "korvane-view: --first and --code-page exclude each other\n"},
   };
   for (const auto& c : cases) {
     const RunResult result = runView(c.arguments, examplePath(""));
