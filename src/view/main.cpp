@@ -21,6 +21,7 @@
 #include "version.h"
 #include "view/comparison/font_comparison.h"
 #include "view/drawing/character_label.h"
+#include "view/drawing/held_interrupts.h"
 #include "view/drawing/sheet_layout.h"
 #include "view/drawing/terminal_width.h"
 #include "view/drawing/text_drawing.h"
@@ -86,6 +87,24 @@ void layoutForABitmapFont(const ViewOptions& options,
        (kinds.size() == 1 ? "the file holds" : "the files hold") + " letters already");
 }
 
+// Writes a drawing a line at a time. Where interrupts are held, one that came ends the program
+// after the line it came in, once the terminal's own background is set again.
+TextSink drawingOut(HeldInterrupts& held) {
+  return [&held](std::string_view text) {
+    while (!text.empty()) {
+      const std::size_t end = std::min(text.find('\n'), text.size() - 1) + 1;
+      writeOut(text.substr(0, end));
+      text.remove_prefix(end);
+      if (held.arrived()) {
+        endOutput();
+        writeOut(plainBackground);
+        endOutput();
+        held.release();
+      }
+    }
+  };
+}
+
 DrawStyle styleOf(const ViewOptions& options) {
   return {.ascii = options.ascii,
           .shaded = !options.ascii &&
@@ -148,7 +167,6 @@ int view(const ViewOptions& options) {
     fail("no letters to draw: the file holds its header only");
   }
   const LetterRange range = chosenLetters(file, font, options);
-  const TextSink out = writeOut;
   if (!options.png.empty()) {
     writePng(options.png, font, range, options.scale);
     // Where the image itself goes to standard output, the notes go beside it to standard error.
@@ -161,6 +179,8 @@ int view(const ViewOptions& options) {
     }
   } else {
     const DrawStyle style = styleOf(options);
+    HeldInterrupts held(style.shaded);
+    const TextSink out = style.shaded ? drawingOut(held) : writeOut;
     if (options.letters || options.letterCharacter) {
       drawLargeLetters(font, range, style, out);
     } else {
@@ -194,8 +214,10 @@ int compare(const ViewOptions& options) {
   if (fontB.characters.empty()) fontB.characters = fontA.characters;
   const std::string nameA = openedA.name();
   const std::string nameB = openedB.name();
-  const int status =
-      compareFonts({fontA, fontB, nameA, nameB, a.size(), b.size()}, styleOf(options), writeOut);
+  const DrawStyle style = styleOf(options);
+  HeldInterrupts held(style.shaded);
+  const int status = compareFonts({fontA, fontB, nameA, nameB, a.size(), b.size()}, style,
+                                  style.shaded ? drawingOut(held) : writeOut);
   endOutput();
   return status;
 }

@@ -134,5 +134,29 @@ TEST_F(ViewTerminal, NoEscapeGoesToADumbTerminalOrUnderNoColorOrWithAscii) {
   }
 }
 
+// Ctrl+C in the midst of a long sheet ends the program by the signal, and the terminal's own
+// background is set again after the last shaded cell that reached it.
+TEST_F(ViewTerminal, AnInterruptWhileDrawingLeavesTheTerminalsColoursAsTheyWere) {
+  std::string letters(200000 * 16, '\0');
+  unsigned seed = 1;
+  for (char& byte : letters) byte = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  writeFile(fonts_ / "large.cpf", testHeader + letters);
+  TmuxSession session({.columns = 150,
+                       .rows = 40,
+                       .term = "xterm",
+                       .command = quotedCommand("", "'" + (fonts_ / "large.cpf").string() + "'")});
+  ASSERT_TRUE(session.waitFor([&] {
+    return session.output().find("\x1b[100m") != std::string::npos;
+  })) << session.screenDump();
+  session.keys({"C-c"});
+  ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+  EXPECT_EQ(session.exitStatus(), "130\n");
+  const std::string output = session.output();
+  const std::size_t lastShade = output.rfind("\x1b[100m");
+  const std::size_t lastPlain = output.rfind("\x1b[49m");
+  EXPECT_TRUE(lastPlain != std::string::npos && lastPlain > lastShade)
+      << output.substr(output.size() - std::min<std::size_t>(output.size(), 200));
+}
+
 }  // namespace
 }  // namespace korvane::testing

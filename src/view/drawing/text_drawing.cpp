@@ -15,10 +15,6 @@ using toolkit::printableText;
 
 namespace {
 
-// Every escape sequence the viewer sends.
-constexpr std::string_view cellBackground = "\x1b[100m";  // bright black behind a cell
-constexpr std::string_view plainBackground = "\x1b[49m";  // the terminal's own again
-
 // The half-block characters, in UTF-8: the upper pixel, the lower pixel, both.
 constexpr std::string_view upperHalf = "\xE2\x96\x80";
 constexpr std::string_view lowerHalf = "\xE2\x96\x84";

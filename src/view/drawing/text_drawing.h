@@ -14,6 +14,10 @@ namespace korvane::view {
 /// Where the drawing goes, a piece at a time.
 using TextSink = std::function<void(std::string_view)>;
 
+// Every escape sequence the viewer sends.
+inline constexpr std::string_view cellBackground = "\x1b[100m";  // bright black behind a cell
+inline constexpr std::string_view plainBackground = "\x1b[49m";  // the terminal's own again
+
 struct DrawStyle {
   /// '#' and '.', a row of text per pixel row, instead of half blocks, two pixel rows to one.
   bool ascii = false;
