@@ -151,11 +151,15 @@ TEST_F(ViewTerminal, AnInterruptWhileDrawingLeavesTheTerminalsColoursAsTheyWere)
   session.keys({"C-c"});
   ASSERT_TRUE(session.waitFinished()) << session.screenDump();
   EXPECT_EQ(session.exitStatus(), "130\n");
+  // What the pane passes on may come a little after the program has ended.
+  const auto plainAgain = [&session] {
+    const std::string output = session.output();
+    const std::size_t lastPlain = output.rfind("\x1b[49m");
+    return lastPlain != std::string::npos && lastPlain > output.rfind("\x1b[100m");
+  };
+  const bool plain = session.waitFor(plainAgain, std::chrono::seconds(2));
   const std::string output = session.output();
-  const std::size_t lastShade = output.rfind("\x1b[100m");
-  const std::size_t lastPlain = output.rfind("\x1b[49m");
-  EXPECT_TRUE(lastPlain != std::string::npos && lastPlain > lastShade)
-      << output.substr(output.size() - std::min<std::size_t>(output.size(), 200));
+  EXPECT_TRUE(plain) << output.substr(output.size() - std::min<std::size_t>(output.size(), 200));
 }
 
 }  // namespace
