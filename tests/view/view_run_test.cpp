@@ -60,6 +60,7 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
   writeFile(dir / "font.cpf", cpf);
   writeFile(dir / "odd.cpf", cpf + "1234567");
   writeFile(dir / "font.pfn", readFile(examplePath("korvane.pfn")));
+  writeFile(dir / "font.sheet", readFile(examplePath("korvane.sheet")));
   writeFile(dir / "huge.cpf", testHeader + std::string((16 << 20) + 1 - testHeader.size(), 'Z'));
   const std::string cpfSheet = golden("korvane-cpf.ascii");
 
@@ -91,6 +92,16 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
        ""},
       {{"--letter", "7", "font.pfn"},
        "korvane-view: font.pfn: no letter 07 (7): korvane reads 7 letters\n",
+       ""},
+      // A character of the code page whose letter lies past the file's end.
+      {{"--code-page", "CP437", "--letter", "A", "font.cpf"},
+       "korvane-view: font.cpf: no letter 41 (65): the file holds 8 letters\n",
+       ""},
+      {{"--code-page", "CP850", "--letter", "\u00E9", "font.pfn"},
+       "korvane-view: font.pfn: no letter 82 (130): korvane reads 7 letters\n",
+       ""},
+      {{"--code-page", "CP850", "--letter", "U+00E9", "font.sheet"},
+       "korvane-view: font.sheet: no letter 82 (130): korvane reads 7 letters\n",
        ""},
       {{"--png", "out.png", "header.cpf"},
        "korvane-view: no letters to draw: the file holds its header only\n",
@@ -132,6 +143,8 @@ TEST(ViewRun, AWrongCommandLineIsStatusTwoWithOneFileOrTwo) {
       {{"--scale", "2", "korvane.pfn"}, "korvane-view: --scale is the scale of the --png image\n"},
       {{"--letter", "1", "korvane.pfn", "korvane-expected.cpf"},
        "korvane-view: --png and --letter draw one font; a comparison of two takes neither\n"},
+      {{"--first", "0", "--code-page", "CP850", "/usr/share/consolefonts/Lat15-Fixed16.psf.gz"},
+       "korvane-view: --first and --code-page exclude each other\n"},
   };
   for (const auto& c : cases) {
     const RunResult result = runView(c.arguments, examplePath(""));
