@@ -382,9 +382,10 @@ TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
   const std::string font = examplePath("korvane.pfn").string();
   ASSERT_EQ(runView({"--png", "sheet.png", "--letter", "0", font}, dir.path()).exitStatus, 0);
   const std::string old = readFile(dir / "sheet.png");
-  // No file may grow past 1 KiB: the image of every letter at scale 16 is far larger.
+  // No file may grow past 1 KiB: the image of every letter at scale 16 is far larger. SIGXFSZ
+  // is not ignored, as a shell's child meets it.
   const RunResult result = runView({"--png", "sheet.png", "--scale", "16", font}, dir.path(),
-                                   {"sh", "-c", "ulimit -f 2; trap '' XFSZ; exec \"$0\" \"$@\""});
+                                   {"sh", "-c", "ulimit -f 2; exec \"$0\" \"$@\""});
   EXPECT_EQ(result.errors, "korvane-view: sheet.png: File too large\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(readFile(dir / "sheet.png"), old);
@@ -408,7 +409,9 @@ TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
   RunOptions options = nobody.options(dir.path());
   options.arguments = {"--png", "sheet.png", "korvane.pfn"};
   const RunResult result = runProgram("", options);
-  EXPECT_EQ(result.errors, "korvane-view: sheet.png: Permission denied\n");
+  EXPECT_EQ(result.errors,
+            "korvane-view: sheet.png: no new file can be made in the current directory: Permission "
+            "denied\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(readFile(dir / "sheet.png"), "old");
 }
