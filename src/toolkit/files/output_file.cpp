@@ -12,6 +12,7 @@
 
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
+#include "toolkit/files/ending_signals.h"
 #include "toolkit/files/file_failure.h"
 
 namespace korvane::toolkit {
@@ -34,27 +35,6 @@ std::string linkEnd(std::string path) {
 }
 
 std::string shownName(const std::string& name) { return name == "-" ? "standard output" : name; }
-
-// The signals that end a tool while it writes: the interrupts from the terminal and from other
-// processes, and a write of notes to a closed pipe.
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
-
-// Those of them that would end the tool now: neither ignored (an ignored signal that is held
-// back may stay pending, as on Linux, and would then pass for an interrupt) nor held back
-// already by whoever started the tool.
-sigset_t signalsToHold() {
-  sigset_t current;
-  sigprocmask(SIG_BLOCK, nullptr, &current);
-  sigset_t signals;
-  sigemptyset(&signals);
-  for (const int signal : endingSignals) {
-    struct sigaction action {};
-    if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
-    if (sigismember(&current, signal) == 1) continue;
-    sigaddset(&signals, signal);
-  }
-  return signals;
-}
 
 // The directory is only where names are made, renamed and removed: a directory the user may
 // write but not read takes the new file too.
@@ -115,7 +95,7 @@ void OutputFile::openBeside(const std::string& path, const struct stat* old) {
   if (directory_ < 0) failOn(name_, std::strerror(errno));
   // From here until the new file is renamed or removed, an interrupt is held back, to be taken
   // once the new file is gone.
-  held_ = signalsToHold();
+  held_ = endingSignalsToHold();
   sigset_t before;
   sigprocmask(SIG_BLOCK, &held_, &before);
   unblocked_ = before;
@@ -163,15 +143,7 @@ void OutputFile::abandon() {
   unblocked_.reset();
 }
 
-bool OutputFile::interrupted() const {
-  if (!unblocked_) return false;
-  sigset_t pending;
-  if (sigpending(&pending) != 0) return false;
-  for (const int signal : endingSignals) {
-    if (sigismember(&pending, signal) == 1 && sigismember(&held_, signal) == 1) return true;
-  }
-  return false;
-}
+bool OutputFile::interrupted() const { return unblocked_ && endingSignalCame(held_); }
 
 int OutputFile::tryWrite(std::string_view bytes) {
   while (!bytes.empty()) {

@@ -6,9 +6,9 @@
 
 namespace korvane::view {
 
-/// SIGINT, SIGTERM and SIGHUP held back while a drawing shades the terminal's cells, so that
+/// The signals that end a tool held back while a drawing shades the terminal's cells, so that
 /// one that comes ends the program only once the drawing has set the terminal's own colours
-/// again. Only where `hold` asks it; a signal that was blocked already stays so.
+/// again. Only where `hold` asks it.
 class HeldInterrupts {
  public:
   explicit HeldInterrupts(bool hold);
@@ -23,6 +23,7 @@ class HeldInterrupts {
 
  private:
   std::optional<sigset_t> unblocked_;  // the signal mask before, while they are held
+  sigset_t held_{};
 };
 
 }  // namespace korvane::view
