@@ -152,6 +152,11 @@ void forEachCode(FT_Face face, Each each) {
 
 }  // namespace
 
+bool freeTypeOpens(std::string_view content) {
+  Library library;
+  return library.open(content) == 0;
+}
+
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
   const auto failWith = [name](const std::string& cause) {
     toolkit::fail(toolkit::printableText(name) + ": " + cause);
