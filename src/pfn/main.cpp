@@ -17,6 +17,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
+#include "toolkit/files/output_file.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/korvane_fonts/message_words.h"
@@ -201,6 +202,7 @@ int writePsf(const PfnOptions& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  korvane::toolkit::failWritesPastTheFileSizeLimit();
   try {
     const PfnOptions options = parsePfnOptions(arguments);
     if (options.help || options.version) {

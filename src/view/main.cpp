@@ -92,7 +92,8 @@ DrawStyle styleOf(const ViewOptions& options) {
                     escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
 }
 
-// The letter that stands for the character in the letters' code page.
+// The letter that stands for the character in the letters' code page, which the file may be too
+// short to hold.
 std::size_t letterOfCharacter(const FontFile& file, const ViewFont& font, char32_t character) {
   const std::string named = characterTitle(character, true);
   if (font.characters.empty()) {
@@ -125,6 +126,7 @@ std::string lettersMissing(const ViewFont& font, LetterRange missing) {
 LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {
   if (options.letterCharacter) {
     const std::size_t index = letterOfCharacter(file, font, *options.letterCharacter);
+    if (index >= font.letterCount) failOn(file.name(), lettersMissing(font, {index, index}));
     return {index, index};
   }
   if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
@@ -202,6 +204,7 @@ int compare(const ViewOptions& options) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+  korvane::toolkit::failWritesPastTheFileSizeLimit();
   // A wrong command line is status 2 whatever the files named, as for cmp and diff. Past it, a
   // comparison's trouble is 2 as well, a drawing's 1.
   int trouble = 2;

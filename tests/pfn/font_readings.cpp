@@ -193,6 +193,7 @@ TestFont hexFont(const std::string& text, std::vector<char32_t>& wide) {
     const std::string digits = line.substr(colon + 1);
     if (digits.size() == 64) {
       wide.push_back(code);
+      if (!font.glyphs.contains(code)) font.wide.insert(code);
       continue;
     }
     std::string bytes;

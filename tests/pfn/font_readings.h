@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct TestFont {
   std::map<char32_t, TestGlyph> glyphs;  // by code point, the first glyph of each
   std::vector<TestGlyph> ordered;        // in the font's own order (console fonts)
   bool byUnicode = true;
-  std::string charset;  // a BDF's CHARSET_REGISTRY-CHARSET_ENCODING
+  std::string charset;      // a BDF's CHARSET_REGISTRY-CHARSET_ENCODING
+  std::set<char32_t> wide;  // a hex font's characters it draws only wide
 };
 
 /// A BDF font's text as pcf2bdf writes it, its codes read into Unicode: ISO10646 and ISO8859-1

@@ -360,7 +360,8 @@ TEST(PfnRun, AWriteThatFailsLeavesTheOldFileAndANewOneKeepsTheOldPermissions) {
   RunOptions asNobody = nobody.options(dir);
   asNobody.arguments = {"one.sheet", "shut/out.pfn"};
   RunResult run = runProgram("", asNobody);
-  EXPECT_EQ(run.errors, "korvane-pfn: shut/out.pfn: Permission denied\n");
+  EXPECT_EQ(run.errors,
+            "korvane-pfn: shut/out.pfn: no new file can be made in shut/: Permission denied\n");
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(readFile(dir / "shut" / "out.pfn"), "old");
   EXPECT_EQ(filesIn(dir / "shut"), std::vector<std::string>{"out.pfn"});

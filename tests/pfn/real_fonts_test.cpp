@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -109,7 +110,15 @@ Expected byCodePage(const std::vector<const TestFont*>& fonts, const CodePage& p
       break;
     }
     if (character && !found && !isControl(*character)) {
-      expected.missing.push_back(missingLine(byte, *character));
+      // A character a hex font draws only wide is left out, named by that font.
+      const bool wide = std::any_of(fonts.begin(), fonts.end(), [&](const TestFont* font) {
+        return font->wide.contains(*character);
+      });
+      if (wide) {
+        expected.leftOut = true;
+      } else {
+        expected.missing.push_back(missingLine(byte, *character));
+      }
     }
     expected.cpf += letter;
   }
@@ -310,9 +319,17 @@ TEST(RealFonts, MergedFontsTakeEachCharacterFromTheFirstThatHasIt) {
   // é is in CP850 and not in KOI8-R: it comes from Unifont.
   EXPECT_NE(merged.cpf, byCodePage({&*terminus}, page).cpf);
   checkRun(dir.path(), {"--code-page", "CP850", koi8 + "+/usr/share/unifont/unifont.hex"}, merged);
+  // Unifont draws U+00AD only wide; a font after it that has U+00AD leaves nothing out.
+  const std::string unicode = "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz";
+  const std::optional<TestFont> terminusUnicode = pcfReading(dir.path(), unicode);
+  ASSERT_TRUE(terminusUnicode);
+  ASSERT_TRUE(unifont.wide.contains(U'\u00AD'));
+  const Expected whole = byCodePage({&unifont, &*terminusUnicode}, page);
+  EXPECT_TRUE(whole.missing.empty() && !whole.leftOut);
+  checkRun(dir.path(), {"--code-page", "CP850", "/usr/share/unifont/unifont.hex+" + unicode},
+           whole);
 
   // The KOI8-R font gives the CP866 letters of the Unicode one for every character it holds.
-  const std::string unicode = "/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz";
   const CodePage russian = codePageOf("CP866", true);
   fs::remove(dir / "font.pfn");
   runPfn({"--code-page", "CP866", koi8, "koi8.pfn"}, dir.path());

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -207,11 +208,54 @@ TEST(WrittenFiles, AFileInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
     writeFile(dir / "shut" / "old.out", "the old bytes");
     chmod((dir / "shut" / "old.out").c_str(), 0666);  // the file may be written, the directory not
     const RunResult run = writer.run(nobody.options(dir.path()), "shut/old.out");
-    EXPECT_EQ(run.errors, writer.tool + ": shut/old.out: Permission denied\n");
+    EXPECT_EQ(
+        run.errors,
+        writer.tool + ": shut/old.out: no new file can be made in shut/: Permission denied\n");
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(readFile(dir / "shut" / "old.out"), "the old bytes");
     EXPECT_EQ(filesIn(dir / "shut"), std::vector<std::string>{"old.out"});
     fs::remove_all(dir / "shut");
+  }
+}
+
+// A directory of mode 733 takes new files from anyone, who may not list it.
+TEST(WrittenFiles, ADirectoryThatMayBeWrittenButNotReadTakesTheNewFile) {
+  ScratchDir dir;
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    const AnotherUser nobody(writer.program);
+    if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
+    fs::create_directory(dir / "drop");
+    writeFile(dir / "drop" / "old.out", "the old bytes");
+    chmod((dir / "drop" / "old.out").c_str(), 0666);
+    chmod((dir / "drop").c_str(), 0733);
+    const RunResult run = writer.run(nobody.options(dir.path()), "drop/old.out");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(readFile(dir / "drop" / "old.out"), writer.bytes);
+    EXPECT_EQ(filesIn(dir / "drop"), std::vector<std::string>{"old.out"});
+    fs::remove_all(dir / "drop");
+  }
+}
+
+TEST(WrittenFiles, AWritePastTheFileSizeLimitFailsAndLeavesTheOldFileAndNothingBesideIt) {
+  ScratchDir dir;
+  writeFile(dir / "font.cpf", exampleFile("korvane-expected.cpf"));
+  // No file may grow past 1 KiB, which the message takes, and the sheet and the image of the
+  // example font do not; SIGXFSZ is not ignored, as a shell's child meets it.
+  const std::vector<std::string> limited = {"sh", "-c", "ulimit -f 2; exec \"$0\" \"$@\""};
+  const Writer writers[] = {
+      {"korvane-pfn", KORVANE_PFN_BINARY, {"--sheet", "font.cpf"}, {}, ""},
+      {"korvane-view", KORVANE_VIEW_BINARY, {"--png"}, {"--scale", "16", "font.cpf"}, ""},
+  };
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.tool);
+    writeFile(dir / "old.out", "the old bytes");
+    const RunResult run = writer.run(dir.path(), "old.out", limited);
+    EXPECT_EQ(run.errors, writer.tool + ": old.out: File too large\n");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(readFile(dir / "old.out"), "the old bytes");
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"font.cpf", "old.out"}));
   }
 }
 
@@ -223,19 +267,28 @@ TEST(WrittenFiles, AnInterruptedImageLeavesTheOldOneAndNothingBesideIt) {
   writeFile(dir / "large.cpf",
             exampleFile("korvane-expected.cpf").substr(0, layout::cpfLettersOffset) +
                 std::string(layout::cpfLetterLength * 16 * 3890, '\x5A'));
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    SCOPED_TRACE(strsignal(signal));
+  // SIGPIPE as a write of notes to a closed pipe raises it; SIGINT once more as a background
+  // job of a shell without job control meets it, ignored, which leaves the tool to finish.
+  const struct {
+    int signal;
+    bool ignored;
+  } cases[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false},
+               {SIGQUIT, false}, {SIGPIPE, false}, {SIGINT, true}};
+  for (const auto [signal, ignored] : cases) {
+    SCOPED_TRACE(strsignal(signal) + std::string(ignored ? ", ignored" : ""));
     writeFile(dir / "sheet.png", "the old image");
     const int watch = inotify_init1(IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
     const pid_t pid = fork();
     if (pid == 0) {
-      // The signal as a shell's child meets it: not ignored, not held back.
+      // The signal as a shell's child meets it: not held back, and not ignored but where asked.
       sigset_t none;
       sigemptyset(&none);
       sigprocmask(SIG_SETMASK, &none, nullptr);
-      std::signal(signal, SIG_DFL);
+      std::signal(signal, ignored ? SIG_IGN : SIG_DFL);
+      const rlimit noCore{0, 0};
+      setrlimit(RLIMIT_CORE, &noCore);
       const int null = open("/dev/null", O_RDWR);
       if (null < 0 || dup2(null, 0) < 0 || dup2(null, 1) < 0 || chdir(dir.path().c_str()) != 0) {
         _exit(126);
@@ -250,6 +303,12 @@ TEST(WrittenFiles, AnInterruptedImageLeavesTheOldOneAndNothingBesideIt) {
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     close(watch);
+    if (ignored) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+      EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));
+      EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"large.cpf", "sheet.png"}));
+      continue;
+    }
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
       GTEST_SKIP() << "the image was written whole before the signal came";
     }

@@ -93,7 +93,9 @@ TEST_F(ViewCompare, TheHeaderAndTheCountsAreComparedToo) {
   EXPECT_NE(shorter.output.find("letter counts differ: A 8, B 7\n"), std::string::npos);
   EXPECT_NE(shorter.output.find("\nletter 07 (7): only in A\n"), std::string::npos);
   EXPECT_NE(shorter.output.find("\nB ends 3 bytes into letter 07 (7)\n"), std::string::npos);
-  EXPECT_TRUE(shorter.output.ends_with("\n1 letter differs\n")) << shorter.output;
+  EXPECT_TRUE(shorter.output.ends_with(
+      "\n1 letter differs and the bytes after the last whole letter differ\n"))
+      << shorter.output;
   EXPECT_EQ(shorter.exitStatus, 1);
 
   // Two CPFs of different lengths.
@@ -159,6 +161,43 @@ TEST_F(ViewCompare, TheBytesAfterTheLastWholeLetterAreComparedByteForByte) {
     const RunResult result = compare("a.cpf", c.other);
     EXPECT_EQ(result.output, sides + "B: " + c.other + ": CPF, 8 letters\n" + header + c.ends);
     EXPECT_EQ(result.exitStatus, c.status);
+  }
+}
+
+// The closing line is one sentence that names each difference found, whatever else differs.
+TEST_F(ViewCompare, TheClosingLineNamesEveryDifference) {
+  std::string header = cpf_;
+  header[0] = 'X';
+  std::string letterToo = header;
+  letterToo[cpfLetterOffset(3) + 4] ^= 0x01;
+  writeFile(dir_ / "header.cpf", header);
+  writeFile(dir_ / "tail.cpf", cpf_ + "abc");
+  writeFile(dir_ / "letter.cpf", letterToo);
+  writeFile(dir_ / "OLD.CPF", letterToo + std::string(2 * cpfLetterLength, 'Z'));
+  // korvane writes a header of zero bytes and the empty letter from an empty PFN.
+  writeFile(dir_ / "empty.pfn", "");
+  writeFile(dir_ / "BIG.CPF", cpf_.substr(0, cpfLetterOffset(0)) +
+                                  std::string(cpfLetterLength, '\0') + std::string(4096, 'Z'));
+  const struct {
+    std::string a, b;
+    std::string closing;
+  } cases[] = {
+      {"header.cpf", "tail.cpf",
+       "same letters, but the header differs and the bytes after the last whole letter differ"},
+      {"empty.pfn", "BIG.CPF",
+       "same letters, but the header differs and B holds 4096 bytes after them"},
+      {"OUT.CPF", "letter.cpf", "1 letter differs and the header differs"},
+      {"letter.cpf", "tail.cpf",
+       "1 letter differs, the header differs and the bytes after the last whole letter differ"},
+      {"font.pfn", "OLD.CPF",
+       "1 letter differs, the header differs and B holds 32 bytes after the last letter korvane "
+       "writes"},
+  };
+  for (const auto& c : cases) {
+    const RunResult result = compare(c.a, c.b);
+    EXPECT_TRUE(result.output.ends_with("\n\n" + c.closing + "\n")) << c.a << " " << c.b << "\n"
+                                                                    << result.output;
+    EXPECT_EQ(result.exitStatus, 1) << c.a << " " << c.b;
   }
 }
 

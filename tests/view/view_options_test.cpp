@@ -83,6 +83,7 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
       {{"-x", "f"}, "unknown option '-x'"},
       {{"f", "--ascii=yes"}, "option '--ascii' takes no value"},
       {{"--pfn", "--cpf", "f"}, "--pfn and --cpf exclude each other"},
+      {{"--code-page", "CP850", "f", "--first", "0"}, "--first and --code-page exclude each other"},
       {{"f", "--letter"}, "option '--letter' needs a value"},
       {{"f", "--letter", "-1"}, letterHelp + "'-1'"},
       {{"f", "--letter", "0x"}, letterHelp + "'0x'"},

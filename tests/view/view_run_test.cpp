@@ -60,6 +60,7 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
   writeFile(dir / "font.cpf", cpf);
   writeFile(dir / "odd.cpf", cpf + "1234567");
   writeFile(dir / "font.pfn", readFile(examplePath("korvane.pfn")));
+  writeFile(dir / "font.sheet", readFile(examplePath("korvane.sheet")));
   writeFile(dir / "huge.cpf", testHeader + std::string((16 << 20) + 1 - testHeader.size(), 'Z'));
   writeFile(dir / "notes.gz", "hello world this is text\n");
   const std::string cpfSheet = golden("korvane-cpf.ascii");
@@ -96,6 +97,16 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
        ""},
       {{"--letter", "7", "font.pfn"},
        "korvane-view: font.pfn: no letter 07 (7): korvane reads 7 letters\n",
+       ""},
+      // A character of the code page whose letter lies past the file's end.
+      {{"--code-page", "CP437", "--letter", "A", "font.cpf"},
+       "korvane-view: font.cpf: no letter 41 (65): the file holds 8 letters\n",
+       ""},
+      {{"--code-page", "CP850", "--letter", "\u00E9", "font.pfn"},
+       "korvane-view: font.pfn: no letter 82 (130): korvane reads 7 letters\n",
+       ""},
+      {{"--code-page", "CP850", "--letter", "U+00E9", "font.sheet"},
+       "korvane-view: font.sheet: no letter 82 (130): korvane reads 7 letters\n",
        ""},
       {{"--png", "out.png", "header.cpf"},
        "korvane-view: no letters to draw: the file holds its header only\n",
@@ -137,6 +148,8 @@ TEST(ViewRun, AWrongCommandLineIsStatusTwoWithOneFileOrTwo) {
       {{"--scale", "2", "korvane.pfn"}, "korvane-view: --scale is the scale of the --png image\n"},
       {{"--letter", "1", "korvane.pfn", "korvane-expected.cpf"},
        "korvane-view: --png and --letter draw one font; a comparison of two takes neither\n"},
+      {{"--first", "0", "--code-page", "CP850", "/usr/share/consolefonts/Lat15-Fixed16.psf.gz"},
+       "korvane-view: --first and --code-page exclude each other\n"},
   };
   for (const auto& c : cases) {
     const RunResult result = runView(c.arguments, examplePath(""));
@@ -374,9 +387,10 @@ TEST(ViewRun, AnImageThatCannotBeWrittenWholeLeavesTheOldOne) {
   const std::string font = examplePath("korvane.pfn").string();
   ASSERT_EQ(runView({"--png", "sheet.png", "--letter", "0", font}, dir.path()).exitStatus, 0);
   const std::string old = readFile(dir / "sheet.png");
-  // No file may grow past 1 KiB: the image of every letter at scale 16 is far larger.
+  // No file may grow past 1 KiB: the image of every letter at scale 16 is far larger. SIGXFSZ
+  // is not ignored, as a shell's child meets it.
   const RunResult result = runView({"--png", "sheet.png", "--scale", "16", font}, dir.path(),
-                                   {"sh", "-c", "ulimit -f 2; trap '' XFSZ; exec \"$0\" \"$@\""});
+                                   {"sh", "-c", "ulimit -f 2; exec \"$0\" \"$@\""});
   EXPECT_EQ(result.errors, "korvane-view: sheet.png: File too large\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(readFile(dir / "sheet.png"), old);
@@ -400,7 +414,9 @@ TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
   RunOptions options = nobody.options(dir.path());
   options.arguments = {"--png", "sheet.png", "korvane.pfn"};
   const RunResult result = runProgram("", options);
-  EXPECT_EQ(result.errors, "korvane-view: sheet.png: Permission denied\n");
+  EXPECT_EQ(result.errors,
+            "korvane-view: sheet.png: no new file can be made in the current directory: Permission "
+            "denied\n");
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(readFile(dir / "sheet.png"), "old");
 }

@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <vector>
 
 #include "toolkit/command_line/whole_number.h"
+#include "toolkit/failures/printable_text.h"
 #include "toolkit/files/file_failure.h"
 
 namespace korvane::toolkit {
@@ -33,11 +35,38 @@ std::string linkEnd(std::string path) {
 
 std::string shownName(const std::string& name) { return name == "-" ? "standard output" : name; }
 
-sigset_t endingSignals() {
+// The signals that end a tool while it writes: the interrupts from the terminal and from other
+// processes, and a write of notes to a closed pipe.
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+
+// Those of them that would end the tool now: neither ignored (an ignored signal that is held
+// back may stay pending, as on Linux, and would then pass for an interrupt) nor held back
+// already by whoever started the tool.
+sigset_t signalsToHold() {
+  sigset_t current;
+  sigprocmask(SIG_BLOCK, nullptr, &current);
   sigset_t signals;
   sigemptyset(&signals);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&signals, signal);
+  for (const int signal : endingSignals) {
+    struct sigaction action {};
+    if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+    if (sigismember(&current, signal) == 1) continue;
+    sigaddset(&signals, signal);
+  }
   return signals;
+}
+
+// The directory is only where names are made, renamed and removed: a directory the user may
+// write but not read takes the new file too.
+#ifdef O_PATH
+constexpr int directoryFlags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+#else
+constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+#endif
+
+// The directory of the replaced file as its messages name it.
+std::string shownDirectory(const std::string& directory) {
+  return directory == "." ? "the current directory" : printableText(directory);
 }
 
 }  // namespace
@@ -82,13 +111,13 @@ void OutputFile::openBeside(const std::string& path, const struct stat* old) {
   const auto slash = path.rfind('/');
   const std::string directory = slash == path.npos ? "." : path.substr(0, slash + 1);
   target_ = slash == path.npos ? path : path.substr(slash + 1);
-  directory_ = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  directory_ = ::open(directory.c_str(), directoryFlags);
   if (directory_ < 0) failOn(name_, std::strerror(errno));
   // From here until the new file is renamed or removed, an interrupt is held back, to be taken
   // once the new file is gone.
-  const sigset_t signals = endingSignals();
+  held_ = signalsToHold();
   sigset_t before;
-  sigprocmask(SIG_BLOCK, &signals, &before);
+  sigprocmask(SIG_BLOCK, &held_, &before);
   unblocked_ = before;
   ownDescriptor_ = true;
   // A short name, whatever the old one's length: the process's number and a count.
@@ -101,7 +130,9 @@ void OutputFile::openBeside(const std::string& path, const struct stat* old) {
       const int cause = errno;
       beside_.clear();
       abandon();
-      failOn(name_, std::strerror(cause));
+      // The directory is what takes no new file: its name, and why not.
+      failOn(name_, "no new file can be made in " + shownDirectory(directory) + ": " +
+                        std::strerror(cause));
     }
   }
   if (!old) return;  // a new file takes the permissions a new file gets
@@ -136,8 +167,8 @@ bool OutputFile::interrupted() const {
   if (!unblocked_) return false;
   sigset_t pending;
   if (sigpending(&pending) != 0) return false;
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-    if (sigismember(&pending, signal) == 1 && sigismember(&*unblocked_, signal) == 0) return true;
+  for (const int signal : endingSignals) {
+    if (sigismember(&pending, signal) == 1 && sigismember(&held_, signal) == 1) return true;
   }
   return false;
 }
@@ -183,6 +214,8 @@ void OutputFile::commit() {
   beside_.clear();
   abandon();
 }
+
+void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void writeWholeFile(const std::string& name, std::string_view bytes) {
   OutputFile file(name);

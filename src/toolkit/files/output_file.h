@@ -15,9 +15,11 @@ namespace korvane::toolkit {
 /// - a symbolic link is followed to the file it names;
 /// - a regular file, or a missing one, is replaced whole: the bytes go to a new file of a short
 ///   name beside it, which is synced and then renamed over it, taking the old file's
-///   permissions; until then the old file is untouched, and a failure, or SIGINT, SIGTERM or
-///   SIGHUP, removes the new file and leaves the old one as it was; where no new file can be
-///   made beside it, the old file is left as it was and the failure names the cause;
+///   permissions; until then the old file is untouched, and a failure, or SIGINT, SIGTERM,
+///   SIGHUP, SIGQUIT or SIGPIPE (unless the tool was started to ignore it), removes the new file
+///   and leaves the old one as it was, the signal being taken after that; where no new file can
+///   be made beside it, the old file is left as it was and the failure names the directory and
+///   the cause;
 /// - anything else (a character device, a terminal, a FIFO) is opened and written through.
 /// A failure raises a ToolFailure naming the file and the cause.
 class OutputFile {
@@ -48,11 +50,18 @@ class OutputFile {
   std::string target_;          // the replaced file's name in its directory
   std::string beside_;          // the new file's name there; empty when written through
   std::optional<sigset_t> unblocked_;  // the signal mask before the new file was made
+  sigset_t held_{};                    // the signals held back while the new file stands
 };
 
 /// The descriptor of the stream the tool was given that `name` stands for ("-" and /dev/stdout
 /// for standard output, /dev/stderr, /dev/fd/N), or none.
 std::optional<int> givenStream(std::string_view name);
+
+/// Makes a write past the file-size limit fail with EFBIG, reported as any other failure, rather
+/// than end the tool by SIGXFSZ with the new file left beside the old one. Every tool's main
+/// calls it first, as korvane's does: it is the process's, and holds for standard output
+/// redirected to a file as well.
+void failWritesPastTheFileSizeLimit();
 
 /// Writes `bytes` as the whole of the file `name` by the rule above.
 void writeWholeFile(const std::string& name, std::string_view bytes);

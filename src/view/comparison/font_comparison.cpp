@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/korvane_fonts/font_kind.h"
@@ -172,16 +174,34 @@ Ends endsOf(const Side& sideA, const Side& sideB) {
   return ends;
 }
 
-std::string closingLine(std::size_t differing, bool headerSame, const Ends& ends) {
-  if (differing > 0) return counted(differing, "letter differs", "letters differ");
-  std::string closing = "same letters";
-  if (!headerSame) closing += ", but the header differs";
-  if (ends.oldTargetBytes > 0) {
-    closing += ", but " + std::string(ends.oldTargetSide) + " holds " +
-               counted(ends.oldTargetBytes, "byte", "bytes") + " after them";
+// "a", "a and b", "a, b and c".
+std::string listed(const std::vector<std::string>& parts) {
+  std::string text;
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) text += i + 1 == parts.size() ? " and " : ", ";
+    text += parts[i];
   }
-  if (ends.leftOverDiffers) closing += ", but the bytes after the last whole letter differ";
-  return closing;
+  return text;
+}
+
+// One sentence naming every difference found: "same letters" when the letters are, "same
+// letters, but ..." when something else differs, else the count of letters that differ and the
+// rest.
+std::string closingLine(std::size_t differing, bool headerSame, const Ends& ends) {
+  std::vector<std::string> differences;
+  if (differing > 0) differences.push_back(counted(differing, "letter differs", "letters differ"));
+  if (!headerSame) differences.emplace_back("the header differs");
+  if (ends.oldTargetBytes > 0) {
+    differences.push_back(
+        std::string(ends.oldTargetSide) + " holds " +
+        counted(ends.oldTargetBytes, "byte", "bytes") +
+        (differing > 0 ? " after the last letter korvane writes" : " after them"));
+  }
+  if (ends.leftOverDiffers) {
+    differences.emplace_back("the bytes after the last whole letter differ");
+  }
+  if (differing > 0) return listed(differences);
+  return differences.empty() ? "same letters" : "same letters, but " + listed(differences);
 }
 
 }  // namespace

@@ -61,9 +61,12 @@ void emit(const TextSink& out, std::string_view text, const DrawStyle& style) {
 void appendCell(std::string& out, const ViewLetter& letter, std::size_t line,
                 const DrawStyle& style, bool added) {
   if (style.shaded) out += cellBackground;
+  // A refused letter has no pixels to draw; the added one is drawn empty, marked on one line.
   const std::size_t middle = linesPerCell(style) / 2 - 1;
-  if (!letter.refusal.empty() || added) {
-    out += line == middle ? (added ? addedMark : refusedMark) : std::string_view("        ");
+  if (added && line == middle) {
+    out += addedMark;
+  } else if (!letter.refusal.empty()) {
+    out += line == middle ? refusedMark : std::string_view("        ");
   } else if (style.ascii) {
     for (std::size_t column = 0; column < letterColumns; ++column) {
       out += pixelSet(letter.rows, line, column) ? '#' : '.';

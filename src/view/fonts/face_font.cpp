@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
-
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
@@ -127,10 +125,10 @@ ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options
 }
 
 void labelByCodePage(ViewFont& font, const std::string& codePage) {
+  // The whole page, beyond the letters the file holds: --letter é names letter 82 of CP850 even
+  // in a file too short to hold it.
   const fonts::CodePage page = fonts::codePageNamed(codePage);
-  const std::size_t count = std::min(font.letterCount, page.characters.size());
-  font.characters.assign(page.characters.begin(),
-                         page.characters.begin() + static_cast<std::ptrdiff_t>(count));
+  font.characters.assign(page.characters.begin(), page.characters.end());
 }
 
 }  // namespace korvane::view

@@ -40,7 +40,8 @@ bool isOtherFont(fonts::FaceKind kind);
 /// ToolFailure naming the file.
 ViewFont otherFont(const OpenedFont& font, const fonts::LetterOptions& options);
 
-/// The characters of the code page named, as labels of a PFN's or a CPF's letters.
+/// The characters of the code page named, as labels of a PFN's or a CPF's letters: every byte's,
+/// whether the file holds its letter or not.
 void labelByCodePage(ViewFont& font, const std::string& codePage);
 
 }  // namespace korvane::view

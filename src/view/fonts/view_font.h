@@ -73,6 +73,7 @@ class ViewFont {
   /// The font's own header fields, for the title of such a font.
   std::string sourceHeader;
   /// Each letter's character, where a code page tells it; none for a byte that stands for none.
+  /// A code page named for a PFN or CPF names the characters of letters past the file's too.
   std::vector<std::optional<char32_t>> characters;
   /// What korvane-pfn says of such a font after making it, for the notes.
   std::string sourceNotes;

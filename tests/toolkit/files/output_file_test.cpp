@@ -1,8 +1,10 @@
 // The rule of a file a tool writes, in process: an interrupt that comes while the new file stands
-// beside the old one ends the tool with the old file as it was and nothing beside it.
+// beside the old one ends the tool with the old file as it was and nothing beside it, an ignored
+// one changes nothing, and a write past the file-size limit fails as any other.
 #include "toolkit/files/output_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,39 +12,54 @@
 #include <filesystem>
 
 #include "support/runs/whole_run.h"
+#include "toolkit/failures/tool_failure.h"
 
 namespace korvane::toolkit {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs `write` in a child with the signal not ignored; its end: the signal that ended it, or -1.
+// Runs `write` in a child with the signal's action `action` and no core file; its end: the
+// signal that ended it, else -1 for a ToolFailure naming the file by `cause`, else 0 when it
+// returned.
 template <class Write>
-int endOfChild(int signal, Write write) {
+int endOfChild(int signal, void (*action)(int), Write write, const std::string& cause = "") {
   const pid_t pid = fork();
   if (pid == 0) {
-    std::signal(signal, SIG_DFL);
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(signal, action);
     try {
       write();
+    } catch (const ToolFailure& failure) {
+      _exit(failure.message.ends_with(": " + cause) ? 1 : 2);
     } catch (...) {
-      _exit(1);
+      _exit(2);
     }
     _exit(0);
   }
   int status = 0;
   EXPECT_EQ(waitpid(pid, &status, 0), pid);
-  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+  if (WIFSIGNALED(status)) return WTERMSIG(status);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) < 2) << status;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 1 ? -1 : 0;
+}
+
+std::size_t filesIn(const fs::path& dir) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
 TEST(OutputFile, AnInterruptWhileTheNewFileIsBesideTheOldEndsTheToolAndLeavesTheOld) {
   testing::ScratchDir dir;
   const std::string name = (dir / "font.out").string();
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGPIPE as a write of notes to a closed pipe raises it.
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE}) {
     SCOPED_TRACE(strsignal(signal));
     // Between two writes, and after the last write before the new file is put in place.
     for (const bool betweenWrites : {true, false}) {
       testing::writeFile(name, "old");
-      const int end = endOfChild(signal, [&] {
+      const int end = endOfChild(signal, SIG_DFL, [&] {
         OutputFile file(name);
         file.write("new, ");
         if (betweenWrites) raise(signal);
@@ -52,17 +69,49 @@ TEST(OutputFile, AnInterruptWhileTheNewFileIsBesideTheOldEndsTheToolAndLeavesThe
       });
       EXPECT_EQ(end, signal);
       EXPECT_EQ(testing::readFile(name), "old");
-      EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+      EXPECT_EQ(filesIn(dir.path()), 1u);
     }
+    // A signal the tool was started to ignore is not held back to end it: the file is written.
+    testing::writeFile(name, "old");
+    EXPECT_EQ(endOfChild(signal, SIG_IGN,
+                         [&] {
+                           OutputFile file(name);
+                           file.write("new, ");
+                           raise(signal);
+                           file.write("whole");
+                           file.commit();
+                         }),
+              0);
+    EXPECT_EQ(testing::readFile(name), "new, whole");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
   }
   // Past the rename the new file is whole in place, and the interrupt is taken after it.
-  EXPECT_EQ(endOfChild(SIGTERM,
+  EXPECT_EQ(endOfChild(SIGTERM, SIG_DFL,
                        [&] {
                          writeWholeFile(name, "new");
                          raise(SIGTERM);
                        }),
             SIGTERM);
   EXPECT_EQ(testing::readFile(name), "new");
+}
+
+TEST(OutputFile, AWritePastTheFileSizeLimitFailsAndLeavesTheOld) {
+  testing::ScratchDir dir;
+  const std::string name = (dir / "font.out").string();
+  testing::writeFile(name, "old");
+  // SIGXFSZ as the tool meets it, not ignored: the rule takes it as a failure.
+  EXPECT_EQ(endOfChild(
+                SIGXFSZ, SIG_DFL,
+                [&] {
+                  failWritesPastTheFileSizeLimit();
+                  const rlimit limit{4, 4};
+                  setrlimit(RLIMIT_FSIZE, &limit);
+                  writeWholeFile(name, "longer than the limit");
+                },
+                "File too large"),
+            -1);
+  EXPECT_EQ(testing::readFile(name), "old");
+  EXPECT_EQ(filesIn(dir.path()), 1u);
 }
 
 }  // namespace

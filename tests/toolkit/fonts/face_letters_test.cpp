@@ -94,9 +94,18 @@ TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWha
   EXPECT_EQ(merged.laid.letters[0x42], letterOf(rowsOf('\x22')));
   const std::string notes = notesText(merged, "", "u.hex+w.hex");
   EXPECT_TRUE(notes.starts_with(
-      "w.hex: 1 wide glyph (16 x 16) left out, wider than the font's cell of 8 x 16\n"
-      "u.hex+w.hex: 93 characters of ASCII in none of the fonts"))
+      "w.hex: the glyph of U+0043 C, byte 0x43, a wide glyph of 16 x 16, wider than the font's "
+      "cell of 8 x 16: left out\n"
+      "u.hex+w.hex: 92 characters of ASCII in none of the fonts"))
       << notes;
+  EXPECT_TRUE(leavesSomethingOut(merged));
+  // A font that gives "C" after them leaves nothing of it out.
+  const FaceLetters whole =
+      lettersOfFaces({named("u.hex", hexFont, FaceKind::hex), named("w.hex", second, FaceKind::hex),
+                      named("c.hex", "0043:" + std::string(32, '3') + "\n", FaceKind::hex)},
+                     byPage("ASCII"));
+  EXPECT_EQ(whole.laid.letters[0x43], letterOf(rowsOf('\x33')));
+  EXPECT_EQ(notesText(whole, "", "all").find("U+0043"), std::string::npos);
 }
 
 TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {

@@ -96,10 +96,13 @@ bool isPcCodePage(std::string_view name) {
   return page && std::find(std::begin(pcPages), std::end(pcPages), *page) != std::end(pcPages);
 }
 
-CodePage codePageNamed(std::string_view name) {
-  const std::optional<ByteReading> reading = readEachByte(name);
+CodePage codePageNamed(std::string_view given) {
+  // 'iconv -l' lists the names with "//" after them, and iconv takes //TRANSLIT or //IGNORE
+  // there, which change nothing of what a byte stands for: the name is what comes before.
+  const std::string_view name = given.substr(0, given.find("//"));
+  const std::optional<ByteReading> reading = name.empty() ? std::nullopt : readEachByte(name);
   if (!reading) {
-    toolkit::fail("no code page " + toolkit::quoted(name) +
+    toolkit::fail("no code page " + toolkit::quoted(given) +
                   " that iconv knows; 'iconv -l' lists the names");
   }
   if (reading->multiByte) {

@@ -16,7 +16,7 @@ std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName);
 
 /// A code page that letters are laid out by: letter N holds the character of byte N.
 struct CodePage {
-  std::string name;  ///< as the user gave it
+  std::string name;  ///< as the user gave it, without the "//" and what follows it
   ByteCharacters characters;
   bool pc = false;  ///< a PC code page, whose bytes 0x01 to 0x1F and 0x7F draw graphics
 };
@@ -27,7 +27,8 @@ inline constexpr std::string_view defaultCodePage = "CP437";
 /// Whether a name is one of the PC's code pages (CP437, IBM850, 866, ...).
 bool isPcCodePage(std::string_view name);
 
-/// The code page of that name, as the system's iconv reads it, with the PC's graphics in a PC
+/// The code page of that name ("437//" as iconv -l lists it, or with //TRANSLIT or //IGNORE
+/// after it, is "437"), as the system's iconv reads it, with the PC's graphics in a PC
 /// code page. An unknown name raises a ToolFailure that says how to list the known ones; an
 /// encoding of several bytes a character (UTF-8, SHIFT_JIS) one that says so.
 CodePage codePageNamed(std::string_view name);

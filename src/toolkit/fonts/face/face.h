@@ -25,6 +25,8 @@ struct Glyph {
   int left = 0;        ///< columns from the cell's left edge to the bitmap's first
   int top = 0;         ///< rows from the baseline up to the bitmap's first row
   std::string pixels;  ///< row after row, a byte a pixel: 1 set, 0 clear
+  /// Its set pixels span more than any letter: it has no pixels here and fits no letter.
+  bool tooLarge = false;
 
   bool set(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
 };
@@ -55,6 +57,9 @@ struct Face {
   /// Whether the font maps Unicode code points to its glyphs; else it has only its order.
   bool byUnicode = false;
   std::map<char32_t, std::size_t> characters;  ///< code point to index in `glyphs`
+  /// Characters asked for whose glyph the reader left out, with why ("16 x 16, wider than the
+  /// font's cell of 8 x 16"), so that they are named only where no other font gives them.
+  std::map<char32_t, std::string> leftOut;
   std::vector<FaceNote> notes;
 
   const Glyph* glyphOf(char32_t character) const {

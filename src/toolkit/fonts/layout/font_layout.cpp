@@ -1,5 +1,6 @@
 #include "toolkit/fonts/layout/font_layout.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "conversion/font_layouts.h"
@@ -93,7 +94,21 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
             {faces[i].name, outOfTheLetter(*glyph, placements[i], which), !isControl(*character)});
       }
     }
-    if (character && !found && !isControl(*character)) laid.missing.push_back({byte, *character});
+    if (character && !found && !isControl(*character)) {
+      // A font that left its glyph out says why; a character that none draws is missing.
+      const auto leftBy = std::find_if(faces.begin(), faces.end(), [&](const NamedFace& named) {
+        return named.face.leftOut.contains(*character);
+      });
+      if (leftBy == faces.end()) {
+        laid.missing.push_back({byte, *character});
+      } else {
+        laid.notes.push_back({leftBy->name,
+                              "the glyph of " + characterText(*character) + ", byte " +
+                                  byteText(byte) + ", " + leftBy->face.leftOut.at(*character) +
+                                  ": left out",
+                              true});
+      }
+    }
     laid.letters.push_back(std::move(letter));
   }
   for (std::size_t i = 0; i < faces.size(); ++i) {

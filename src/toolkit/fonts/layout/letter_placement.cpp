@@ -24,6 +24,7 @@ Placement placementOf(const Face& face, std::size_t width, std::string_view name
 }
 
 std::optional<std::string> placedLetter(const Glyph& glyph, const Placement& placement) {
+  if (glyph.tooLarge) return std::nullopt;
   const Size letter = placement.letter;
   std::string pixels(letter.width * letter.height, '0');
   for (std::size_t y = 0; y < glyph.size.height; ++y) {

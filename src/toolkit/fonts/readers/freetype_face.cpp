@@ -19,7 +19,8 @@ namespace korvane::fonts {
 
 namespace {
 
-// Larger glyphs than this fit no letter whatever their blank margins.
+// A glyph larger than this is kept only as the box of its set pixels: FreeType may give one of up
+// to 65535 x 65535 pixels, which no letter holds whatever its blank margins.
 constexpr unsigned mostGlyphSide = 256;
 
 // FreeType's memory, counted: a request past mostFreeTypeBytes fails as if the memory were
@@ -150,6 +151,59 @@ void forEachCode(FT_Face face, Each each) {
   }
 }
 
+// The glyph of a bitmap whose first pixel stands `left` columns right of the cell's edge and
+// `top` rows above the baseline. One larger than any letter is kept as the box of its set
+// pixels, or, where even that is larger, as too large for any letter.
+Glyph glyphOfBitmap(const FT_Bitmap& bitmap, int left, int top) {
+  const unsigned pitch = static_cast<unsigned>(std::abs(bitmap.pitch));
+  const auto set = [&](unsigned x, unsigned y) {
+    const unsigned row = bitmap.pitch >= 0 ? y : bitmap.rows - 1 - y;
+    const unsigned char* bytes = bitmap.buffer + std::size_t{row} * pitch;
+    return bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (bytes[x / 8] >> (7 - x % 8) & 1) != 0
+                                                   : bytes[x] >= 128;
+  };
+  unsigned firstX = 0;
+  unsigned firstY = 0;
+  unsigned width = bitmap.width;
+  unsigned rows = bitmap.rows;
+  Glyph glyph;
+  if (width > mostGlyphSide || rows > mostGlyphSide) {
+    unsigned lastX = 0;
+    unsigned lastY = 0;
+    firstX = width;
+    firstY = rows;
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+      for (unsigned x = 0; x < bitmap.width; ++x) {
+        if (!set(x, y)) continue;
+        firstX = std::min(firstX, x);
+        lastX = std::max(lastX, x);
+        firstY = std::min(firstY, y);
+        lastY = std::max(lastY, y);
+      }
+    }
+    if (firstX > lastX) return {};  // no pixel set: a blank of no size
+    if (lastX - firstX >= mostGlyphSide || lastY - firstY >= mostGlyphSide) {
+      glyph.size = {width, rows};
+      glyph.left = left;
+      glyph.top = top;
+      glyph.tooLarge = true;
+      return glyph;
+    }
+    width = lastX - firstX + 1;
+    rows = lastY - firstY + 1;
+  }
+  glyph.size = {width, rows};
+  glyph.left = left + static_cast<int>(firstX);
+  glyph.top = top - static_cast<int>(firstY);
+  glyph.pixels.assign(std::size_t{width} * rows, '\0');
+  for (unsigned y = 0; y < rows; ++y) {
+    for (unsigned x = 0; x < width; ++x) {
+      glyph.pixels[std::size_t{y} * width + x] = set(firstX + x, firstY + y) ? 1 : 0;
+    }
+  }
+  return glyph;
+}
+
 }  // namespace
 
 bool freeTypeOpens(std::string_view content) {
@@ -255,53 +309,44 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   }
   face.byUnicode = true;
 
+  // FreeType puts a BDF or PCF font's default glyph before its own, as glyph 0: the font's own
+  // glyph N is FreeType's N + 1.
+  const FT_UInt firstOwn = sfnt ? 0 : 1;
+  const auto glyphName = [firstOwn](FT_UInt index) {
+    return index < firstOwn ? std::string("the default glyph")
+                            : "glyph " + std::to_string(index - firstOwn);
+  };
   std::unordered_map<FT_UInt, std::size_t> loaded;
   const auto load = [&](FT_UInt index) {
     if (const auto found = loaded.find(index); found != loaded.end()) return found->second;
     if (const FT_Error error = FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
         error != 0) {
-      failWith("glyph " + std::to_string(index) + " cannot be read (" + errorText(error) + ")");
+      failWith(glyphName(index) + " cannot be read (" + errorText(error) + ")");
     }
     const FT_GlyphSlot slot = ft->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
       if (const FT_Error error = FT_Render_Glyph(slot, FT_RENDER_MODE_MONO); error != 0) {
-        failWith("glyph " + std::to_string(index) + " cannot be drawn (" + errorText(error) + ")");
+        failWith(glyphName(index) + " cannot be drawn (" + errorText(error) + ")");
       }
     }
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
-      failWith("glyph " + std::to_string(index) + " is in a pixel mode that is no bitmap's");
-    }
-    if (bitmap.width > mostGlyphSide || bitmap.rows > mostGlyphSide) {
-      failWith("glyph " + std::to_string(index) + " of " + std::to_string(bitmap.width) + " x " +
-               std::to_string(bitmap.rows) + " pixels, larger than any letter");
+      failWith(glyphName(index) + " is in a pixel mode that is no bitmap's");
     }
     // FreeType gives a glyph whose box has no BITMAP lines as a size with no buffer.
     if (bitmap.buffer == nullptr && bitmap.width > 0 && bitmap.rows > 0) {
-      failWith("glyph " + std::to_string(index) + " of " + std::to_string(bitmap.width) + " x " +
+      failWith(glyphName(index) + " of " + std::to_string(bitmap.width) + " x " +
                std::to_string(bitmap.rows) + " pixels holds no pixels");
     }
-    Glyph glyph;
-    glyph.size = {bitmap.width, bitmap.rows};
-    glyph.left = slot->bitmap_left;
-    glyph.top = slot->bitmap_top;
-    glyph.pixels.assign(std::size_t{bitmap.width} * bitmap.rows, '\0');
-    const unsigned pitch = static_cast<unsigned>(std::abs(bitmap.pitch));
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-      const unsigned row = bitmap.pitch >= 0 ? y : bitmap.rows - 1 - y;
-      const unsigned char* bytes = bitmap.buffer + std::size_t{row} * pitch;
-      for (unsigned x = 0; x < bitmap.width; ++x) {
-        const bool set = bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? (bytes[x / 8] >> (7 - x % 8) & 1)
-                                                                 : bytes[x] >= 128;
-        glyph.pixels[std::size_t{y} * bitmap.width + x] = set ? 1 : 0;
-      }
-    }
+    Glyph glyph = glyphOfBitmap(bitmap, slot->bitmap_left, slot->bitmap_top);
     face.glyphs.push_back(std::move(glyph));
     loaded.emplace(index, face.glyphs.size() - 1);
     return face.glyphs.size() - 1;
   };
   if (!request.characters) {
-    for (FT_Long index = 0; index < ft->num_glyphs; ++index) load(static_cast<FT_UInt>(index));
+    for (FT_Long index = firstOwn; index < ft->num_glyphs; ++index) {
+      load(static_cast<FT_UInt>(index));
+    }
   }
   for (const auto& [character, glyph] : glyphOf) face.characters.emplace(character, load(glyph));
   return face;

@@ -14,6 +14,8 @@ constexpr Size narrowCell{8, 16};
 constexpr std::size_t narrowDigits = 32;
 constexpr std::size_t wideDigits = 64;
 constexpr std::size_t mostCodePointDigits = 6;
+constexpr std::string_view wideText =
+    "a wide glyph of 16 x 16, wider than the font's cell of 8 x 16";
 
 int digitValue(char ch) {
   if (ch >= '0' && ch <= '9') return ch - '0';
@@ -72,8 +74,13 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
     if (request.characters && !wanted.contains(character)) continue;
     if (face.characters.contains(character)) continue;  // the first glyph of a code point holds
     if (digits.size() == wideDigits) {
-      // A control code's drawing is the font's extra, not a character left out.
-      if (!isControl(character)) ++wide;
+      // A control code's drawing is the font's extra, not a character left out. A character
+      // asked for is named where no other font gives it; the rest are counted.
+      if (request.characters && !isControl(character)) {
+        face.leftOut.emplace(character, std::string(wideText));
+      } else if (!isControl(character)) {
+        ++wide;
+      }
       continue;
     }
     Glyph glyph;

@@ -16,6 +16,20 @@ namespace {
                 std::to_string(glyph) + " " + cause);
 }
 
+// Whether the bytes from `at` on are the start of a UTF-8 character that the end cuts short.
+bool cutShortUtf8(std::string_view bytes, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(bytes[at]);
+  const std::size_t length = lead >= 0xF0 && lead <= 0xF4   ? 4
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                            : 0;
+  if (at + length <= bytes.size()) return false;
+  for (std::size_t next = at + 1; next < bytes.size(); ++next) {
+    if ((static_cast<unsigned char>(bytes[next]) & 0xC0) != 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 PsfTable readPsf1Table(std::string_view bytes, std::size_t glyphs, std::string_view name) {
@@ -63,7 +77,11 @@ PsfTable readPsf2Table(std::string_view bytes, std::size_t glyphs, std::string_v
         continue;
       }
       const std::optional<char32_t> character = nextUtf8(bytes, at);
-      if (!character) failOnTable(name, glyph, "holds bytes that are not UTF-8");
+      if (!character) {
+        failOnTable(name, glyph,
+                    cutShortUtf8(bytes, at) ? "is cut short by the file's end"
+                                            : "holds bytes that are not UTF-8");
+      }
       if (!inSequences) table.characters.emplace(*character, glyph);
     }
   }

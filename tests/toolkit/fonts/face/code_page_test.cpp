@@ -36,6 +36,18 @@ TEST(CodePage, OtherCodePagesAsIconvReadsThemTheirControlBytesAsControls) {
   EXPECT_EQ(codePageNamed("CP1255").characters[0xE0], U'\u05D0');
 }
 
+TEST(CodePage, ANameAsIconvListsItOrWithIconvsSuffixIsTheCodePageItNames) {
+  // 'iconv -l' writes "437//"; //TRANSLIT and //IGNORE change nothing of a byte's character.
+  for (const char* name : {"437//", "CP437//TRANSLIT", "cp437//IGNORE"}) {
+    const CodePage page = codePageNamed(name);
+    EXPECT_TRUE(page.pc) << name;
+    EXPECT_EQ(page.name, std::string(name).substr(0, std::string(name).find('/'))) << name;
+    EXPECT_EQ(page.characters[0x01], U'\u263A') << name;
+  }
+  EXPECT_EQ(testing::toolFailureOf([] { codePageNamed("//TRANSLIT"); }),
+            "no code page '//TRANSLIT' that iconv knows; 'iconv -l' lists the names");
+}
+
 TEST(CodePage, AnUnknownNameSaysHowToListTheNames) {
   EXPECT_EQ(testing::toolFailureOf([] { codePageNamed("NO-SUCH-PAGE\x1b"); }),
             "no code page 'NO-SUCH-PAGE\\x1B' that iconv knows; 'iconv -l' lists the names");

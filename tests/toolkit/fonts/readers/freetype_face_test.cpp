@@ -107,6 +107,36 @@ TEST(FreeTypeFace, FontsFreeTypeRefusesOrThatAskForTooMuchAreRefusedNamingTheFil
   EXPECT_NE(claiming.glyphOf(U'A'), nullptr);
 }
 
+TEST(FreeTypeFace, AFontsOwnOrderIsItsGlyphsAsTheFileListsThem) {
+  // FreeType puts a BDF font's default glyph first, before the file's own.
+  std::string second = glyph(0x42);
+  second.replace(second.find("F8\n88\nF8"), 8, "20\n20\n20");
+  const Face face = readFreeTypeFace(bdf("ISO10646", "1", glyph(0x41) + second), "t.bdf", {});
+  ASSERT_EQ(face.glyphs.size(), 2u);
+  EXPECT_EQ(face.glyphOf(U'A'), &face.glyphs[0]);
+  EXPECT_EQ(face.glyphOf(U'B'), &face.glyphs[1]);
+}
+
+TEST(FreeTypeFace, AGlyphLargerThanAnyLetterKeepsTheBoxOfItsPixelsOrFitsNone) {
+  // Rows of 300 columns (38 bytes): only columns 100 and 101 set; then columns 0 and 299.
+  const auto wide = [](unsigned code, const std::string& row) {
+    return "STARTCHAR w\nENCODING " + std::to_string(code) +
+           "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 300 1 0 0\nBITMAP\n" + row + "\nENDCHAR\n";
+  };
+  const std::string narrow = std::string(24, '0') + "0C" + std::string(50, '0');
+  const std::string spread = "80" + std::string(72, '0') + "10";
+  const Face face = readFreeTypeFace(
+      bdf("ISO10646", "1", glyph(0x41) + wide(0x42, narrow) + wide(0x43, spread)), "w.bdf", {});
+  const Glyph& kept = *face.glyphOf(U'B');
+  EXPECT_EQ(kept.size, (Size{2, 1}));
+  EXPECT_EQ(kept.left, 100);
+  EXPECT_EQ(kept.pixels, std::string("\1\1", 2));
+  EXPECT_FALSE(kept.tooLarge);
+  const Glyph& none = *face.glyphOf(U'C');
+  EXPECT_TRUE(none.tooLarge);
+  EXPECT_EQ(none.size, (Size{300, 1}));
+}
+
 TEST(FreeTypeFace, AStrikeNamedThatTheFontLacksIsRefusedListingItsStrikes) {
   FaceRequest request;
   request.strike = Size{6, 12};

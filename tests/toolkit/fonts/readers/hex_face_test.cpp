@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "support/tool_failure_of.h"
@@ -50,8 +51,11 @@ TEST(HexFace, WideGlyphsAreLeftOutAndCountedAndOnlyTheCharactersAskedForAreRead)
   EXPECT_EQ(some.glyphs.size(), 1u);
   EXPECT_NE(some.glyphOf(U'B'), nullptr);
   EXPECT_EQ(some.glyphOf(U'A'), nullptr);
-  ASSERT_EQ(some.notes.size(), 1u);
-  EXPECT_EQ(some.notes[0].text.substr(0, 13), "1 wide glyph ");
+  // A wide glyph asked for is not counted: the layout names it unless another font gives it.
+  EXPECT_TRUE(some.notes.empty());
+  EXPECT_EQ(some.leftOut,
+            (std::map<char32_t, std::string>{
+                {U'\u4E00', "a wide glyph of 16 x 16, wider than the font's cell of 8 x 16"}}));
 }
 
 TEST(HexFace, ABadLineIsNamedWithAShortPrefixOfIt) {

@@ -49,6 +49,12 @@ TEST(PsfTable, ATableCutShortOrNotUtf8IsRefusedNamingTheGlyph) {
             "f.psf: the Unicode table's entry of glyph 1 is cut short by the file's end");
   EXPECT_EQ(testing::toolFailureOf([] { readPsf1Table(units({'A'}) + "\xFF", 1, "f"); }),
             "f: the Unicode table's entry of glyph 0 is cut short by the file's end");
+  // The end falls inside a character of two, three or four bytes.
+  for (const char* cut : {"A\xCC", "\xE2\x82", "\xF0\x9F\x98"}) {
+    EXPECT_EQ(testing::toolFailureOf([&] { readPsf2Table(cut, 1, "f"); }),
+              "f: the Unicode table's entry of glyph 0 is cut short by the file's end")
+        << cut;
+  }
   for (const char* bad :
        {"\xC0\x80\xFF", "\xED\xA0\x80\xFF", "\xE2\x82\xFF", "\x80\xFF", "\xF4\x90\x80\x80\xFF"}) {
     EXPECT_EQ(testing::toolFailureOf([&] { readPsf2Table(bad, 1, "f"); }),
