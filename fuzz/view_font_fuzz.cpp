@@ -39,11 +39,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FontKind kind = (choice & 1) != 0 ? FontKind::pfn : FontKind::cpf;
   if (kind == FontKind::cpf && content.size() < headerLength) return 0;
 
-  const FontFile file = FontFile::inMemory("f", content);
+  // Named as neither layout, or as a CPF, whose name a magic yields to where the content does not
+  // read whole as the magic's kind.
+  const FontFile file = FontFile::inMemory((choice & 16) != 0 ? "f.cpf" : "f", content);
   ViewFont font;
   bool other = false;
   if ((choice & 8) != 0) {
-    // Told by its content, as a file without an extension is.
+    // Told by its content (and name), as korvane-view tells a file's kind.
     try {
       const OpenedFont opened = openedFont(file, std::nullopt);
       if (!isOtherFont(opened.kind)) return 0;

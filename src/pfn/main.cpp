@@ -20,7 +20,6 @@
 #include "toolkit/files/output_file.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/readers/psf_font.h"
-#include "toolkit/korvane_fonts/font_kind.h"
 #include "toolkit/korvane_fonts/message_words.h"
 #include "version.h"
 
@@ -71,6 +70,11 @@ void notForLetters(const PfnOptions& options, std::string_view what) {
                             std::string(what) + " holds letters already");
 }
 
+// "a PFN" or "a CPF": what a font that is no bitmap font nor sheet was read as.
+std::string_view layoutWords(const NamedContent& font) {
+  return font.content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN";
+}
+
 LetterOptions letterOptionsOf(const PfnOptions& options) {
   return {options.codePage, options.size, options.first, options.width};
 }
@@ -90,18 +94,20 @@ void notASheet(const std::string& content, const PfnOptions& options) {
                                                        : "--psf takes a CPF, PFN or bitmap font"));
 }
 
-// The input's layout: forced, else from its name, else from its content, as korvane-view tells.
-FontKind kindOf(const std::string& content, const PfnOptions& options) {
-  return korvane::toolkit::fontKindOf(options.kind, options.input,
-                                      [&content] { return std::string_view(content); });
-}
-
 int makePfn(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
     const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
     writeOutput(options.output, pfnBytes(made.font));
     return reportNotes(made, options);
+  }
+  if (fonts.front().content.kind != korvane::fonts::FaceKind::sheet) {
+    const std::string what(layoutWords(fonts.front()));
+    notForLetters(options, what);
+    failOn(options.input, what +
+                              " holds letters already; a PFN is made of a sheet or a bitmap font, "
+                              "and --sheet or --psf takes " +
+                              what);
   }
   notForLetters(options, "a sheet");
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
@@ -126,12 +132,11 @@ int writeSheetOf(const PfnOptions& options) {
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
-  const std::string_view kind =
-      fonts.front().content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN";
-  notForLetters(options, kind);
+  notForLetters(options, layoutWords(fonts.front()));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
-  FontRead read = kindOf(content, options) == FontKind::pfn ? readPfn(content) : readCpf(content);
+  const bool pfn = fonts.front().content.kind == korvane::fonts::FaceKind::pfn;
+  FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   writeOutput(sheetName, writeSheet(read.font));
   if (read.leftOutNote.empty()) return 0;
@@ -174,12 +179,11 @@ int writePsf(const PfnOptions& options) {
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
-  notForLetters(options,
-                fonts.front().content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN");
+  notForLetters(options, layoutWords(fonts.front()));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;
-  if (kindOf(content, options) == FontKind::pfn) {
+  if (fonts.front().content.kind == korvane::fonts::FaceKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);

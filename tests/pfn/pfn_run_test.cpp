@@ -103,6 +103,11 @@ TEST(PfnRun, TheNameTellsTheLayoutFirstAndTheContentOnlyWhenTheNameSaysNothing) 
   writeFile(dir / "cpf-font", cpf);
   writeFile(dir / "PFN-AS.CPF", pfn);
   writeFile(dir / "cpf-as.Pfn", cpf);
+  // Headers that begin as an OpenType font's and a console font's marks.
+  const std::string otto = "OTTO" + pfn.substr(4);
+  writeFile(dir / "otto.pfn", otto);
+  writeFile(dir / "OTTO.CPF", "OTTO" + cpf.substr(4));
+  writeFile(dir / "psf.Cpf", std::string("\x36\x04\x00\x10", 4) + cpf.substr(4));
   // Each run gives what the other, whose layout is certain, gives.
   const struct {
     std::vector<std::string> arguments;
@@ -116,12 +121,17 @@ TEST(PfnRun, TheNameTellsTheLayoutFirstAndTheContentOnlyWhenTheNameSaysNothing) 
       {{"--sheet", "--pfn", "PFN-AS.CPF"}, {"--sheet", "korvane.pfn"}},
       {{"--psf", "pfn-font", "-"}, {"--psf", "korvane.pfn", "-"}},
       {{"--psf", "PFN-AS.CPF", "-"}, {"--psf", "--cpf", "pfn-font", "-"}},
+      {{"--sheet", "otto.pfn"}, {"--sheet", "--pfn", "otto.pfn"}},
+      {{"--psf", "otto.pfn", "-"}, {"--psf", "--pfn", "otto.pfn", "-"}},
+      {{"--sheet", "OTTO.CPF"}, {"--sheet", "--cpf", "OTTO.CPF"}},
+      {{"--psf", "psf.Cpf", "-"}, {"--psf", "--cpf", "psf.Cpf", "-"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
     const RunResult run = runPfn(c.arguments, dir);
     const RunResult expected = runPfn(c.sameAs, dir);
     EXPECT_EQ(run.output, expected.output);
+    EXPECT_EQ(run.errors, expected.errors);
     EXPECT_EQ(run.exitStatus, expected.exitStatus);
   }
 }
@@ -196,6 +206,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
   writeFile(dir / "huge.cpf",
             headerOf("KORVANE\x08\x10") + std::string((16 << 20) - headerLength + 1, 'Z'));
   writeFile(dir / "513.cpf", headerOf("KORVANE\x08\x10") + std::string(513 * 16, 'Z'));
+  writeFile(dir / "empty.pfn", "");
+  writeFile(dir / "empty.gz", "");
   const std::string old = "the old file\n";
   const struct {
     std::vector<std::string> arguments;
@@ -212,8 +224,23 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
       {{"bad.sheet", "out"},
        "korvane-pfn: bad.sheet:4:4: '+' means nothing in a row: '#' is a set pixel, '.' a "
        "clear one\n"},
+      // A PFN or a CPF is told as one, whatever the job.
       {{"korvane.pfn", "out"},
-       "korvane-pfn: korvane.pfn:1:1: not a sheet: its first line is not 'korvane-pfn sheet'\n"},
+       "korvane-pfn: korvane.pfn: a PFN holds letters already; a PFN is made of a sheet or a "
+       "bitmap font, and --sheet or --psf takes a PFN\n"},
+      {{"korvane.cpf", "out"},
+       "korvane-pfn: korvane.cpf: a CPF holds letters already; a PFN is made of a sheet or a "
+       "bitmap font, and --sheet or --psf takes a CPF\n"},
+      {{"--code-page", "CP850", "korvane.cpf", "out"},
+       "korvane-pfn: korvane.cpf: --code-page lays out a bitmap font's glyphs; a CPF holds "
+       "letters already\n"},
+      {{"--code-page", "CP850", "empty.pfn", "out"},
+       "korvane-pfn: empty.pfn: --code-page lays out a bitmap font's glyphs; a PFN holds "
+       "letters already\n"},
+      {{"--code-page", "ISO-8859-15", "-", "out"},
+       "korvane-pfn: -: --code-page lays out a bitmap font's glyphs; a PFN holds letters "
+       "already\n"},
+      {{"empty.gz", "out"}, "korvane-pfn: empty.gz: not a whole gzip stream (the file is empty)\n"},
       {{"--sheet", "tiny.cpf", "out"},
        "korvane-pfn: tiny.cpf: 5 bytes, shorter than the " + std::to_string(headerLength) +
            "-byte header\n"},

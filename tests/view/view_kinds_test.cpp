@@ -102,6 +102,68 @@ TEST_F(ViewKinds, TheFontsOfThePackagesAreToldByTheirMarksWhateverTheirNames) {
   }
 }
 
+// The header is opaque, and may begin as any kind's mark: korvane converts such a PFN, and the
+// PFN, the CPF it writes and the two compared are read as their names say.
+TEST_F(ViewKinds, AHeaderThatBeginsAsAnotherKindsMarkIsThePfnOrCpfItsNameSays) {
+  const std::string letters = readFile(examplePath("korvane.pfn")).substr(layout::headerLength);
+  for (const std::string& mark :
+       {std::string("\x00\x01\x00\x00\x08\x10\x00\x00\x00", 9), std::string("STARTFONT"),
+        std::string("OTTO\x08\x10"), std::string("ttcf"),
+        std::string("\x01"
+                    "fcp"),
+        std::string("\x36\x04\x00\x10", 4), std::string("\x72\xb5\x4a\x86\0\0\0\0", 8),
+        std::string("\x1f\x8b\x08\x00", 4)}) {
+    const std::string header = headerOf(mark);
+    SCOPED_TRACE(hexBytes(header));
+    writeFile(dir_ / "hd.pfn", header + letters);
+    fs::remove(dir_ / "HD.CPF");
+    convertWithKorvane(dir_.path(), header + letters, "hd.cpf");
+    for (const auto& [a, b] : {std::pair{"hd.pfn", "HD.CPF"}, std::pair{"HD.CPF", "hd.pfn"}}) {
+      const RunResult same = view(b, {"--ascii", a});
+      EXPECT_EQ(same.exitStatus, 0) << same.errors;
+      EXPECT_TRUE(same.output.ends_with("\nsame letters\n")) << same.output;
+    }
+    const RunResult pfn = view("hd.pfn");
+    EXPECT_EQ(firstLine(pfn.output), "PFN, 7 letters of 128 pixel characters") << pfn.errors;
+    EXPECT_EQ(pfn.exitStatus, 0);
+    const RunResult cpf = view("HD.CPF");
+    EXPECT_EQ(firstLine(cpf.output), "CPF, 8 letters of 16 bytes") << cpf.errors;
+    EXPECT_EQ(cpf.exitStatus, 0);
+    // Named as neither, the mark tells the kind.
+    fs::rename(dir_ / "HD.CPF", dir_ / "hd");
+    const RunResult unnamed = view("hd");
+    EXPECT_EQ(unnamed.output, "");
+    EXPECT_EQ(unnamed.exitStatus, 1);
+  }
+}
+
+// An OpenType collection of one font: its header ("ttcf", version 1.0, one font at offset 16),
+// then the font, the offsets of its tables moved by those 16 bytes.
+std::string collectionOf(std::string font) {
+  const auto byteAt = [&font](std::size_t at) { return static_cast<unsigned char>(font[at]); };
+  const std::size_t tables = std::size_t{byteAt(4)} << 8 | byteAt(5);
+  for (std::size_t table = 0; table < tables; ++table) {
+    const std::size_t at = 12 + 16 * table + 8;
+    std::uint32_t offset = 0;
+    for (std::size_t i = 0; i < 4; ++i) offset = offset << 8 | byteAt(at + i);
+    offset += 16;
+    for (std::size_t i = 0; i < 4; ++i) font[at + i] = static_cast<char>(offset >> (24 - 8 * i));
+  }
+  return std::string("ttcf\0\1\0\0\0\0\0\1\0\0\0\x10", 16) + font;
+}
+
+TEST_F(ViewKinds, ACollectionIsToldByItsTagAndItsFirstFontIsRead) {
+  const fs::path otb = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+  if (!fs::exists(otb)) GTEST_SKIP() << otb << " is not installed (fonts-terminus-otb)";
+  writeFile(dir_ / "ter.ttc", collectionOf(readFile(otb)));
+  const RunResult drawn = view("ter.ttc");
+  EXPECT_EQ(firstLine(drawn.output), "OpenType bitmap font" + unicodeTitle) << drawn.errors;
+  EXPECT_EQ(drawn.exitStatus, 0);
+  const RunResult same = runView({"ter.ttc", otb.string()}, dir_.path());
+  EXPECT_EQ(same.exitStatus, 0) << same.output << same.errors;
+  EXPECT_TRUE(same.output.ends_with("\nsame letters\n"));
+}
+
 TEST_F(ViewKinds, AFontItCannotDrawIsRefusedNamingWhatItIs) {
   const fs::path outline = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   if (!fs::exists(outline)) GTEST_SKIP() << outline << " is not installed (fonts-dejavu-core)";

@@ -62,6 +62,7 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
   writeFile(dir / "font.pfn", readFile(examplePath("korvane.pfn")));
   writeFile(dir / "font.sheet", readFile(examplePath("korvane.sheet")));
   writeFile(dir / "huge.cpf", testHeader + std::string((16 << 20) + 1 - testHeader.size(), 'Z'));
+  writeFile(dir / "notes.gz", "hello world this is text\n");
   const std::string cpfSheet = golden("korvane-cpf.ascii");
 
   const struct {
@@ -80,6 +81,10 @@ TEST(ViewRun, EachBadInputGetsItsMessageAndStatusOne) {
        ""},
       {{"empty.pfn"},
        "korvane-view: empty.pfn: an empty file, of which korvane reads no letter\n",
+       ""},
+      // Named gzip, drawn as nothing else.
+      {{"notes.gz"},
+       "korvane-view: notes.gz: not a whole gzip stream (it does not begin with gzip's mark)\n",
        ""},
       {{"--ascii", "odd.cpf"},
        "korvane-view: odd.cpf: 7 bytes left over after the last whole letter of 16 bytes\n",

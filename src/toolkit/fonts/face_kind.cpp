@@ -8,10 +8,6 @@ namespace korvane::fonts {
 
 namespace {
 
-FaceKind faceKindOf(toolkit::FontKind kind) {
-  return kind == toolkit::FontKind::pfn ? FaceKind::pfn : FaceKind::cpf;
-}
-
 bool isHexDigit(char ch) { return std::isxdigit(static_cast<unsigned char>(ch)) != 0; }
 
 // A first line as a hex font's: a code point of 4 to 6 digits, a colon, digits.
@@ -27,6 +23,10 @@ bool looksLikeHex(std::string_view content) {
 }
 
 }  // namespace
+
+FaceKind faceKindOf(toolkit::FontKind kind) {
+  return kind == toolkit::FontKind::pfn ? FaceKind::pfn : FaceKind::cpf;
+}
 
 std::string_view faceKindName(FaceKind kind) {
   switch (kind) {
@@ -60,6 +60,7 @@ std::optional<FaceKind> kindFromMagic(std::string_view content) {
       {std::string_view("\x00\x01\x00\x00", 4), FaceKind::sfnt},
       {"OTTO", FaceKind::sfnt},
       {"true", FaceKind::sfnt},
+      {"ttcf", FaceKind::sfnt},  // a collection, whose first font is read
   };
   for (const Magic& magic : magics) {
     if (content.starts_with(magic.bytes)) return magic.kind;

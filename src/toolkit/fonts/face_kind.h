@@ -14,17 +14,22 @@ enum class FaceKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf };
 /// "PSF", "gzip", "sheet", "BDF", "PCF", "OpenType", "hex", "PFN", "CPF".
 std::string_view faceKindName(FaceKind kind);
 
+/// FaceKind::pfn or FaceKind::cpf.
+FaceKind faceKindOf(toolkit::FontKind kind);
+
 /// The kind its first bytes tell by their magic (a PSF1 or PSF2 mark, gzip's, the sheet's first
-/// line, STARTFONT, PCF's mark, an SFNT's version tag); none when they tell none.
+/// line, STARTFONT, PCF's mark, an SFNT's version tag or a collection's "ttcf"); none when they
+/// tell none.
 std::optional<FaceKind> kindFromMagic(std::string_view content);
 
 /// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .hex,
 /// .pfn, .cpf, .sheet); none for any other.
 std::optional<FaceKind> kindFromExtension(std::string_view name);
 
-/// The kind of a file: its magic, else its name's extension, else whether its first line is a
-/// hex glyph, else the PFN or CPF its content tells (toolkit::kindFromContent). A forced PFN or
-/// CPF (--pfn, --cpf) comes before everything.
+/// The kind a file's first bytes tell: its magic, else its name's extension, else whether its
+/// first line is a hex glyph, else the PFN or CPF its content tells (toolkit::kindFromContent).
+/// A forced PFN or CPF (--pfn, --cpf) comes before everything. What the whole file tells besides
+/// (a gzip stream's content, a magic that yields to a .pfn or .cpf name) is fontContentOf's.
 FaceKind faceKindOf(std::string_view content, std::string_view name,
                     std::optional<toolkit::FontKind> forced = std::nullopt);
 

@@ -9,27 +9,62 @@
 
 namespace korvane::fonts {
 
+namespace {
+
+// Whether the content reads whole as the kind its magic tells: a console font's header holds
+// together and its glyphs, then its Unicode table where it has one, fill the file; a gzip stream
+// unpacks to its end; FreeType opens a BDF, PCF or OpenType font. A sheet's first line is longer
+// than a header, so that it cannot begin one by chance.
+bool readsWholeAs(FaceKind kind, std::string_view content) {
+  try {
+    switch (kind) {
+      case FaceKind::psf: {
+        const PsfFont psf = readPsf(content, "");
+        return psf.table || psf.glyphsEnd == content.size();
+      }
+      case FaceKind::gzip: gunzip(content, ""); return true;
+      case FaceKind::bdf:
+      case FaceKind::pcf:
+      case FaceKind::sfnt: return freeTypeOpens(content);
+      default: return true;
+    }
+  } catch (const toolkit::ToolFailure&) {
+    return false;
+  }
+}
+
+// The kind faceKindOf tells, but the PFN or CPF a name says (.pfn, .cpf in any case) where the
+// magic tells another kind that the content does not read whole as: a header is opaque, and may
+// begin as any kind's magic.
+FaceKind kindOf(std::string_view content, std::string_view name) {
+  const FaceKind kind = faceKindOf(content, name);
+  const std::optional<toolkit::FontKind> named = toolkit::kindFromName(name);
+  if (!named || kind == faceKindOf(*named) || readsWholeAs(kind, content)) return kind;
+  return faceKindOf(*named);
+}
+
+}  // namespace
+
 FontContent fontContentOf(std::string content, std::string_view name,
                           std::optional<toolkit::FontKind> forced) {
-  if (!forced && isGzip(content)) {
-    std::string_view inner = name;
-    if (inner.size() > 3 && (inner.ends_with(".gz") || inner.ends_with(".GZ"))) {
-      inner.remove_suffix(3);
-    }
-    std::string unpacked = gunzip(content, name);
+  const FaceKind kind = forced ? faceKindOf(*forced) : kindOf(content, name);
+  if (kind != FaceKind::gzip) return {std::move(content), kind};
+  // A gzip stream, or a name ending in .gz: unpacked, else refused as no whole gzip stream.
+  std::string_view inner = name;
+  if (inner.size() > 3 && (inner.ends_with(".gz") || inner.ends_with(".GZ"))) {
+    inner.remove_suffix(3);
+  }
+  std::string unpacked = gunzip(content, name);
+  FaceKind inside = kindOf(unpacked, inner);
+  if (inside == FaceKind::gzip) {
     if (isGzip(unpacked)) {
       toolkit::fail(toolkit::printableText(name) +
                     ": a gzip stream that holds another; the tools unpack one");
     }
-    FaceKind kind = faceKindOf(unpacked, inner);
     // Named .gz.gz: what is inside is told by its content.
-    if (kind == FaceKind::gzip) kind = faceKindOf(unpacked, "");
-    return {std::move(unpacked), kind};
+    inside = faceKindOf(unpacked, "");
   }
-  // Named .gz but no gzip stream: told by its content, as a file without an extension is.
-  FaceKind kind = faceKindOf(content, name, forced);
-  if (kind == FaceKind::gzip) kind = faceKindOf(content, "");
-  return {std::move(content), kind};
+  return {std::move(unpacked), inside};
 }
 
 bool isFace(FaceKind kind) {

@@ -9,8 +9,12 @@
 
 namespace korvane::fonts {
 
-/// A file's content as the tools read it: unpacked when it is gzip (as gzip -dc reads it), and
-/// the kind of what is inside, told as faceKindOf tells it (by a name without its ".gz").
+/// A file's content as the tools read it, and its kind, told as faceKindOf tells it, with what
+/// only the whole file tells: a gzip stream (or a file named .gz) is unpacked as gzip -dc
+/// unpacks it, or refused as no whole gzip stream, and the kind of what is inside told by the
+/// name without its ".gz"; and a file named .pfn or .cpf (any case) whose magic tells another
+/// kind is the PFN or CPF its name says, unless it reads whole as that kind (its glyphs fill a
+/// console font, its gzip stream unpacks, FreeType opens it).
 struct FontContent {
   std::string bytes;
   FaceKind kind = FaceKind::pfn;

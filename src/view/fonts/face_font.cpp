@@ -73,7 +73,9 @@ OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
   opened.file = std::move(file);
   opened.kind = fonts::faceKindOf(opened.file.read(0, headerLength + toolkit::kindSampleLength),
                                   name, forced);
-  if (opened.kind == FaceKind::gzip) {
+  // A PFN or CPF is read where it lies; any other kind whole, as the tools tell its kind from
+  // the whole file (unpacked from gzip, or the PFN or CPF its name says).
+  if (opened.kind != FaceKind::pfn && opened.kind != FaceKind::cpf) {
     fonts::FontContent content =
         fonts::fontContentOf(opened.file.read(0, opened.file.size()), name, forced);
     opened.kind = content.kind;

@@ -22,9 +22,9 @@ struct OpenedFont {
   std::string name() const;
 };
 
-/// Opens the file and tells its kind: `forced` (--pfn, --cpf), else by its content's mark, its
-/// name's extension, its content. A gzip file is unpacked, and the kind of what it holds told
-/// by the name without its ".gz". A name that names no file and holds a "+" names bitmap fonts
+/// Opens the file and tells its kind as fonts::fontContentOf tells it: `forced` (--pfn, --cpf),
+/// else by its content's mark, its name's extension, its content. A gzip file is unpacked. A
+/// name that names no file and holds a "+" names bitmap fonts
 /// to merge, as korvane-pfn merges them.
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced);
 /// The same for a file opened already.

@@ -32,6 +32,7 @@ TEST(FaceKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
        "x", FaceKind::pcf},
       {std::string("\x00\x01\x00\x00", 4), "x.bdf", FaceKind::sfnt},
       {"OTTO", "x", FaceKind::sfnt},
+      {"ttcf", "ter.ttc", FaceKind::sfnt},
       // No magic: the extension in any case.
       {"garbage", "dir.bdf/x.BDF", FaceKind::bdf},
       {"garbage", "x.Otb", FaceKind::sfnt},

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/reference.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -93,9 +94,13 @@ TEST(FaceReading, GzipIsUnpackedAndWhatIsInsideToldByTheNameWithoutGz) {
   EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").kind, FaceKind::hex);
   EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").bytes, hex);
   EXPECT_EQ(fontContentOf(gzipped("STARTFONT 2.1"), "x.gz").kind, FaceKind::bdf);
-  // A name ending in .gz says nothing of what is not gzip, or of what is inside it.
+  // What is not gzip is not unpacked as it, whatever its name: it is refused, as a broken stream
+  // is; a name ending in .gz.gz says nothing of what is inside.
   const std::string cpf = "KORVANE\x08\x10" + std::string(16, '\x7E');
-  EXPECT_EQ(fontContentOf(cpf, "font.gz").kind, FaceKind::cpf);
+  EXPECT_EQ(testing::toolFailureOf([&] { fontContentOf(cpf, "font.gz"); }),
+            "font.gz: not a whole gzip stream (it does not begin with gzip's mark)");
+  EXPECT_EQ(testing::toolFailureOf([&] { fontContentOf("", "e.GZ"); }),
+            "e.GZ: not a whole gzip stream (the file is empty)");
   EXPECT_EQ(fontContentOf(gzipped(cpf), "font.gz.gz").kind, FaceKind::cpf);
   EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz.gz").kind, FaceKind::hex);
   EXPECT_EQ(testing::toolFailureOf([&] { fontContentOf(gzipped(gzipped(hex)), "u.hex.gz"); }),
@@ -105,6 +110,64 @@ TEST(FaceReading, GzipIsUnpackedAndWhatIsInsideToldByTheNameWithoutGz) {
   EXPECT_TRUE(isFace(FaceKind::hex));
   EXPECT_FALSE(isFace(FaceKind::sheet));
   EXPECT_FALSE(isFace(FaceKind::cpf));
+}
+
+// A header is opaque: a PFN's or CPF's may begin as any kind's mark. A name that says PFN or CPF
+// keeps such a file that does not read whole as the mark's kind; any other name leaves the mark
+// to tell the kind, as does a file that reads whole as it.
+TEST(FaceReading, AMarkYieldsToAPfnOrCpfNameWhereTheFileDoesNotReadWholeAsItsKind) {
+  const std::string pfnLetters = std::string(6 * 128, '0') + std::string(128, '1');
+  const std::string cpfLetters = std::string(255 * 16, '\x55') + std::string(16, '\0');
+  const struct {
+    std::string mark;  // the header's first bytes
+    FaceKind kind;
+  } marks[] = {
+      {std::string("\x00\x01\x00\x00", 4), FaceKind::sfnt},
+      {"OTTO", FaceKind::sfnt},
+      {"true", FaceKind::sfnt},
+      {"ttcf", FaceKind::sfnt},
+      {"STARTFONT", FaceKind::bdf},
+      {"\x01"
+       "fcp",
+       FaceKind::pcf},
+      {std::string("\x36\x04\x00\x10", 4), FaceKind::psf},
+      {std::string("\x36\x04\x02\x08", 4), FaceKind::psf},
+      {"\x72\xb5\x4a\x86", FaceKind::psf},
+      {"\x1f\x8b", FaceKind::gzip},
+  };
+  for (const auto& m : marks) {
+    const std::string header = testing::headerOf(m.mark + std::string("\x08\x10\0\0\0\0\0", 7));
+    SCOPED_TRACE(testing::hexBytes(header));
+    EXPECT_EQ(fontContentOf(header + pfnLetters, "hd.pfn").kind, FaceKind::pfn);
+    EXPECT_EQ(fontContentOf(header + pfnLetters, "dir/HD.Pfn").kind, FaceKind::pfn);
+    EXPECT_EQ(fontContentOf(header + cpfLetters, "HD.CPF").kind, FaceKind::cpf);
+    EXPECT_EQ(fontContentOf(header, "hd.cpf").kind, FaceKind::cpf);
+    EXPECT_EQ(faceKindOf(header + cpfLetters, "hd"), m.kind);
+    // Compressed, what is inside is told by the same rule.
+    EXPECT_EQ(fontContentOf(gzipped(header + cpfLetters), "hd.cpf.gz").kind, FaceKind::cpf);
+  }
+  // What reads whole as its mark's kind is that kind, named .pfn or .cpf: a console font whose
+  // glyphs, then its table where it has one, fill the file, and a gzip stream of one.
+  const std::string psf1 = std::string("\x36\x04\x00\x10", 4) + glyphs(256, 16);
+  std::string table;
+  for (int i = 0; i < 256; ++i) appendLittleEndian(table, 0xFFFF, 2);
+  const std::string psf1Table = std::string("\x36\x04\x02\x10", 4) + glyphs(256, 16) + table;
+  const std::string psf2Font = psf2(3, 16, 0, "");
+  for (const auto& [name, layout] :
+       {std::pair{"x.cpf", FaceKind::cpf}, std::pair{"x.PFN", FaceKind::pfn}}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(fontContentOf(psf1, name).kind, FaceKind::psf);
+    EXPECT_EQ(fontContentOf(psf1Table, name).kind, FaceKind::psf);
+    EXPECT_EQ(fontContentOf(psf2Font, name).kind, FaceKind::psf);
+    EXPECT_EQ(fontContentOf(gzipped(psf1), name).kind, FaceKind::psf);
+    EXPECT_EQ(fontContentOf(gzipped(psf1), name).bytes, psf1);
+    // A byte past a console font's last glyph, where no table follows, is none of its.
+    EXPECT_EQ(fontContentOf(psf1 + "1", name).kind, layout);
+  }
+  EXPECT_EQ(fontContentOf(psf1 + "1", "x").kind, FaceKind::psf);
+  // A broken stream of a name that says nothing is refused as one.
+  EXPECT_EQ(testing::toolFailureOf([] { fontContentOf(std::string("\x1f\x8b\x08", 3), "x"); }),
+            "x: not a whole gzip stream (it ends too soon)");
 }
 
 }  // namespace

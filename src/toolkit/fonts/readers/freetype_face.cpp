@@ -206,6 +206,11 @@ Glyph glyphOfBitmap(const FT_Bitmap& bitmap, int left, int top) {
 
 }  // namespace
 
+bool freeTypeOpens(std::string_view content) {
+  Library library;
+  return library.open(content) == 0;
+}
+
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
   const auto failWith = [name](const std::string& cause) {
     toolkit::fail(toolkit::printableText(name) + ": " + cause);

@@ -17,4 +17,8 @@ inline constexpr std::size_t mostFreeTypeBytes = std::size_t{256} << 20;
 /// iconv cannot read raises a ToolFailure naming the file.
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request);
 
+/// Whether FreeType opens the content as a font (its first, where it is a collection), whatever
+/// the font holds.
+bool freeTypeOpens(std::string_view content);
+
 }  // namespace korvane::fonts

@@ -27,6 +27,8 @@ std::string gunzip(std::string_view compressed, std::string_view name) {
   const auto failWith = [name](std::string_view cause) {
     fail(printableText(name) + ": not a whole gzip stream (" + std::string(cause) + ")");
   };
+  if (compressed.empty()) failWith("the file is empty");
+  if (!isGzip(compressed)) failWith("it does not begin with gzip's mark");
   Inflation inflation;
   z_stream& stream = inflation.stream;
   // 16 above the largest window: a gzip header and trailer around the deflated data.

@@ -10,7 +10,8 @@ namespace korvane::fonts {
 bool isGzip(std::string_view content);
 
 /// The content of a gzip stream as gzip -dc reads it (one member or several one after the other,
-/// zero bytes after the last read past), with zlib. A broken stream, or a content of more than
+/// zero bytes after the last read past), with zlib. A broken stream (or none: a content that does
+/// not begin as one, as a file named .gz may), or a content of more than
 /// toolkit::mostFontBytes, raises a ToolFailure naming the file.
 std::string gunzip(std::string_view compressed, std::string_view name);
 

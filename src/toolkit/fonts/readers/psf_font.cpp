@@ -94,6 +94,7 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
              " bytes, which the file's " + std::to_string(content.size()) + " bytes do not hold");
   }
   font.glyphs = std::string(content.substr(start, count * glyphSize));
+  font.glyphsEnd = static_cast<std::size_t>(end);
   if (hasTable) {
     const std::string_view table = content.substr(static_cast<std::size_t>(end));
     font.table =

@@ -16,6 +16,7 @@ struct PsfFont {
   std::string glyphs;             // the glyphs one after the other, glyphSize() bytes each
   int version = 2;                // 1 or 2
   std::optional<PsfTable> table;  // the Unicode table, where the font has one
+  std::size_t glyphsEnd = 0;      // where the glyphs end in the file read, the table after them
 
   std::size_t glyphSize() const { return height * ((width + 7) / 8); }
   std::size_t glyphCount() const { return glyphSize() == 0 ? 0 : glyphs.size() / glyphSize(); }
