@@ -21,8 +21,7 @@ std::string_view jobOption(Job job) { return job == Job::sheet ? "--sheet" : "--
 
 void takeJob(PfnOptions& options, Job job) {
   if (options.job != Job::makePfn && options.job != job) {
-    failUsage(std::string(jobOption(options.job)) + " and " + std::string(jobOption(job)) +
-              " exclude each other");
+    toolkit::failExcluding(jobOption(options.job), jobOption(job));
   }
   options.job = job;
 }
@@ -89,6 +88,8 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
                                        [&files](std::string_view file) { files.push_back(file); });
   if (options.help || options.version) return options;
   takeFiles(options, files);
+  // One font's own order, or the order of a code page's characters.
+  if (options.first && options.codePage) toolkit::failExcluding("--first", "--code-page");
   if (options.job == Job::makePfn && options.kind) {
     failUsage("--pfn and --cpf go with --sheet or --psf");
   }

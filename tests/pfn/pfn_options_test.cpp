@@ -50,6 +50,8 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"a", "b", "c"}, "'c' is one file too many: SHEET OUT.PFN"},
       {{"--sheet", "--psf", "a", "b"}, "--sheet and --psf exclude each other"},
       {{"--pfn", "--cpf", "--sheet", "a"}, "--pfn and --cpf exclude each other"},
+      {{"--code-page", "CP850", "--first", "0", "a", "b"},
+       "--first and --code-page exclude each other"},
       {{"--width", "12", "--sheet", "a"}, "--width takes 8, 16 or 32, not '12'"},
       {{"--sheet", "a", "--width"}, "option '--width' needs a value"},
       {{"--first=-1", "a", "b"},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace korvane::toolkit {
@@ -16,6 +17,11 @@ struct ToolFailure {
 [[noreturn]] inline void fail(std::string message) { throw ToolFailure{std::move(message)}; }
 [[noreturn]] inline void failUsage(std::string message) {
   throw ToolFailure{std::move(message), true};
+}
+
+/// Raises the usage failure of two options that one command line may not give together.
+[[noreturn]] inline void failExcluding(std::string_view first, std::string_view second) {
+  failUsage(std::string(first) + " and " + std::string(second) + " exclude each other");
 }
 
 }  // namespace korvane::toolkit

@@ -47,7 +47,7 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
     toolkit::fail("--first counts one font's glyphs; several fonts are merged by character");
   }
   if (ownOrderAsked && options.codePage) {
-    toolkit::fail("--first takes a font's own order, --code-page lays out by character: not both");
+    toolkit::failExcluding("--first", "--code-page");
   }
   const CodePage page = codePageNamed(options.codePage.value_or(std::string(defaultCodePage)));
   FaceRequest request;

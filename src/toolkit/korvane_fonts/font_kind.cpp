@@ -11,7 +11,7 @@ namespace korvane::toolkit {
 std::string_view kindName(FontKind kind) { return kind == FontKind::pfn ? "PFN" : "CPF"; }
 
 void forceKind(std::optional<FontKind>& forced, FontKind kind) {
-  if (forced && *forced != kind) failUsage("--pfn and --cpf exclude each other");
+  if (forced && *forced != kind) failExcluding("--pfn", "--cpf");
   forced = kind;
 }
 

@@ -29,13 +29,4 @@ FontKind kindFromContent(std::string_view start);
 /// The kind --pfn or --cpf forces; the other one given before raises a usage ToolFailure.
 void forceKind(std::optional<FontKind>& forced, FontKind kind);
 
-/// The kind of a file: `forced` (by --pfn or --cpf), else what its name tells, else what the
-/// bytes that `start()` gives (from the file's first on) tell; `start` is called only then.
-template <class Start>
-FontKind fontKindOf(std::optional<FontKind> forced, std::string_view name, Start start) {
-  if (forced) return *forced;
-  if (const auto named = kindFromName(name)) return *named;
-  return kindFromContent(start());
-}
-
 }  // namespace korvane::toolkit

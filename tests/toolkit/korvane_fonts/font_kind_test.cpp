@@ -57,19 +57,5 @@ TEST(FontKind, TheContentIsPfnWhenMostOfWhatFollowsTheHeaderIsZerosAndOnes) {
   for (const auto& c : cases) EXPECT_EQ(kindFromContent(c.content), c.kind) << c.content;
 }
 
-TEST(FontKind, AForcedKindComesFirstThenTheNameAndTheContentOnlyWhenBothSayNothing) {
-  const std::string cpf = header + slashRows;
-  int reads = 0;
-  const auto content = [&] {
-    ++reads;
-    return cpf;
-  };
-  EXPECT_EQ(fontKindOf(FontKind::pfn, "font.cpf", content), FontKind::pfn);
-  EXPECT_EQ(fontKindOf(std::nullopt, "font.pfn", content), FontKind::pfn);
-  EXPECT_EQ(reads, 0);
-  EXPECT_EQ(fontKindOf(std::nullopt, "font", content), FontKind::cpf);
-  EXPECT_EQ(reads, 1);
-}
-
 }  // namespace
 }  // namespace korvane::toolkit
