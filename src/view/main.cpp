@@ -12,6 +12,7 @@
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/files/ending_signals.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/output_file.h"
 #include "toolkit/fonts/face_kind.h"
@@ -21,7 +22,6 @@
 #include "version.h"
 #include "view/comparison/font_comparison.h"
 #include "view/drawing/character_label.h"
-#include "view/drawing/held_interrupts.h"
 #include "view/drawing/sheet_layout.h"
 #include "view/drawing/terminal_width.h"
 #include "view/drawing/text_drawing.h"
@@ -89,7 +89,7 @@ void layoutForABitmapFont(const ViewOptions& options,
 
 // Writes a drawing a line at a time. Where interrupts are held, one that came ends the program
 // after the line it came in, once the terminal's own background is set again.
-TextSink drawingOut(HeldInterrupts& held) {
+TextSink drawingOut(korvane::toolkit::HeldEndingSignals& held) {
   return [&held](std::string_view text) {
     while (!text.empty()) {
       const std::size_t end = std::min(text.find('\n'), text.size() - 1) + 1;
@@ -179,7 +179,9 @@ int view(const ViewOptions& options) {
     }
   } else {
     const DrawStyle style = styleOf(options);
-    HeldInterrupts held(style.shaded);
+    // Held while shaded cells go to the terminal, so that an interrupt leaves its colours.
+    korvane::toolkit::HeldEndingSignals held;
+    if (style.shaded) held.hold();
     const TextSink out = style.shaded ? drawingOut(held) : writeOut;
     if (options.letters || options.letterCharacter) {
       drawLargeLetters(font, range, style, out);
@@ -215,7 +217,8 @@ int compare(const ViewOptions& options) {
   const std::string nameA = openedA.name();
   const std::string nameB = openedB.name();
   const DrawStyle style = styleOf(options);
-  HeldInterrupts held(style.shaded);
+  korvane::toolkit::HeldEndingSignals held;
+  if (style.shaded) held.hold();
   const int status = compareFonts({fontA, fontB, nameA, nameB, a.size(), b.size()}, style,
                                   style.shaded ? drawingOut(held) : writeOut);
   endOutput();

@@ -7,27 +7,33 @@ constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 }  // namespace
 
-sigset_t endingSignalsToHold() {
+void HeldEndingSignals::hold() {
+  if (unblocked_) return;
   sigset_t current;
   sigprocmask(SIG_BLOCK, nullptr, &current);
-  sigset_t signals;
-  sigemptyset(&signals);
+  sigemptyset(&held_);
   for (const int signal : endingSignals) {
     struct sigaction action {};
     if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
     if (sigismember(&current, signal) == 1) continue;
-    sigaddset(&signals, signal);
+    sigaddset(&held_, signal);
   }
-  return signals;
+  sigset_t before;
+  if (sigprocmask(SIG_BLOCK, &held_, &before) == 0) unblocked_ = before;
 }
 
-bool endingSignalCame(const sigset_t& held) {
+bool HeldEndingSignals::arrived() const {
   sigset_t pending;
-  if (sigpending(&pending) != 0) return false;
+  if (!unblocked_ || sigpending(&pending) != 0) return false;
   for (const int signal : endingSignals) {
-    if (sigismember(&pending, signal) == 1 && sigismember(&held, signal) == 1) return true;
+    if (sigismember(&pending, signal) == 1 && sigismember(&held_, signal) == 1) return true;
   }
   return false;
+}
+
+void HeldEndingSignals::release() {
+  if (unblocked_) sigprocmask(SIG_SETMASK, &*unblocked_, nullptr);
+  unblocked_.reset();
 }
 
 }  // namespace korvane::toolkit

@@ -95,10 +95,7 @@ void OutputFile::openBeside(const std::string& path, const struct stat* old) {
   if (directory_ < 0) failOn(name_, std::strerror(errno));
   // From here until the new file is renamed or removed, an interrupt is held back, to be taken
   // once the new file is gone.
-  held_ = endingSignalsToHold();
-  sigset_t before;
-  sigprocmask(SIG_BLOCK, &held_, &before);
-  unblocked_ = before;
+  held_.hold();
   ownDescriptor_ = true;
   // A short name, whatever the old one's length: the process's number and a count.
   for (unsigned count = 0;; ++count) {
@@ -139,11 +136,10 @@ void OutputFile::abandon() {
   if (directory_ >= 0) close(directory_);
   directory_ = -1;
   // An interrupt held back is taken now, and ends the tool.
-  if (unblocked_) sigprocmask(SIG_SETMASK, &*unblocked_, nullptr);
-  unblocked_.reset();
+  held_.release();
 }
 
-bool OutputFile::interrupted() const { return unblocked_ && endingSignalCame(held_); }
+bool OutputFile::interrupted() const { return held_.arrived(); }
 
 int OutputFile::tryWrite(std::string_view bytes) {
   while (!bytes.empty()) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <signal.h>
 #include <sys/stat.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "toolkit/files/ending_signals.h"
 
 namespace korvane::toolkit {
 
@@ -49,8 +50,7 @@ class OutputFile {
   int directory_ = -1;          // where the replaced file is, while a new file stands beside it
   std::string target_;          // the replaced file's name in its directory
   std::string beside_;          // the new file's name there; empty when written through
-  std::optional<sigset_t> unblocked_;  // the signal mask before the new file was made
-  sigset_t held_{};                    // the signals held back while the new file stands
+  HeldEndingSignals held_;      // held back while the new file stands
 };
 
 /// The descriptor of the stream the tool was given that `name` stands for ("-" and /dev/stdout
