@@ -99,7 +99,7 @@ int makePfn(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
     const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
-    writeOutput(options.output, pfnBytes(made.font));
+    writeOutput(options.output, pfnBytes(made.font), korvane::fonts::FaceKind::pfn);
     return reportNotes(made, options);
   }
   if (fonts.front().content.kind != korvane::fonts::FaceKind::sheet) {
@@ -119,7 +119,7 @@ int makePfn(const PfnOptions& options) {
     fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
          std::to_string(error.column) + ": " + error.message);
   }
-  writeOutput(options.output, pfnBytes(font));
+  writeOutput(options.output, pfnBytes(font), korvane::fonts::FaceKind::pfn);
   return 0;
 }
 
@@ -129,7 +129,7 @@ int writeSheetOf(const PfnOptions& options) {
   if (namesBitmapFonts(fonts)) {
     FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
-    writeOutput(sheetName, writeSheet(made.font));
+    writeOutput(sheetName, writeSheet(made.font), korvane::fonts::FaceKind::sheet);
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
@@ -139,7 +139,7 @@ int writeSheetOf(const PfnOptions& options) {
   const bool pfn = fonts.front().content.kind == korvane::fonts::FaceKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
-  writeOutput(sheetName, writeSheet(read.font));
+  writeOutput(sheetName, writeSheet(read.font), korvane::fonts::FaceKind::sheet);
   if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOutNote.c_str());
@@ -176,7 +176,7 @@ int writePsf(const PfnOptions& options) {
     PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
                                 made.font.width, options.input);
     psf.table = tableOf(made);
-    writeOutput(options.output, psf2Bytes(psf));
+    writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FaceKind::psf);
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
@@ -195,7 +195,7 @@ int writePsf(const PfnOptions& options) {
   }
   const PsfFont psf =
       consoleFontOf(letters, options.width.value_or(layout::letterColumns), options.input);
-  writeOutput(options.output, psf2Bytes(psf));
+  writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FaceKind::psf);
   return 0;
 }
 

@@ -55,12 +55,17 @@ std::optional<FaceKind> kindFromExtension(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<FaceKind> toldKindOf(std::string_view content, std::string_view name) {
+  if (const auto magic = kindFromMagic(content)) return magic;
+  if (const auto extension = kindFromExtension(name)) return extension;
+  if (looksLikeHex(content)) return FaceKind::hex;
+  return std::nullopt;
+}
+
 FaceKind faceKindOf(std::string_view content, std::string_view name,
                     std::optional<toolkit::FontKind> forced) {
   if (forced) return faceKindOf(*forced);
-  if (const auto magic = kindFromMagic(content)) return *magic;
-  if (const auto extension = kindFromExtension(name)) return *extension;
-  if (looksLikeHex(content)) return FaceKind::hex;
+  if (const auto told = toldKindOf(content, name)) return *told;
   return faceKindOf(toolkit::kindFromContent(content));
 }
 

@@ -33,10 +33,13 @@ TEST(FaceKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       {std::string("\x00\x01\x00\x00", 4), "x.bdf", FaceKind::sfnt},
       {"OTTO", "x", FaceKind::sfnt},
       {"ttcf", "ter.ttc", FaceKind::sfnt},
+      // An image, whatever its name says, is no font of any kind.
+      {"\x89PNG\r\n\x1a\n" + std::string(8, '\0'), "mine.cpf", FaceKind::png},
       // No magic: the extension in any case.
       {"garbage", "dir.bdf/x.BDF", FaceKind::bdf},
       {"garbage", "x.Otb", FaceKind::sfnt},
       {"garbage", "x.psf.gz", FaceKind::gzip},
+      {"garbage", "sheet.PNG", FaceKind::png},
       {pfnLetters, "x.hex", FaceKind::hex},
       {hexLine, "x.cpf", FaceKind::cpf},
       // Neither: a hex glyph's line, else the PFN or CPF rule.
