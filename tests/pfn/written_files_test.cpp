@@ -1,6 +1,7 @@
 // Whole runs of both tools writing a file, by the one rule they share: a regular or missing file
-// replaced whole, a link followed, a device, a FIFO or a standard stream written through, and a
-// file that cannot be replaced left as it was, also when the run is interrupted.
+// replaced whole, a link followed, a device, a FIFO or a standard stream (by any name) written
+// through, and a file that cannot or must not be replaced (another kind, read-only) left as it
+// was, also when the run is interrupted or killed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
