@@ -294,9 +294,11 @@ TEST(WrittenFiles, AFifoALinkToOneAndStandardOutputAreWrittenThroughNeverReplace
 // of korvane-view's after its image). PID is the tool's own process number.
 TEST(WrittenFiles, StandardOutputByAnyNameIsWrittenThroughNeverReplaced) {
   ScratchDir dir;
-  const std::vector<std::string> intoALog = {"bash", "-c", "exec \"$0\" \"${@//PID/$$}\" >> log"};
+  // The tool in place of the shell that names it, or of the pipeline's subshell.
+  const std::vector<std::string> intoALog = {"bash", "-c",
+                                             "exec \"$0\" \"${@//PID/$BASHPID}\" >> log"};
   const std::vector<std::string> intoAPipe = {"bash", "-c",
-                                              "exec > >(cat); exec \"$0\" \"${@//PID/$$}\""};
+                                              "exec \"$0\" \"${@//PID/$BASHPID}\" | cat"};
   for (const Writer& writer : writersIn(dir.path())) {
     SCOPED_TRACE(writer.tool);
     const std::vector<std::string> inputs = filesIn(dir.path());
