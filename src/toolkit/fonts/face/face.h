@@ -31,7 +31,7 @@ struct Glyph {
   /// Its set pixels span more than any letter: it has no pixels here and fits no letter.
   bool tooLarge = false;
 
-  bool set(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
+  bool isSet(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
 };
 
 /// What a reader leaves out of a font, or says of it, for the note after the output.

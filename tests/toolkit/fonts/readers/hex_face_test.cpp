@@ -29,7 +29,7 @@ TEST(HexFace, EachLineIsAGlyphOfItsCodePointRowAfterRow) {
   EXPECT_EQ(glyph.top, face.ascent);
   std::string rows;
   for (std::size_t y = 0; y < 16; ++y) {
-    for (std::size_t x = 0; x < 8; ++x) rows += glyph.set(x, y) ? '#' : '.';
+    for (std::size_t x = 0; x < 8; ++x) rows += glyph.isSet(x, y) ? '#' : '.';
   }
   EXPECT_EQ(rows.substr(32, 32), "...##.....#..#....#..#...#....#.");
   EXPECT_NE(face.glyphOf(U'\u00E9'), nullptr);
