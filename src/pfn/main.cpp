@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -38,12 +36,8 @@ constexpr std::string_view programName = "korvane-pfn";
 
 // The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
 std::vector<NamedContent> inputFonts(const PfnOptions& options) {
-  const auto isFile = [](std::string_view name) {
-    struct stat status {};
-    return stat(std::string(name).c_str(), &status) == 0;
-  };
   std::vector<NamedContent> fonts;
-  for (std::string& name : fontNamesIn(options.input, isFile)) {
+  for (std::string& name : fontNamesIn(options.input)) {
     korvane::fonts::FontContent content =
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     fonts.push_back({std::move(name), std::move(content)});

@@ -42,11 +42,8 @@ std::optional<FileKind> kindFromMagic(std::string_view content) {
 }
 
 std::optional<FileKind> kindFromExtension(std::string_view name) {
-  const std::string_view base = name.substr(name.rfind('/') + 1);
-  const std::size_t dot = base.rfind('.');
-  if (dot == base.npos || dot == 0) return std::nullopt;
-  std::string extension(base.substr(dot + 1));
-  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string extension = toolkit::extensionOf(name);
+  if (extension.empty()) return std::nullopt;
   for (const KindRow& row : kindRows()) {
     for (const std::string_view known : row.extensions) {
       if (!known.empty() && extension == known) return row.kind;

@@ -108,6 +108,21 @@ TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWha
   EXPECT_EQ(notesText(whole, "", "all").find("U+0043"), std::string::npos);
 }
 
+TEST(FaceLetters, AGlyphThatReachesOutOfItsLetterIsTakenFromTheNextFont) {
+  // The BDF font's "A" stands 20 rows above the baseline, out of any letter of 8 x 16.
+  const std::string high =
+      "STARTFONT 2.1\nFONT -t-high-medium-r-normal--16-160-75-75-c-80-iso10646-1\nSIZE 16 75 75\n"
+      "FONTBOUNDINGBOX 8 16 0 -2\nSTARTPROPERTIES 6\nPIXEL_SIZE 16\nAVERAGE_WIDTH 80\n"
+      "FONT_ASCENT 14\nFONT_DESCENT 2\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+      "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\n"
+      "BBX 8 2 0 20\nBITMAP\nFF\nFF\nENDCHAR\nENDFONT\n";
+  const FaceLetters merged = lettersOfFaces(
+      {named("high.bdf", high, FileKind::bdf), named("u.hex", hexFont, FileKind::hex)},
+      byPage("ASCII"));
+  EXPECT_EQ(merged.laid.letters[0x41], letterOf('\x41' + std::string(15, '\x44')));
+  EXPECT_EQ(notesText(merged, "", "high.bdf+u.hex").find("U+0041"), std::string::npos);
+}
+
 TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {
   const FaceLetters own = lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf)}, {});
   EXPECT_EQ(own.codePage, "");

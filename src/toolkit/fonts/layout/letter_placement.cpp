@@ -12,9 +12,8 @@ Placement placementOf(const Face& face, std::size_t width, std::string_view name
   Placement placement;
   placement.letter = letterOfWidth(width);
   const Size cell = face.cell;
-  placement.ninthColumnDropped = width == 8 && cell.width == 9;
-  if (cell.height > placement.letter.height ||
-      (cell.width > placement.letter.width && !placement.ninthColumnDropped)) {
+  placement.ninthColumnDropped = cell.width > placement.letter.width;
+  if (!letterHolds(placement.letter, cell)) {
     toolkit::fail(toolkit::printableText(name) + ": a cell of " + sizeText(cell) +
                   ", which a letter of " + sizeText(placement.letter) + " does not hold");
   }
