@@ -36,6 +36,11 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       // No magic: the extension in any case.
       {"garbage", "dir.bdf/x.BDF", FileKind::bdf},
       {"garbage", "x.Otb", FileKind::sfnt},
+      {"garbage", "x.psfu", FileKind::psf},
+      {"garbage", "x.otf", FileKind::sfnt},
+      {"garbage", "x.ttf", FileKind::sfnt},
+      {"garbage", "x.SHEET", FileKind::sheet},
+      {"garbage", ".hex", FileKind::pfn},  // a dotfile's name has no extension
       {"garbage", "x.psf.gz", FileKind::gzip},
       {pfnLetters, "x.hex", FileKind::hex},
       {hexLine, "x.cpf", FileKind::cpf},

@@ -108,6 +108,19 @@ TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWha
   EXPECT_EQ(notesText(whole, "", "all").find("U+0043"), std::string::npos);
 }
 
+TEST(FaceLetters, TheCharactersInNoneOfTheFontsAreCountedInWordsThatFitTheCount) {
+  FaceLetters letters;
+  letters.codePage = "ASCII";
+  letters.laid.missing = {{0x42, U'B'}};
+  EXPECT_EQ(notesText(letters, "", "u.hex"),
+            "u.hex: 1 character of ASCII in none of the fonts, its letter left empty:\n"
+            "  0x42 U+0042 B\n");
+  letters.laid.missing.push_back({0x43, U'C'});
+  EXPECT_EQ(notesText(letters, "", "u.hex"),
+            "u.hex: 2 characters of ASCII in none of the fonts, their letters left empty:\n"
+            "  0x42 U+0042 B\n  0x43 U+0043 C\n");
+}
+
 TEST(FaceLetters, AGlyphThatReachesOutOfItsLetterIsTakenFromTheNextFont) {
   // The BDF font's "A" stands 20 rows above the baseline, out of any letter of 8 x 16.
   const std::string high =
@@ -135,6 +148,14 @@ TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLet
             }),
             "p.psf: a PSF2 font without a Unicode table keeps its own order; --code-page lays "
             "out by character");
+  // First or later in a merge, it is refused the same way.
+  EXPECT_EQ(toolFailureOf([] {
+              lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf),
+                              named("u.hex", hexFont, FileKind::hex)},
+                             {});
+            }),
+            "p.psf: a PSF2 font without a Unicode table keeps its own order; fonts are merged by "
+            "character");
 
   // A cell of 12 x 6 goes into letters of 16 x 8, the header saying so.
   const FaceLetters wide = lettersOfFaces({named("w.bdf", wideBdf, FileKind::bdf)}, {});

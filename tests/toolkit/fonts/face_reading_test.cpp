@@ -48,29 +48,32 @@ std::string gzipped(const std::string& content) {
 }
 
 TEST(FaceReading, AConsoleFontsUnicodeTableIsItsMapItsCellItsGlyphs) {
-  // PSF1, 256 glyphs of 8 x 14, mode 0x02: glyph 0 is U+263A, glyph 1 'A' and U+0391, the rest
-  // have no character.
+  // PSF1, 256 glyphs of 8 x 14, with a table by mode 0x02, 0x04 (a table with sequences) or
+  // both: glyph 0 is U+263A, glyph 1 'A' and U+0391, the rest have no character.
   std::string table;
   for (const unsigned unit : {0x263Au, 0xFFFFu, 0x41u, 0x391u, 0xFFFFu}) {
     appendLittleEndian(table, unit, 2);
   }
   for (int i = 2; i < 256; ++i) appendLittleEndian(table, 0xFFFF, 2);
-  const std::string psf1 = std::string("\x36\x04\x02\x0e", 4) + glyphs(256, 14) + table;
-  const FontContent content = fontContentOf(gzipped(psf1), "font.psf.gz");
-  EXPECT_EQ(content.kind, FileKind::psf);
-  const Face face = readFace(content, "font.psf.gz", {});
-  EXPECT_EQ(face.format, FaceFormat::psf1);
-  EXPECT_EQ(face.cell, (Size{8, 14}));
-  EXPECT_EQ(face.ascent, 14);
-  EXPECT_TRUE(face.byUnicode);
-  ASSERT_EQ(face.glyphs.size(), 256u);
-  ASSERT_NE(face.glyphOf(U'\u0391'), nullptr);
-  EXPECT_EQ(face.glyphOf(U'\u0391'), &face.glyphs[1]);
-  EXPECT_EQ(face.glyphOf(U'\u263A'), &face.glyphs[0]);
-  EXPECT_EQ(face.glyphOf(U'B'), nullptr);
-  // Glyph 1's rows are 0x01: the last pixel of each row set.
-  EXPECT_EQ(face.glyphs[1].pixels.substr(0, 16),
-            std::string("\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\1", 16));
+  for (const char mode : {'\x02', '\x04', '\x06'}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::string psf1 = std::string("\x36\x04", 2) + mode + '\x0e' + glyphs(256, 14) + table;
+    const FontContent content = fontContentOf(gzipped(psf1), "font.psf.gz");
+    EXPECT_EQ(content.kind, FileKind::psf);
+    const Face face = readFace(content, "font.psf.gz", {});
+    EXPECT_EQ(face.format, FaceFormat::psf1);
+    EXPECT_EQ(face.cell, (Size{8, 14}));
+    EXPECT_EQ(face.ascent, 14);
+    EXPECT_TRUE(face.byUnicode);
+    ASSERT_EQ(face.glyphs.size(), 256u);
+    ASSERT_NE(face.glyphOf(U'\u0391'), nullptr);
+    EXPECT_EQ(face.glyphOf(U'\u0391'), &face.glyphs[1]);
+    EXPECT_EQ(face.glyphOf(U'\u263A'), &face.glyphs[0]);
+    EXPECT_EQ(face.glyphOf(U'B'), nullptr);
+    // Glyph 1's rows are 0x01: the last pixel of each row set.
+    EXPECT_EQ(face.glyphs[1].pixels.substr(0, 16),
+              std::string("\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\1", 16));
+  }
 }
 
 TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {
