@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/tool_failure_of.h"
@@ -182,6 +184,36 @@ TEST(FreeTypeFace, AWideGlyphCroppedToItsPixelsKeepsItsPlaceAndABlankOneIsNone) 
   EXPECT_TRUE(none.pixels.empty());
 }
 
+// The glyph count of an SFNT's 'maxp' table, read from its table directory.
+std::size_t sfntGlyphCount(const std::string& font) {
+  const auto at = [&](std::size_t offset, std::size_t length) {
+    std::size_t value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+      value = value << 8 | static_cast<unsigned char>(font.at(offset + i));
+    }
+    return value;
+  };
+  for (std::size_t table = 0; table < at(4, 2); ++table) {
+    const std::size_t entry = 12 + 16 * table;
+    if (font.substr(entry, 4) == "maxp") return at(at(entry + 8, 4) + 4, 2);
+  }
+  return 0;
+}
+
+TEST(FreeTypeFace, AnOpenTypeFontsOwnOrderBeginsWithItsFirstGlyph) {
+  const std::string path = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+  std::ifstream file(path, std::ios::binary);
+  if (!file) GTEST_SKIP() << path << " is not installed (fonts-terminus-otb)";
+  const std::string font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  FaceRequest request;
+  request.strike = Size{8, 16};
+  const Face face = readFreeTypeFace(font, "t.otb", request);
+  EXPECT_EQ(face.format, FaceFormat::openTypeBitmap);
+  // Unlike a BDF or PCF font's, its glyph 0 is its own (.notdef), not one FreeType puts first.
+  ASSERT_GT(sfntGlyphCount(font), 0u);
+  EXPECT_EQ(face.glyphs.size(), sfntGlyphCount(font));
+}
+
 TEST(FreeTypeFace, AStrikeNamedThatTheFontLacksIsRefusedListingItsStrikes) {
   FaceRequest request;
   request.strike = Size{6, 12};
@@ -194,6 +226,8 @@ TEST(FreeTypeFace, TheStrikeThatFitsTheLetterBestIsChosen) {
   const std::vector<Size> strikes = {{6, 12}, {8, 14}, {8, 16}, {10, 20}, {16, 32}};
   FaceRequest request;
   EXPECT_EQ(chosenStrike(strikes, request), 2u);
+  // A cell of 9 columns goes into a letter of 8, as the layout takes it.
+  EXPECT_EQ(chosenStrike({{8, 14}, {9, 16}, {10, 16}}, request), 1u);
   request.letter = {16, 8};
   EXPECT_EQ(chosenStrike({{10, 20}, {6, 12}, {8, 16}}, request), 1u);  // the smallest of none
   request.strike = Size{10, 20};
