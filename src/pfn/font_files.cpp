@@ -47,7 +47,7 @@ std::string readInput(const std::string& name) {
 }
 
 void writeOutput(const std::string& name, std::string_view bytes,
-                 std::optional<fonts::FaceKind> kind) {
+                 std::optional<fonts::FileKind> kind) {
   toolkit::writeWholeFile(name, bytes, kind ? fonts::writtenKind(*kind) : toolkit::WrittenKind{});
 }
 

@@ -19,6 +19,6 @@ std::string readInput(const std::string& name);
 /// written through; an existing target that holds another kind than `kind` is refused naming
 /// what it holds.
 void writeOutput(const std::string& name, std::string_view bytes,
-                 std::optional<fonts::FaceKind> kind = std::nullopt);
+                 std::optional<fonts::FileKind> kind = std::nullopt);
 
 }  // namespace korvane::pfn

@@ -539,5 +539,24 @@ TEST(PfnRun, AFifoWithoutAWriterIsSaidSoAfterAMomentsGrace) {
   EXPECT_EQ(readFile(dir / "out.pfn"), oneLetterPfn());
 }
 
+TEST(PfnRun, TheNewFileReachesTheDiskBeforeItTakesTheOldOnesName) {
+  ScratchDir dir;
+  writeFile(dir / "in.sheet", oneLetterSheet());
+  writeFile(dir / "out.pfn", "old");
+  const std::string log = (dir / "calls").string();
+  const RunResult traced = runPfn(
+      {"in.sheet", "out.pfn"}, dir.path(), "",
+      {"strace", "-f", "-qq", "-o", log, "-e", "trace=fsync,fdatasync,rename,renameat,renameat2"});
+  if (traced.exitStatus != 0 || !fs::exists(log)) {
+    GTEST_SKIP() << "strace cannot trace here (strace, or ptrace refused): " << traced.errors;
+  }
+  const std::string calls = readFile(log);
+  const std::size_t synced = calls.find("fsync(");
+  const std::size_t renamed = calls.find("rename");
+  ASSERT_NE(renamed, std::string::npos) << calls;
+  EXPECT_LT(synced, renamed) << calls;
+  EXPECT_EQ(readFile(dir / "out.pfn"), oneLetterPfn());
+}
+
 }  // namespace
 }  // namespace korvane::testing

@@ -5,29 +5,29 @@
 
 namespace korvane::fonts {
 
-std::string heldWords(FaceKind kind) {
+std::string heldWords(FileKind kind) {
   switch (kind) {
-    case FaceKind::gzip: return "a gzip file";
-    case FaceKind::sheet: return "a sheet";
-    case FaceKind::sfnt: return "an OpenType font";
-    case FaceKind::png: return "an image";
-    default: return "a " + std::string(faceKindName(kind)) + " font";
+    case FileKind::gzip: return "a gzip file";
+    case FileKind::sheet: return "a sheet";
+    case FileKind::sfnt: return "an OpenType font";
+    case FileKind::png: return "an image";
+    default: return "a " + std::string(fileKindName(kind)) + " font";
   }
 }
 
-std::optional<FaceKind> heldKindOf(std::string_view start, std::string_view name) {
-  if (const std::optional<FaceKind> told = toldKindOf(start, name)) return told;
+std::optional<FileKind> heldKindOf(std::string_view start, std::string_view name) {
+  if (const std::optional<FileKind> told = kindToldForSure(start, name)) return told;
   if (start.size() > layout::headerLength &&
       toolkit::kindFromContent(start) == toolkit::FontKind::pfn) {
-    return FaceKind::pfn;
+    return FileKind::pfn;
   }
   return std::nullopt;
 }
 
-toolkit::WrittenKind writtenKind(FaceKind kind) {
+toolkit::WrittenKind writtenKind(FileKind kind) {
   return {heldWords(kind),
           [](std::string_view start, std::string_view name) -> std::optional<std::string> {
-            const std::optional<FaceKind> held = heldKindOf(start, name);
+            const std::optional<FileKind> held = heldKindOf(start, name);
             if (!held) return std::nullopt;
             return heldWords(*held);
           }};

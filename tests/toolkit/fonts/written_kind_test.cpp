@@ -30,11 +30,11 @@ TEST(WrittenKind, AnExistingFileHoldsTheKindItTellsSurelyAndNoneElse) {
       {header + std::string(16, '\x7E'), "font", std::nullopt},
   };
   for (const auto& c : cases) {
-    const std::optional<FaceKind> held = heldKindOf(c.start, c.name);
+    const std::optional<FileKind> held = heldKindOf(c.start, c.name);
     EXPECT_EQ(held ? std::optional(heldWords(*held)) : std::nullopt, c.held) << c.name;
   }
   // Told by the rule of what is written: the same kind, or another named.
-  const toolkit::WrittenKind image = writtenKind(FaceKind::png);
+  const toolkit::WrittenKind image = writtenKind(FileKind::png);
   EXPECT_EQ(image.words, "an image");
   EXPECT_EQ(image.held("\x89PNG\r\n\x1a\n", "old.png"), "an image");
   EXPECT_EQ(image.held("\x01", "mine.cpf"), "a CPF font");
