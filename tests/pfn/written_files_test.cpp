@@ -229,6 +229,32 @@ TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
   }
 }
 
+#ifdef KORVANE_NO_UNNAMED_FILES
+// Where the file system makes no file without a name, the new file has a short name beside the
+// old one until it is whole, and is renamed over it: the rule holds as everywhere else.
+TEST(WrittenFiles, WhereNoFileWithoutANameCanBeMadeANamedOneReplacesTheOld) {
+  ScratchDir dir;
+  const std::vector<std::string> noUnnamedFiles = {
+      "env", std::string("LD_PRELOAD=") + KORVANE_NO_UNNAMED_FILES};
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    std::vector<std::string> expected = filesIn(dir.path());
+    expected.push_back("old.out");
+    std::sort(expected.begin(), expected.end());
+    for (const bool exists : {true, false}) {
+      SCOPED_TRACE(exists ? "over an old file" : "a new file");
+      if (exists) writeFile(dir / "old.out", "old");
+      const RunResult run = writer.run(dir.path(), "old.out", noUnnamedFiles);
+      EXPECT_EQ(run.errors, "");
+      EXPECT_EQ(run.exitStatus, 0);
+      EXPECT_EQ(readFile(dir / "old.out"), writer.bytes);
+      EXPECT_EQ(filesIn(dir.path()), expected);
+      fs::remove(dir / "old.out");
+    }
+  }
+}
+#endif
+
 TEST(WrittenFiles, ALinkIsFollowedToTheFileItNamesWhichIsReplaced) {
   ScratchDir dir;
   for (const Writer& writer : writersIn(dir.path())) {
