@@ -37,7 +37,7 @@ constexpr std::string_view programName = "korvane-pfn";
 // The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
 std::vector<NamedContent> inputFonts(const PfnOptions& options) {
   std::vector<NamedContent> fonts;
-  for (std::string& name : fontNamesIn(options.input)) {
+  for (std::string& name : korvane::fonts::fontNamesIn(options.input)) {
     korvane::fonts::FontContent content =
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     fonts.push_back({std::move(name), std::move(content)});

@@ -389,22 +389,10 @@ TEST(PfnRun, HelpAndVersion) {
 // A BDF font of 8 x 16 cells in Unicode: a full box for 'A', U+00E9 and U+263A, a bar of two
 // rows on the baseline for 'B'.
 std::string unicodeBdf() {
-  std::string glyphs;
-  const auto glyph = [&glyphs](unsigned code, const std::string& box) {
-    glyphs += "STARTCHAR c" + std::to_string(code) + "\nENCODING " + std::to_string(code) +
-              "\nSWIDTH 500 0\nDWIDTH 8 0\n" + box + "ENDCHAR\n";
-  };
-  std::string full = "BBX 8 16 0 -4\nBITMAP\n";
+  std::string full;
   for (int row = 0; row < 16; ++row) full += "FF\n";
-  glyph(0x41, full);
-  glyph(0x42, "BBX 8 2 0 0\nBITMAP\nFF\nFF\n");
-  glyph(0xE9, full);
-  glyph(0x263A, full);
-  return "STARTFONT 2.1\nFONT -t-t-medium-r-normal--16-160-75-75-c-80-iso10646-1\n"
-         "SIZE 16 75 75\nFONTBOUNDINGBOX 8 16 0 -4\nSTARTPROPERTIES 5\nFONT_ASCENT 12\n"
-         "FONT_DESCENT 4\nAVERAGE_WIDTH 80\nCHARSET_REGISTRY \"ISO10646\"\n"
-         "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 4\n" +
-         glyphs + "ENDFONT\n";
+  return bdfOf(bdfGlyph(0x41, "8 16 0 -4", full) + bdfGlyph(0x42, "8 2 0 0", "FF\nFF\n") +
+               bdfGlyph(0xE9, "8 16 0 -4", full) + bdfGlyph(0x263A, "8 16 0 -4", full));
 }
 
 TEST(PfnRun, EachJobLaysABitmapFontOutByCodePageAndSaysWhatNoFontHas) {

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/font_builders.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -15,32 +16,11 @@ namespace {
 // glyphs given (each STARTCHAR to ENDCHAR).
 std::string bdf(const std::string& registry, const std::string& encoding, const std::string& glyphs,
                 const std::string& count = "") {
-  std::size_t chars = 0;
-  for (std::size_t at = 0; (at = glyphs.find("STARTCHAR", at)) != std::string::npos; ++at) ++chars;
-  return "STARTFONT 2.1\n"
-         "FONT -test-fixed-medium-r-normal--16-160-75-75-c-80-" +
-         registry + "-" + encoding +
-         "\n"
-         "SIZE 16 75 75\n"
-         "FONTBOUNDINGBOX 8 16 0 -4\n"
-         "STARTPROPERTIES 6\n"
-         "FONT_ASCENT 12\n"
-         "FONT_DESCENT 4\n"
-         "SPACING \"C\"\n"
-         "AVERAGE_WIDTH 80\n"
-         "CHARSET_REGISTRY \"" +
-         registry + "\"\nCHARSET_ENCODING \"" + encoding +
-         "\"\n"
-         "ENDPROPERTIES\n"
-         "CHARS " +
-         (count.empty() ? std::to_string(chars) : count) + "\n" + glyphs + "ENDFONT\n";
+  return testing::bdfOf(glyphs, {.registry = registry, .encoding = encoding}, count);
 }
 
 // A glyph of 5 x 3 pixels at column 1, its bottom row 2 rows above the baseline.
-std::string glyph(unsigned code) {
-  return "STARTCHAR c" + std::to_string(code) + "\nENCODING " + std::to_string(code) +
-         "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 5 3 1 2\nBITMAP\nF8\n88\nF8\nENDCHAR\n";
-}
+std::string glyph(unsigned code) { return testing::bdfGlyph(code, "5 3 1 2", "F8\n88\nF8\n"); }
 
 TEST(FreeTypeFace, ABdfFontGivesItsCellBaselineAndEachGlyphPlacedOnIt) {
   const Face face = readFreeTypeFace(bdf("ISO10646", "1", glyph(0x41) + glyph(0x416)), "t.bdf", {});
