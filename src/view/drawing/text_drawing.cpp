@@ -132,7 +132,10 @@ std::string fontTitle(const ViewFont& font) {
                 : " of " + counted(cpfLetterLength, "byte", "bytes") + "\n";
   }
   text += "header:";
-  if (!font.header.empty()) text += " " + toolkit::headerHex(font.header);
+  if (!font.header.empty()) {
+    text += ' ';
+    text += toolkit::headerHex(font.header);  // appended, as g++ 12 would warn at -O3
+  }
   if (font.header.empty()) text += " none, the file is empty";
   text += "  " + printableText(font.header, ".") + "\n";
   return std::string(withoutTrailingBlanks(text.substr(0, text.size() - 1))) + "\n";
