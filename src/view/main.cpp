@@ -168,7 +168,8 @@ int view(const ViewOptions& options) {
   }
   const LetterRange range = chosenLetters(file, font, options);
   if (!options.png.empty()) {
-    writePng(options.png, font, range, options.scale);
+    writePng(options.png, font, range, options.scale,
+             sheetTitle(opened.name(), font, range, options.codePage));
     // Where the image itself goes to standard output, the notes go beside it to standard error.
     const std::string notes = fontNotes(
         font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt);

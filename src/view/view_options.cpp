@@ -121,7 +121,7 @@ std::string_view usageText() {
          "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
          "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
-         "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"
+         "  --scale K         each pixel of the image K x K (1 to 16, 3 by default)\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"
          "\n"

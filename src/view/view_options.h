@@ -13,6 +13,8 @@
 namespace korvane::view {
 
 inline constexpr int largestScale = 16;
+/// Each pixel of the image 3 x 3 when no scale is asked for: big enough to read at 100%.
+inline constexpr int defaultScale = 3;
 
 /// What the command line asks for.
 struct ViewOptions {
@@ -28,7 +30,7 @@ struct ViewOptions {
   std::optional<fonts::Size> size;          ///< --size WxH: a bitmap font's strike of that cell
   std::optional<std::size_t> first;         ///< --first N: a bitmap font's own order from N on
   std::string png;                          ///< --png OUT.png: the sheet as an image, nothing drawn
-  int scale = 1;                            ///< --scale K: each pixel K x K in the image
+  int scale = defaultScale;                 ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;
   std::optional<std::size_t> width;  ///< --width N: the columns the drawing fills
 };

@@ -20,7 +20,7 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
   EXPECT_FALSE(plain.kind || plain.ascii || plain.letters || plain.help || plain.version ||
                plain.width);
   EXPECT_EQ(plain.png, "");
-  EXPECT_EQ(plain.scale, 1);
+  EXPECT_EQ(plain.scale, 3);  // each pixel 3 x 3, to be read at 100%
 
   const ViewOptions all = parse({"--ascii", "--letter", "0x41", "f", "--pfn", "--png=out.png",
                                  "--scale", "4", "--width=100"});

@@ -369,7 +369,8 @@ TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
   // is that image, byte for byte.
   const view::FontFile file = view::FontFile::open(examplePath("korvane.pfn"));
   const view::ViewFont font = view::ViewFont::load(file, view::FontKind::pfn);
-  view::writePng(dir / "same.png", font, {0, 6}, 2);
+  view::writePng(dir / "same.png", font, {0, 6}, 2,
+                 view::sheetTitle(examplePath("korvane.pfn"), font, {0, 6}, std::nullopt));
   EXPECT_EQ(readFile(dir / "k.png"), readFile(dir / "same.png"));
   // An existing image is replaced, keeping its permissions.
   chmod((dir / "k.png").c_str(), 0640);
@@ -465,10 +466,11 @@ TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
   constexpr long boundKilobytes = 16 * 1024;  // 16 MiB
   EXPECT_LT(viewPeakKilobytes({"big.cpf"}, dir.path()), boundKilobytes);
   EXPECT_LT(viewPeakKilobytes({"--ascii", "big.cpf"}, dir.path()), boundKilobytes);
-  // The largest image accepted: 3,890 rows of 16 letters at scale 16, 2,335 x 999,841 pixels,
-  // written a band of 257 pixel rows at a time. Held whole, it would take 2.3 GB.
+  // The largest image accepted: 3,471 rows of 16 letters at scale 16 under a title of three
+  // lines, 3,728 x 999,976 pixels, written a band of 288 pixel rows at a time. Held whole, it
+  // would take 3.7 GB.
   EXPECT_LT(
-      viewPeakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-62239", "big.cpf"},
+      viewPeakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-55535", "big.cpf"},
                         dir.path()),
       boundKilobytes);
 }
