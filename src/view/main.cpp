@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/command_line/command_line_status.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -107,8 +108,8 @@ TextSink drawingOut(korvane::toolkit::HeldEndingSignals& held) {
 
 DrawStyle styleOf(const ViewOptions& options) {
   return {.ascii = options.ascii,
-          .shaded = !options.ascii &&
-                    escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
+          .shaded = shadedDrawing(options.color, options.ascii, STDOUT_FILENO, std::getenv("TERM"),
+                                  std::getenv("NO_COLOR"))};
 }
 
 // The letter that stands for the character in the letters' code page, which the file may be too
@@ -231,8 +232,8 @@ int compare(const ViewOptions& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   korvane::toolkit::failWritesPastTheFileSizeLimit();
-  // A wrong command line is status 2 whatever the files named, as for cmp and diff. Past it, a
-  // comparison's trouble is 2 as well, a drawing's 1.
+  // A wrong command line is status 2 whatever the files named, as in every tool. Past it, a
+  // comparison's trouble is 2 as well, as for cmp and diff, a drawing's 1.
   int trouble = 2;
   try {
     const ViewOptions options = parseViewOptions(arguments);
@@ -250,6 +251,6 @@ int main(int argc, char** argv) {
     return options.files.size() == 2 ? compare(options) : view(options);
   } catch (...) {
     korvane::toolkit::reportFailure(programName);
+    return korvane::toolkit::failureStatus(trouble);
   }
-  return trouble;
 }

@@ -9,6 +9,7 @@
 #include "toolkit/fonts/face/face.h"
 #include "toolkit/korvane_fonts/font_kind.h"
 #include "view/drawing/letter_range.h"
+#include "view/drawing/terminal_width.h"
 
 namespace korvane::view {
 
@@ -32,7 +33,8 @@ struct ViewOptions {
   std::string png;                          ///< --png OUT.png: the sheet as an image, nothing drawn
   int scale = defaultScale;                 ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;
-  std::optional<std::size_t> width;  ///< --width N: the columns the drawing fills
+  std::optional<std::size_t> width;        ///< --columns N: the columns the drawing fills
+  ColorWhen color = ColorWhen::automatic;  ///< --color=WHEN: when the cells are shaded
 };
 
 /// Reads the arguments after the program's name, by the table of options; a wrong command line

@@ -190,7 +190,7 @@ TEST(PfnRun, GeneratedFontsGoThroughKorvaneAndBack) {
   }
 }
 
-TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
+TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
   Fonts fonts;
   const fs::path& dir = fonts.dir.path();
   fs::create_directory(dir / "fonts");
@@ -263,7 +263,11 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "already\n"},
       {{"one.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"one.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
-      {{"mixed.sheet"}, "korvane-pfn: no file to write named: SHEET OUT.PFN\n" + tryHelp},
+      // A wrong command line is status 2, as in every tool.
+      {{"mixed.sheet"},
+       "korvane-pfn: the file to write is missing: name it after the font, as in 'korvane-pfn "
+       "mixed.sheet mixed.pfn'\n" +
+           tryHelp},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -272,7 +276,7 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
     const RunResult run = runPfn(c.arguments, dir);
     EXPECT_EQ(run.errors, c.errors);
     EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, c.errors.ends_with(tryHelp) ? 2 : 1);
     EXPECT_EQ(readFile(dir / "out"), old);
     EXPECT_EQ(filesIn(dir), before);  // nothing half-written left beside it
     EXPECT_TRUE(fs::is_empty(dir / "fonts"));
