@@ -251,7 +251,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
        "korvane-pfn: wide.psf: a PSF font already, without a Unicode table to lay out by a code "
        "page; --psf takes a CPF, PFN or bitmap font read by Unicode\n"},
       {{"big.psf", "out"},
-       "korvane-pfn: big.psf: a cell of 16 x 32, which a letter of 8 x 16 does not hold\n"},
+       "korvane-pfn: big.psf: a cell of 16 x 32, which a letter of 8 x 16 does not hold, and the "
+       "font has no other size: a smaller font is needed\n"},
       {{"broken.psf.gz", "out"},
        "korvane-pfn: broken.psf.gz: not a whole gzip stream (it ends too soon)\n"},
       {{"--sheet", "mixed.sheet", "out"},
@@ -496,7 +497,8 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
       {{"--size", "6x12", "u.bdf", "out"},
        "korvane-pfn: u.bdf: no strike of 6 x 12; the font holds 8 x 16\n"},
       {{"--width", "16", "u.bdf", "out"},
-       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold\n"},
+       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold, and the "
+       "font has no other size: a smaller font is needed\n"},
       {{"--width", "16", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --width: a sheet says its own width\n"},
       {{"--sheet", "--code-page", "CP437", "korvane.cpf", "out"},
