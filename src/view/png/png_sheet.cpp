@@ -85,10 +85,8 @@ class Band {
 };
 
 std::string labelsMeaning(std::size_t characterLines) {
-  return characterLines == 3 ? "under each letter: its character's code point, a byte a line, "
-                               "the highest first"
-                             : "under each letter: its character's code point, the high byte "
-                               "over the low";
+  return characterLines == 3 ? "under each letter: its code point, a byte a line, highest first"
+                             : "under each letter: its code point, high byte over low";
 }
 
 // The highest code point among the range's characters; none where they have none.
@@ -116,9 +114,8 @@ std::vector<std::string> sheetTitle(const std::string& fileName, const ViewFont&
   }
   what += ": letters " + letterLabel(range.first) + " to " + letterLabel(range.last) + " of " +
           std::to_string(font.letterCount);
-  std::vector<std::string> title = {
-      printableText(fileName, "?"), printableText(what, "?"),
-      "left, each row's first letter in hexadecimal; over each column, what it adds"};
+  std::vector<std::string> title = {printableText(fileName, "?"), printableText(what, "?"),
+                                    "left: a row's first letter; top: what its column adds (hex)"};
   const std::optional<char32_t> highest = highestCharacter(font, range);
   if (highest) title.push_back(labelsMeaning(*highest > 0xFFFF ? 3 : 2));
   return title;
