@@ -141,7 +141,7 @@ std::string_view usageText() {
          "from a new file beside it; a device, a FIFO or standard output is written\n"
          "through.\n"
          "Exit status: 0 on success, 1 when anything went wrong or was left out; a\n"
-         "wrong command line, 2, as for every korvane tool.\n";
+         "wrong command line, 2, as for korvane-view.\n";
 }
 
 }  // namespace korvane::pfn

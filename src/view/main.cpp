@@ -232,7 +232,7 @@ int compare(const ViewOptions& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   korvane::toolkit::failWritesPastTheFileSizeLimit();
-  // A wrong command line is status 2 whatever the files named, as in every tool. Past it, a
+  // A wrong command line is status 2 whatever the files named, as in korvane-pfn. Past it, a
   // comparison's trouble is 2 as well, as for cmp and diff, a drawing's 1.
   int trouble = 2;
   try {

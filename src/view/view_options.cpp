@@ -149,7 +149,7 @@ std::string_view usageText() {
          "\n"
          "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
          "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2, as\n"
-         "for every korvane tool.\n";
+         "for korvane-pfn.\n";
 }
 
 }  // namespace korvane::view

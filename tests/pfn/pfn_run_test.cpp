@@ -264,7 +264,7 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
        "already\n"},
       {{"one.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"one.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
-      // A wrong command line is status 2, as in every tool.
+      // A wrong command line is status 2, as in korvane-view.
       {{"mixed.sheet"},
        "korvane-pfn: the file to write is missing: name it after the font, as in 'korvane-pfn "
        "mixed.sheet mixed.pfn'\n" +
