@@ -94,7 +94,7 @@ int makePfn(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
     const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
-    writeOutput(options.output, pfnBytes(made.font));
+    writeOutput(options.output, pfnBytes(made.font), korvane::fonts::FileKind::pfn);
     return reportNotes(made, options);
   }
   if (fonts.front().content.kind != korvane::fonts::FileKind::sheet) {
@@ -109,7 +109,7 @@ int makePfn(const PfnOptions& options) {
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
   const PixelFont font =
       pixelFontOf(korvane::fonts::readSheetFile(fonts.front().content.bytes, options.input));
-  writeOutput(options.output, pfnBytes(font));
+  writeOutput(options.output, pfnBytes(font), korvane::fonts::FileKind::pfn);
   return 0;
 }
 
@@ -119,7 +119,7 @@ int writeSheetOf(const PfnOptions& options) {
   if (namesBitmapFonts(fonts)) {
     LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
-    writeOutput(sheetName, writeSheet(made.font));
+    writeOutput(sheetName, writeSheet(made.font), korvane::fonts::FileKind::sheet);
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
@@ -129,7 +129,7 @@ int writeSheetOf(const PfnOptions& options) {
   const bool pfn = fonts.front().content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
-  writeOutput(sheetName, writeSheet(read.font));
+  writeOutput(sheetName, writeSheet(read.font), korvane::fonts::FileKind::sheet);
   if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOutNote.c_str());
@@ -148,7 +148,7 @@ int writePsf(const PfnOptions& options) {
     PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
                                 made.font.width, options.input);
     psf.table = unicodeTableOf(made);
-    writeOutput(options.output, psf2Bytes(psf));
+    writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FileKind::psf);
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
@@ -167,7 +167,7 @@ int writePsf(const PfnOptions& options) {
   }
   const PsfFont psf =
       consoleFontOf(letters, options.width.value_or(layout::letterColumns), options.input);
-  writeOutput(options.output, psf2Bytes(psf));
+  writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FileKind::psf);
   return 0;
 }
 
