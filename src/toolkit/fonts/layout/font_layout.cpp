@@ -89,10 +89,19 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
       if (std::optional<std::string> placed = letterOf(*glyph, placements[i], faces[i], which)) {
         letter = std::move(*placed);
       } else {
-        // A control code's drawing is the font's extra; a character's is the letter's own.
-        laid.notes.push_back(
-            {faces[i].name, outOfTheLetter(*glyph, placements[i], which), !isControl(*character)});
+        // A glyph the font has but the letter cannot hold is left out, a control code's as
+        // much as any other's, in every code page alike.
+        laid.notes.push_back({faces[i].name, outOfTheLetter(*glyph, placements[i], which), true});
       }
+    }
+    if (const auto several = page.sequences.find(byte); several != page.sequences.end()) {
+      std::string characters;
+      for (const char32_t each : several->second) characters += " " + codePointText(each);
+      laid.notes.push_back({"",
+                            "byte " + byteText(byte) + " of " + toolkit::printableText(page.name) +
+                                " stands for" + characters +
+                                " together, which one letter cannot draw: its letter left empty",
+                            true});
     }
     if (character && !found && !isControl(*character)) {
       // A font that left its glyph out says why; a character that none draws is missing.
