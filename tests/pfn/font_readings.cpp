@@ -9,6 +9,7 @@
 
 #include "support/cp437.h"
 #include "support/whole_range_iconv.h"
+#include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::testing {
 
