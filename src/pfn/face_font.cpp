@@ -4,7 +4,7 @@
 
 namespace korvane::pfn {
 
-FaceFont fontOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
+FaceFont fontOfFaces(const fonts::FontSources& inputs, const LetterOptions& options) {
   FaceFont made;
   made.letters = fonts::lettersOfFaces(inputs, options);
   made.font.header = made.letters.header;

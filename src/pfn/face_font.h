@@ -26,7 +26,7 @@ struct FaceFont {
 };
 
 /// The letters the fonts make, as korvane-view draws them too. Failures name the font.
-FaceFont fontOfFaces(const std::vector<NamedContent>& fonts, const LetterOptions& options);
+FaceFont fontOfFaces(const fonts::FontSources& fonts, const LetterOptions& options);
 
 /// What follows the output (fonts::notesText), each line after the program's name.
 std::string notesText(const FaceFont& font, std::string_view program, std::string_view input);

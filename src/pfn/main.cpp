@@ -36,28 +36,47 @@ namespace layout = korvane::layout;
 
 constexpr std::string_view programName = "korvane-pfn";
 
-// The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
-std::vector<NamedContent> inputFonts(const PfnOptions& options) {
+// The fonts that FONT names ("A+B" several): the first read, unpacked and its kind told, which
+// says the job; the others read only as the letters come to them.
+struct InputFonts {
+  std::vector<std::string> names;
+  NamedContent first;
+};
+
+korvane::fonts::FontContent contentOf(const std::string& name, const PfnOptions& options) {
+  return korvane::fonts::fontContentOf(readInput(name), name, options.kind);
+}
+
+InputFonts inputFonts(const PfnOptions& options) {
   const auto isFile = [](std::string_view name) {
     struct stat status {};
     return stat(std::string(name).c_str(), &status) == 0;
   };
-  std::vector<NamedContent> fonts;
-  for (std::string& name : fontNamesIn(options.input, isFile)) {
-    korvane::fonts::FontContent content =
-        korvane::fonts::fontContentOf(readInput(name), name, options.kind);
-    fonts.push_back({std::move(name), std::move(content)});
+  InputFonts fonts;
+  fonts.names = fontNamesIn(options.input, isFile);
+  fonts.first = {fonts.names.front(), contentOf(fonts.names.front(), options)};
+  if (fonts.names.size() > 1) {
+    korvane::fonts::needBitmapFontToMerge(fonts.first.name, fonts.first.content.kind);
   }
-  std::vector<std::pair<std::string, korvane::fonts::FaceKind>> kinds;
-  for (const NamedContent& font : fonts) kinds.emplace_back(font.name, font.content.kind);
-  korvane::fonts::needBitmapFontsToMerge(kinds);
   return fonts;
 }
 
 // Whether FONT names bitmap fonts, which are laid out as letters, rather than a sheet, a PFN or
 // a CPF, which hold letters already.
-bool namesBitmapFonts(const std::vector<NamedContent>& fonts) {
-  return korvane::fonts::isFace(fonts.front().content.kind);
+bool namesBitmapFonts(const InputFonts& fonts) {
+  return korvane::fonts::isFace(fonts.first.content.kind);
+}
+
+LetterOptions letterOptionsOf(const PfnOptions& options);
+
+// The letters of the bitmap fonts, each font after the first read when its turn comes.
+FaceFont lettersOf(InputFonts& fonts, const PfnOptions& options) {
+  korvane::fonts::FontSources sources;
+  sources.names = fonts.names;
+  sources.read = [&](std::size_t index) {
+    return index == 0 ? std::move(fonts.first.content) : contentOf(fonts.names[index], options);
+  };
+  return fontOfFaces(sources, letterOptionsOf(options));
 }
 
 // The options that lay out a bitmap font's glyphs mean nothing for letters already made.
@@ -96,14 +115,14 @@ void notASheet(const std::string& content, const PfnOptions& options) {
 }
 
 int makePfn(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  InputFonts fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    const FaceFont made = lettersOf(fonts, options);
     writeOutput(options.output, pfnBytes(made.font));
     return reportNotes(made, options);
   }
-  if (fonts.front().content.kind != korvane::fonts::FaceKind::sheet) {
-    const std::string what(layoutWords(fonts.front()));
+  if (fonts.first.content.kind != korvane::fonts::FaceKind::sheet) {
+    const std::string what(layoutWords(fonts.first));
     notForLetters(options, what);
     failOn(options.input, what +
                               " holds letters already; a PFN is made of a sheet or a bitmap font, "
@@ -114,7 +133,7 @@ int makePfn(const PfnOptions& options) {
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
   PixelFont font;
   try {
-    font = readSheet(fonts.front().content.bytes);
+    font = readSheet(fonts.first.content.bytes);
   } catch (const SheetError& error) {
     fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
          std::to_string(error.column) + ": " + error.message);
@@ -124,19 +143,19 @@ int makePfn(const PfnOptions& options) {
 }
 
 int writeSheetOf(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  InputFonts fonts = inputFonts(options);
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
-    FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    FaceFont made = lettersOf(fonts, options);
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
     writeOutput(sheetName, writeSheet(made.font));
     return reportNotes(made, options);
   }
-  const std::string& content = fonts.front().content.bytes;
-  notForLetters(options, layoutWords(fonts.front()));
+  const std::string& content = fonts.first.content.bytes;
+  notForLetters(options, layoutWords(fonts.first));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
-  const bool pfn = fonts.front().content.kind == korvane::fonts::FaceKind::pfn;
+  const bool pfn = fonts.first.content.kind == korvane::fonts::FaceKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   writeOutput(sheetName, writeSheet(read.font));
@@ -165,9 +184,9 @@ std::optional<korvane::fonts::PsfTable> tableOf(const FaceFont& made) {
 }
 
 int writePsf(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  InputFonts fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    const FaceFont made = lettersOf(fonts, options);
     if (made.letters.codePage.empty() && !options.first) {
       failOn(options.input,
              "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
@@ -179,12 +198,12 @@ int writePsf(const PfnOptions& options) {
     writeOutput(options.output, psf2Bytes(psf));
     return reportNotes(made, options);
   }
-  const std::string& content = fonts.front().content.bytes;
-  notForLetters(options, layoutWords(fonts.front()));
+  const std::string& content = fonts.first.content.bytes;
+  notForLetters(options, layoutWords(fonts.first));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;
-  if (fonts.front().content.kind == korvane::fonts::FaceKind::pfn) {
+  if (fonts.first.content.kind == korvane::fonts::FaceKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);

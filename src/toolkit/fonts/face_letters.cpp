@@ -32,19 +32,27 @@ std::size_t widthHolding(const std::vector<NamedFace>& faces) {
 
 }  // namespace
 
+void needBitmapFontToMerge(std::string_view name, FaceKind kind) {
+  if (isFace(kind)) return;
+  toolkit::failOn(
+      name, "a " + std::string(faceKindName(kind)) + " is no bitmap font to merge with others");
+}
+
 void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts) {
   if (fonts.size() < 2) return;
-  for (const auto& [name, kind] : fonts) {
-    if (!isFace(kind)) {
-      toolkit::failOn(
-          name, "a " + std::string(faceKindName(kind)) + " is no bitmap font to merge with others");
-    }
-  }
+  for (const auto& [name, kind] : fonts) needBitmapFontToMerge(name, kind);
 }
 
 FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
+  FontSources sources;
+  for (const NamedContent& input : inputs) sources.names.push_back(input.name);
+  sources.read = [&inputs](std::size_t index) { return inputs[index].content; };
+  return lettersOfFaces(sources, options);
+}
+
+FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& options) {
   const bool ownOrderAsked = options.first.has_value();
-  if (ownOrderAsked && inputs.size() > 1) {
+  if (ownOrderAsked && inputs.names.size() > 1) {
     toolkit::fail("--first counts one font's glyphs; several fonts are merged by character");
   }
   if (ownOrderAsked && options.codePage) {
@@ -54,11 +62,15 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   FaceRequest request;
   request.strike = options.size;
   request.letter = letterOfWidth(options.width.value_or(8));
+  request.first = options.first.value_or(0);
   if (!ownOrderAsked) request.characters = charactersOf(page);
 
   FaceLetters made;
-  for (const NamedContent& input : inputs) {
-    made.faces.push_back({input.name, readFace(input.content, input.name, request)});
+  for (std::size_t index = 0; index < inputs.names.size(); ++index) {
+    const std::string& name = inputs.names[index];
+    const FontContent content = inputs.read(index);
+    if (inputs.names.size() > 1) needBitmapFontToMerge(name, content.kind);
+    made.faces.push_back({name, readFace(content, name, request)});
     // A later font gives only what the fonts before it lack, so that it says nothing of the
     // rest (a wide glyph of a character they have is not left out).
     if (request.characters) {

@@ -78,7 +78,15 @@ TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {
   const Face face = readFace(fontContentOf(font, "x"), "x", {});
   EXPECT_EQ(face.format, FaceFormat::psf2);
   EXPECT_FALSE(face.byUnicode);
-  EXPECT_EQ(face.glyphs.size(), 512u);
+  // It holds 512, of which the glyphs of a font's letters are read, from the first asked for.
+  EXPECT_EQ(face.ownGlyphs(), 512u);
+  EXPECT_EQ(face.glyphs.size(), 256u);
+  FaceRequest later;
+  later.first = 300;
+  const Face rest = readFace(fontContentOf(font, "x"), "x", later);
+  EXPECT_EQ(rest.ownGlyphs(), 512u);
+  EXPECT_EQ(rest.firstGlyph, 300u);
+  EXPECT_EQ(rest.glyphs.size(), 212u);
   FaceRequest request;
   request.strike = Size{8, 16};
   EXPECT_EQ(testing::toolFailureOf([&] { readFace(fontContentOf(font, "x"), "x.psf", request); }),

@@ -140,32 +140,33 @@ std::string pfnHeaderOf(Size letter) {
 
 LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::size_t width) {
   const Face& face = named.face;
-  if (first >= face.glyphs.size()) {
+  const std::size_t count = face.ownGlyphs();
+  if (first >= count) {
     toolkit::fail(toolkit::printableText(named.name) + ": no glyph " + std::to_string(first) +
-                  ": the font holds " + std::to_string(face.glyphs.size()) +
-                  (face.glyphs.size() == 1 ? " glyph" : " glyphs"));
+                  ": the font holds " + std::to_string(count) +
+                  (count == 1 ? " glyph" : " glyphs"));
   }
   LaidOutLetters laid;
   laid.letter = letterOfWidth(width);
   const Placement placement = placementOf(face, width, named.name);
   addFaceNotes(named, laid);
-  const std::size_t end = std::min(face.glyphs.size(), first + mostLetters);
+  const std::size_t end = std::min(count, first + mostLetters);
   for (std::size_t i = first; i < end; ++i) {
     const std::string which = "glyph " + std::to_string(i);
-    std::optional<std::string> letter = letterOf(face.glyphs[i], placement, named, which);
+    std::optional<std::string> letter = letterOf(face.ownGlyph(i), placement, named, which);
     if (!letter) {
-      laid.notes.push_back({named.name, outOfTheLetter(face.glyphs[i], placement, which), true});
+      laid.notes.push_back({named.name, outOfTheLetter(face.ownGlyph(i), placement, which), true});
       letter = std::string(laid.letter.width * laid.letter.height, '0');
     }
     laid.letters.push_back(std::move(*letter));
   }
   noteNinthColumn(named, placement, laid);
-  if (end < face.glyphs.size()) {
-    laid.notes.push_back(
-        {named.name,
-         "glyphs " + std::to_string(end) + " to " + std::to_string(face.glyphs.size() - 1) +
-             " left out, beyond the 256 letters; --first " + std::to_string(end) + " takes them",
-         true});
+  if (end < count) {
+    laid.notes.push_back({named.name,
+                          "glyphs " + std::to_string(end) + " to " + std::to_string(count - 1) +
+                              " left out, beyond the 256 letters; --first " + std::to_string(end) +
+                              " takes them",
+                          true});
   }
   return laid;
 }

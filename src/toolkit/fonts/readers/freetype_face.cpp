@@ -383,13 +383,26 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
   face.byUnicode = true;
   GlyphLoader loader(ft, name, face);
-  if (!request.characters) {
-    for (FT_Long index = loader.firstOwn(); index < ft->num_glyphs; ++index) {
-      loader.load(static_cast<FT_UInt>(index));
+  if (request.characters) {
+    for (const auto& [character, glyph] : glyphOf) {
+      face.characters.emplace(character, loader.load(glyph));
     }
+    return face;
+  }
+  // Its own order: the glyphs from the first asked for, as many as a font's letters, and the
+  // characters they draw; no other glyph is read.
+  const FT_Long own = std::max<FT_Long>(ft->num_glyphs - loader.firstOwn(), 0);
+  face.glyphCount = static_cast<std::size_t>(own);
+  face.firstGlyph = request.first;
+  const std::size_t end = endOfGlyphsInOrder(request, face.glyphCount);
+  for (std::size_t index = request.first; index < end; ++index) {
+    loader.load(static_cast<FT_UInt>(index + loader.firstOwn()));
   }
   for (const auto& [character, glyph] : glyphOf) {
-    face.characters.emplace(character, loader.load(glyph));
+    const std::size_t index = glyph - loader.firstOwn();
+    if (glyph >= loader.firstOwn() && index >= request.first && index < end) {
+      face.characters.emplace(character, loader.load(glyph));
+    }
   }
   return face;
 }
