@@ -169,8 +169,10 @@ TEST(FaceReading, AMarkYieldsToAPfnOrCpfNameWhereTheFileDoesNotReadWholeAsItsKin
     EXPECT_EQ(fontContentOf(psf2Font, name).kind, FaceKind::psf);
     EXPECT_EQ(fontContentOf(gzipped(psf1), name).kind, FaceKind::psf);
     EXPECT_EQ(fontContentOf(gzipped(psf1), name).bytes, psf1);
-    // A byte past a console font's last glyph, where no table follows, is none of its.
+    // A byte past a console font's last glyph, or past its table's end, is none of its.
     EXPECT_EQ(fontContentOf(psf1 + "1", name).kind, layout);
+    EXPECT_EQ(fontContentOf(psf1Table + "1", name).kind, layout);
+    EXPECT_EQ(fontContentOf(psf2(3, 16, 1, "A\xFF\xFF\xFF") + "1", name).kind, layout);
   }
   EXPECT_EQ(fontContentOf(psf1 + "1", "x").kind, FaceKind::psf);
   // A broken stream of a name that says nothing is refused as one.
