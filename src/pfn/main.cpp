@@ -1,17 +1,13 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pfn/console_font.h"
-#include "pfn/face_font.h"
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
+#include "pfn/laid_out_font.h"
 #include "pfn/pfn_options.h"
-#include "pfn/sheet_format.h"
-#include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
@@ -21,6 +17,8 @@
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/readers/psf_font.h"
+#include "toolkit/fonts/readers/sheet_format.h"
+#include "toolkit/fonts/readers/sheet_reader.h"
 #include "toolkit/korvane_fonts/message_words.h"
 #include "version.h"
 
@@ -48,12 +46,8 @@ korvane::fonts::FontContent contentOf(const std::string& name, const PfnOptions&
 }
 
 InputFonts inputFonts(const PfnOptions& options) {
-  const auto isFile = [](std::string_view name) {
-    struct stat status {};
-    return stat(std::string(name).c_str(), &status) == 0;
-  };
   InputFonts fonts;
-  fonts.names = fontNamesIn(options.input, isFile);
+  fonts.names = fontNamesIn(options.input);
   fonts.first = {fonts.names.front(), contentOf(fonts.names.front(), options)};
   if (fonts.names.size() > 1) {
     korvane::fonts::needBitmapFontToMerge(fonts.first.name, fonts.first.content.kind);
@@ -64,19 +58,19 @@ InputFonts inputFonts(const PfnOptions& options) {
 // Whether FONT names bitmap fonts, which are laid out as letters, rather than a sheet, a PFN or
 // a CPF, which hold letters already.
 bool namesBitmapFonts(const InputFonts& fonts) {
-  return korvane::fonts::isFace(fonts.first.content.kind);
+  return korvane::fonts::isBitmapFont(fonts.first.content.kind);
 }
 
 LetterOptions letterOptionsOf(const PfnOptions& options);
 
 // The letters of the bitmap fonts, each font after the first read when its turn comes.
-FaceFont lettersOf(InputFonts& fonts, const PfnOptions& options) {
+LaidOutFont lettersOf(InputFonts& fonts, const PfnOptions& options) {
   korvane::fonts::FontSources sources;
   sources.names = fonts.names;
   sources.read = [&](std::size_t index) {
     return index == 0 ? std::move(fonts.first.content) : contentOf(fonts.names[index], options);
   };
-  return fontOfFaces(sources, letterOptionsOf(options));
+  return laidOutFont(sources, letterOptionsOf(options));
 }
 
 // The options that lay out a bitmap font's glyphs mean nothing for letters already made.
@@ -92,7 +86,7 @@ void notForLetters(const PfnOptions& options, std::string_view what) {
 
 // "a PFN" or "a CPF": what a font that is no bitmap font nor sheet was read as.
 std::string_view layoutWords(const NamedContent& font) {
-  return font.content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN";
+  return font.content.kind == korvane::fonts::FileKind::cpf ? "a CPF" : "a PFN";
 }
 
 LetterOptions letterOptionsOf(const PfnOptions& options) {
@@ -100,7 +94,7 @@ LetterOptions letterOptionsOf(const PfnOptions& options) {
 }
 
 // The notes after the output, and the exit status they give: 1 when something was left out.
-int reportNotes(const FaceFont& font, const PfnOptions& options) {
+int reportNotes(const LaidOutFont& font, const PfnOptions& options) {
   const std::string text = notesText(font, programName, options.input);
   std::fputs(text.c_str(), stderr);
   return leavesSomethingOut(font) ? 1 : 0;
@@ -108,7 +102,7 @@ int reportNotes(const FaceFont& font, const PfnOptions& options) {
 
 // A sheet is made into a font, never read as one.
 void notASheet(const std::string& content, const PfnOptions& options) {
-  if (!content.starts_with(sheet::firstLine)) return;
+  if (!content.starts_with(korvane::fonts::sheet::firstLine)) return;
   failOn(options.input, std::string("a sheet already; ") +
                             (options.job == Job::sheet ? "--sheet takes a PFN, CPF or bitmap font"
                                                        : "--psf takes a CPF, PFN or bitmap font"));
@@ -117,11 +111,11 @@ void notASheet(const std::string& content, const PfnOptions& options) {
 int makePfn(const PfnOptions& options) {
   InputFonts fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const FaceFont made = lettersOf(fonts, options);
+    const LaidOutFont made = lettersOf(fonts, options);
     writeOutput(options.output, pfnBytes(made.font));
     return reportNotes(made, options);
   }
-  if (fonts.first.content.kind != korvane::fonts::FaceKind::sheet) {
+  if (fonts.first.content.kind != korvane::fonts::FileKind::sheet) {
     const std::string what(layoutWords(fonts.first));
     notForLetters(options, what);
     failOn(options.input, what +
@@ -131,13 +125,8 @@ int makePfn(const PfnOptions& options) {
   }
   notForLetters(options, "a sheet");
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
-  PixelFont font;
-  try {
-    font = readSheet(fonts.first.content.bytes);
-  } catch (const SheetError& error) {
-    fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
-         std::to_string(error.column) + ": " + error.message);
-  }
+  const PixelFont font =
+      pixelFontOf(korvane::fonts::readSheetFile(fonts.first.content.bytes, options.input));
   writeOutput(options.output, pfnBytes(font));
   return 0;
 }
@@ -146,7 +135,7 @@ int writeSheetOf(const PfnOptions& options) {
   InputFonts fonts = inputFonts(options);
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
-    FaceFont made = lettersOf(fonts, options);
+    LaidOutFont made = lettersOf(fonts, options);
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
     writeOutput(sheetName, writeSheet(made.font));
     return reportNotes(made, options);
@@ -155,7 +144,7 @@ int writeSheetOf(const PfnOptions& options) {
   notForLetters(options, layoutWords(fonts.first));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
-  const bool pfn = fonts.first.content.kind == korvane::fonts::FaceKind::pfn;
+  const bool pfn = fonts.first.content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   writeOutput(sheetName, writeSheet(read.font));
@@ -165,28 +154,10 @@ int writeSheetOf(const PfnOptions& options) {
   return 1;
 }
 
-// A console font's Unicode table of the letters laid out by a code page: each letter that holds
-// a glyph of a character, that character.
-std::optional<korvane::fonts::PsfTable> tableOf(const FaceFont& made) {
-  if (made.letters.codePage.empty()) return std::nullopt;
-  const korvane::fonts::LaidOutLetters& laid = made.letters.laid;
-  korvane::fonts::PsfTable table;
-  std::vector<bool> missing(laid.characters.size(), false);
-  for (const auto& character : laid.missing) missing[character.byte] = true;
-  for (std::size_t byte = 0; byte < laid.characters.size(); ++byte) {
-    const std::optional<char32_t> character = laid.characters[byte];
-    const bool drawn = made.font.letters[byte].find('1') != std::string::npos;
-    if (character && !missing[byte] && (drawn || !korvane::fonts::isControl(*character))) {
-      table.characters.emplace(*character, byte);
-    }
-  }
-  return table;
-}
-
 int writePsf(const PfnOptions& options) {
   InputFonts fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const FaceFont made = lettersOf(fonts, options);
+    const LaidOutFont made = lettersOf(fonts, options);
     if (made.letters.codePage.empty() && !options.first) {
       failOn(options.input,
              "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
@@ -194,7 +165,7 @@ int writePsf(const PfnOptions& options) {
     }
     PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
                                 made.font.width, options.input);
-    psf.table = tableOf(made);
+    psf.table = unicodeTableOf(made);
     writeOutput(options.output, psf2Bytes(psf));
     return reportNotes(made, options);
   }
@@ -203,7 +174,7 @@ int writePsf(const PfnOptions& options) {
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;
-  if (fonts.first.content.kind == korvane::fonts::FaceKind::pfn) {
+  if (fonts.first.content.kind == korvane::fonts::FileKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);

@@ -18,22 +18,22 @@ constexpr std::string_view pcfMark =
 
 // clang-format off
 constexpr KindRow rows[] = {
-    {FaceKind::psf,   "PSF",      {psf1Mark, psf2Mark},             {"psf", "psfu"},
+    {FileKind::psf,   "PSF",      {psf1Mark, psf2Mark},             {"psf", "psfu"},
      readPsfFace, readsWholeAsPsf},
-    {FaceKind::gzip,  "gzip",     {gzipMark},                       {"gz"},
+    {FileKind::gzip,  "gzip",     {gzipMark},                       {"gz"},
      nullptr, readsWholeAsGzip},
-    {FaceKind::sheet, "sheet",    {sheet::firstLine},               {"sheet"}},
-    {FaceKind::bdf,   "BDF",      {"STARTFONT"},                    {"bdf"},
+    {FileKind::sheet, "sheet",    {sheet::firstLine},               {"sheet"}},
+    {FileKind::bdf,   "BDF",      {"STARTFONT"},                    {"bdf"},
      readFreeTypeFace, freeTypeOpens},
-    {FaceKind::pcf,   "PCF",      {pcfMark},                        {"pcf"},
+    {FileKind::pcf,   "PCF",      {pcfMark},                        {"pcf"},
      readFreeTypeFace, freeTypeOpens},
     // "ttcf" is a collection, whose first font is read.
-    {FaceKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf"}, {"otb", "ttf", "otf"},
+    {FileKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf"}, {"otb", "ttf", "otf"},
      readFreeTypeFace, freeTypeOpens},
-    {FaceKind::hex,   "hex",      {},                               {"hex"},
+    {FileKind::hex,   "hex",      {},                               {"hex"},
      readHexFace},
-    {FaceKind::pfn,   "PFN",      {},                               {"pfn"}},
-    {FaceKind::cpf,   "CPF",      {},                               {"cpf"}},
+    {FileKind::pfn,   "PFN",      {},                               {"pfn"}},
+    {FileKind::cpf,   "CPF",      {},                               {"cpf"}},
 };
 // clang-format on
 
@@ -41,7 +41,7 @@ constexpr KindRow rows[] = {
 
 std::span<const KindRow> kindRows() { return rows; }
 
-const KindRow& rowOf(FaceKind kind) {
+const KindRow& rowOf(FileKind kind) {
   for (const KindRow& row : rows) {
     if (row.kind == kind) return row;
   }

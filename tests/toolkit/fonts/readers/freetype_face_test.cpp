@@ -99,6 +99,24 @@ TEST(FreeTypeFace, AFontInAPcCodePageKeepsItsGraphics) {
   }
 }
 
+TEST(FreeTypeFace, CodesOfALegacyEncodingAboveAByteAreLeftOutWithANoteEvenForOne) {
+  const auto noteOf = [](const std::string& glyphs) {
+    const Face face = readFreeTypeFace(bdf("KOI8", "R", glyphs), "k.bdf", {});
+    return face.notes.empty() ? std::string() : face.notes[0].text;
+  };
+  EXPECT_EQ(noteOf(glyph(0x41) + glyph(0x12C)),
+            "1 glyph of a code above 0xFF in KOI8-R left out, which no byte of it names");
+  EXPECT_EQ(noteOf(glyph(0x41) + glyph(0x12C) + glyph(0x12D)),
+            "2 glyphs of codes above 0xFF in KOI8-R left out, which no byte of it names");
+  EXPECT_EQ(noteOf(glyph(0x41)), "");
+}
+
+TEST(FreeTypeFace, FreeTypeTakesNoMoreMemoryThanItsCap) {
+  const std::string font = bdf("ISO10646", "1", glyph(0x41));
+  EXPECT_TRUE(freeTypeOpens(font));
+  EXPECT_FALSE(freeTypeOpensWithin(font, 4096));
+}
+
 TEST(FreeTypeFace, FontsFreeTypeRefusesOrThatAskForTooMuchAreRefusedNamingTheFile) {
   const std::string cut = bdf("ISO10646", "1", glyph(0x41));
   for (const std::string& bad :
@@ -119,6 +137,11 @@ TEST(FreeTypeFace, FontsFreeTypeRefusesOrThatAskForTooMuchAreRefusedNamingTheFil
   EXPECT_EQ(
       testing::toolFailureOf([&] { readFreeTypeFace(bdf("ISO10646", "1", bare), "bare.bdf", {}); }),
       "bare.bdf: glyph 0 of 5 x 3 pixels holds no pixels");
+  std::string bareRow =
+      "STARTCHAR r\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 5 1 1 2\nENDCHAR\n";
+  EXPECT_EQ(testing::toolFailureOf(
+                [&] { readFreeTypeFace(bdf("ISO10646", "1", bareRow), "row.bdf", {}); }),
+            "row.bdf: glyph 0 of 5 x 1 pixels holds no pixels");
   // A count of 2^31 glyphs takes no memory for them: the one glyph it holds is read.
   const Face claiming =
       readFreeTypeFace(bdf("ISO10646", "1", glyph(0x41), "2147483648"), "claims.bdf", {});
@@ -153,6 +176,29 @@ TEST(FreeTypeFace, AGlyphLargerThanAnyLetterKeepsTheBoxOfItsPixelsOrFitsNone) {
   const Glyph& none = *face.glyphOf(U'C');
   EXPECT_TRUE(none.tooLarge);
   EXPECT_EQ(none.size, (Size{300, 1}));
+}
+
+TEST(FreeTypeFace, AWideGlyphCroppedToItsPixelsKeepsItsPlaceAndABlankOneIsNone) {
+  // 300 columns of 4 rows, its top 10 rows above the baseline: only row 2 sets columns 100 and
+  // 101, which stand 8 rows above the baseline.
+  const std::string clear = std::string(76, '0');
+  const std::string set = std::string(24, '0') + "0C" + std::string(50, '0');
+  const auto wide = [](unsigned code, const std::string& rows) {
+    return "STARTCHAR w\nENCODING " + std::to_string(code) +
+           "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 300 4 0 7\nBITMAP\n" + rows + "ENDCHAR\n";
+  };
+  const std::string rows = clear + "\n" + clear + "\n" + set + "\n" + clear + "\n";
+  const std::string blank = clear + "\n" + clear + "\n" + clear + "\n" + clear + "\n";
+  const Face face = readFreeTypeFace(
+      bdf("ISO10646", "1", glyph(0x41) + wide(0x42, rows) + wide(0x43, blank)), "w.bdf", {});
+  const Glyph& kept = *face.glyphOf(U'B');
+  EXPECT_EQ(kept.size, (Size{2, 1}));
+  EXPECT_EQ(kept.left, 100);
+  EXPECT_EQ(kept.top, 9);
+  // Nothing set: a glyph that draws nothing, not one too large for any letter.
+  const Glyph& none = *face.glyphOf(U'C');
+  EXPECT_FALSE(none.tooLarge);
+  EXPECT_TRUE(none.pixels.empty());
 }
 
 TEST(FreeTypeFace, AStrikeNamedThatTheFontLacksIsRefusedListingItsStrikes) {

@@ -1,18 +1,17 @@
-#include "view/fonts/face_font.h"
-
-#include <sys/stat.h>
+#include "view/fonts/opened_font.h"
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/face_letters.h"
 #include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/fonts/readers/sheet_reader.h"
 #include "toolkit/korvane_fonts/message_words.h"
 
 namespace korvane::view {
 
-using fonts::FaceKind;
+using fonts::FileKind;
 using toolkit::counted;
 
 namespace {
@@ -28,11 +27,11 @@ std::string strikesText(const fonts::Face& face) {
 
 // What a font's own header says: "PSF2, 512 glyphs of 8 x 16, 16 bytes each, with a Unicode
 // table"; for the other kinds what was read of it.
-std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
+std::string sourceHeaderOf(const fonts::Face& face, FileKind kind) {
   const std::size_t glyphs = face.glyphs.size();
-  if (kind == FaceKind::psf) {
+  if (kind == FileKind::psf) {
     // All the font holds, though only the glyphs its letters take were read.
-    const std::size_t bytes = face.cell.height * ((face.cell.width + 7) / 8);
+    const std::size_t bytes = fonts::psfGlyphBytes(face.cell.width, face.cell.height);
     return std::string(fonts::formatName(face.format)) + ", " +
            counted(face.ownGlyphs(), "glyph", "glyphs") + " of " + fonts::sizeText(face.cell) +
            ", " + counted(bytes, "byte", "bytes") + " each, " +
@@ -54,11 +53,7 @@ std::string OpenedFont::name() const {
 }
 
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced) {
-  const auto isFile = [](std::string_view candidate) {
-    struct stat status {};
-    return stat(std::string(candidate).c_str(), &status) == 0;
-  };
-  const std::vector<std::string> names = fonts::fontNamesIn(name, isFile);
+  const std::vector<std::string> names = fonts::fontNamesIn(name);
   OpenedFont opened = openedFont(FontFile::open(names.front()), forced);
   if (names.size() > 1) fonts::needBitmapFontToMerge(opened.file.name(), opened.kind);
   // The fonts merged after it are read only as their letters are laid out, one at a time.
@@ -75,11 +70,11 @@ OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
   const std::string name = file.name();
   OpenedFont opened;
   opened.file = std::move(file);
-  opened.kind = fonts::faceKindOf(opened.file.read(0, headerLength + toolkit::kindSampleLength),
-                                  name, forced);
+  opened.kind =
+      fonts::kindTold(opened.file.read(0, headerLength + toolkit::kindSampleLength), name, forced);
   // A PFN or CPF is read where it lies; any other kind whole, as the tools tell its kind from
   // the whole file (unpacked from gzip, or the PFN or CPF its name says).
-  if (opened.kind != FaceKind::pfn && opened.kind != FaceKind::cpf) {
+  if (opened.kind != FileKind::pfn && opened.kind != FileKind::cpf) {
     fonts::FontContent content =
         fonts::fontContentOf(opened.file.read(0, opened.file.size()), name, forced);
     opened.kind = content.kind;
@@ -88,16 +83,15 @@ OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
   return opened;
 }
 
-bool isOtherFont(FaceKind kind) { return kind == FaceKind::sheet || fonts::isFace(kind); }
+bool isLaidOutAsPfn(FileKind kind) { return kind == FileKind::sheet || fonts::isBitmapFont(kind); }
 
-ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options) {
+ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& options) {
   const std::optional<std::string>& codePage = options.codePage;
   const std::string name = opened.name();
-  if (opened.kind == FaceKind::sheet) {
+  if (opened.kind == FileKind::sheet) {
     // The PFN korvane-pfn makes of a sheet holds its header and its letters as they are.
     fonts::SheetFont sheet = fonts::readSheetFile(opened.file.read(0, opened.file.size()), name);
-    std::string pfn = std::move(sheet.header);
-    for (const std::string& letter : sheet.letters) pfn += letter;
+    std::string pfn = toolkit::pfnBytes(sheet.header, sheet.letters);
     ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
     font.source = "sheet";
     font.sourceHeader = "a korvane-pfn sheet of " +
@@ -109,7 +103,7 @@ ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options
   std::vector<const OpenedFont*> all{&opened};
   for (const OpenedFont& font : opened.merged) all.push_back(&font);
   fonts::FontSources inputs;
-  std::vector<FaceKind> kinds;
+  std::vector<FileKind> kinds;
   for (const OpenedFont* font : all) inputs.names.push_back(font->file.name());
   inputs.read = [&](std::size_t index) {
     const FontFile& file = all[index]->file;
@@ -122,8 +116,7 @@ ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options
   };
   const fonts::FaceLetters made = fonts::lettersOfFaces(inputs, options);
   // The PFN of the letters, read as korvane reads it.
-  std::string pfn = made.header;
-  for (const std::string& letter : made.laid.letters) pfn += letter;
+  std::string pfn = toolkit::pfnBytes(made.header, made.laid.letters);
   ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
   for (std::size_t i = 0; i < made.faces.size(); ++i) {
     const fonts::Face& face = made.faces[i].face;
