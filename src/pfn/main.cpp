@@ -118,6 +118,8 @@ int makePfn(const PfnOptions& options) {
   if (fonts.first.content.kind != korvane::fonts::FileKind::sheet) {
     const std::string what(layoutWords(fonts.first));
     notForLetters(options, what);
+    // Shorter than any font, it is said as what it is, as --sheet and --psf say it.
+    korvane::toolkit::needWholeHeader(options.input, fonts.first.content.bytes.size());
     failOn(options.input, what +
                               " holds letters already; a PFN is made of a sheet or a bitmap font, "
                               "and --sheet or --psf takes " +
