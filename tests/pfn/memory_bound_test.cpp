@@ -42,16 +42,7 @@ void writeFonts(const fs::path& dir) {
   wide[12] = '\x01';
   writeFile(dir / "table.psf", wide + table);
   // 30,000 glyphs of 255 x 255, all blank, in a BDF.
-  std::string bdf =
-      "STARTFONT 2.1\nFONT -t-t-medium-r-normal--255-160-75-75-c-2550-iso10646-1\n"
-      "SIZE 255 75 75\nFONTBOUNDINGBOX 255 255 0 0\nSTARTPROPERTIES 5\nFONT_ASCENT 255\n"
-      "FONT_DESCENT 0\nAVERAGE_WIDTH 2550\nCHARSET_REGISTRY \"ISO10646\"\n"
-      "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 30000\n";
-  for (int i = 0; i < 30000; ++i) {
-    bdf += "STARTCHAR g\nENCODING " + std::to_string(i + 32) +
-           "\nSWIDTH 500 0\nDWIDTH 255 0\nBBX 255 255 0 0\nBITMAP\n00\nENDCHAR\n";
-  }
-  writeFile(dir / "blank.bdf.gz", gzipped(bdf + "ENDFONT\n"));
+  writeFile(dir / "blank.bdf.gz", gzipped(blankLargeBdf(30000)));
 }
 
 TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {

@@ -79,6 +79,20 @@ std::string psf2Font(const std::string& glyphs, std::uint32_t count, std::uint32
   return font + glyphs;
 }
 
+std::string blankLargeBdf(std::size_t count) {
+  std::string bdf =
+      "STARTFONT 2.1\nFONT -t-t-medium-r-normal--255-160-75-75-c-2550-iso10646-1\n"
+      "SIZE 255 75 75\nFONTBOUNDINGBOX 255 255 0 0\nSTARTPROPERTIES 5\nFONT_ASCENT 255\n"
+      "FONT_DESCENT 0\nAVERAGE_WIDTH 2550\nCHARSET_REGISTRY \"ISO10646\"\n"
+      "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS " +
+      std::to_string(count) + "\n";
+  for (std::size_t i = 0; i < count; ++i) {
+    bdf += "STARTCHAR g\nENCODING " + std::to_string(i + 32) +
+           "\nDWIDTH 255 0\nBBX 255 255 0 0\nBITMAP\n00\nENDCHAR\n";
+  }
+  return bdf + "ENDFONT\n";
+}
+
 std::string gzipped(const std::string& content) {
   z_stream stream{};
   EXPECT_EQ(

@@ -37,6 +37,10 @@ std::string psf1Font(const std::string& glyphs, std::uint8_t height, bool has512
 std::string psf2Font(const std::string& glyphs, std::uint32_t count, std::uint32_t width,
                      std::uint32_t height);
 
+/// A BDF of `count` blank glyphs of 255 x 255 pixels, each given by one row of BITMAP, which
+/// FreeType holds whole (8 KiB each) while the file takes some 50 bytes for each.
+std::string blankLargeBdf(std::size_t count);
+
 /// The content compressed as a gzip file.
 std::string gzipped(const std::string& content);
 

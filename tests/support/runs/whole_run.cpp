@@ -116,4 +116,13 @@ RunResult runProgram(const std::string& input, const RunOptions& options) {
   return result;
 }
 
+RunResult runBuilt(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& dir) {
+  RunOptions options;
+  options.program = program;
+  options.arguments = arguments;
+  options.workingDir = dir;
+  return runProgram("", options);
+}
+
 }  // namespace korvane::testing

@@ -57,6 +57,10 @@ struct RunOptions {
 // options' limit.
 RunResult runProgram(const std::string& input, const RunOptions& options = {});
 
+// The same of a built program with these arguments in `dir`, standard input empty.
+RunResult runBuilt(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& dir);
+
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
 
