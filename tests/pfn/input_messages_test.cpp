@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pfn_runner.h"
+#include "support/font_builders.h"
 #include "support/runs/whole_run.h"
 #include "toolkit/fonts/readers/freetype_face.h"
 

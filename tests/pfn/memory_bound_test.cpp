@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pfn_runner.h"
+#include "support/font_builders.h"
 #include "support/runs/whole_run.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/fonts/face/character_text.h"
@@ -26,8 +27,7 @@ void writeFonts(const fs::path& dir) {
   writeFile(dir / "many.psf.gz", gzipped(psf2Font(std::string(many, '\x80'), many, 1, 1)));
   // 8 M glyphs with a table that gives the first 'A'.
   const std::size_t half = toolkit::mostFontBytes / 2 - 64;
-  std::string tabled = psf2Font(std::string(half, '\x80'), half, 1, 1);
-  tabled[12] = '\x01';
+  std::string tabled = psf2Font(std::string(half, '\x80'), half, 1, 1, 1);
   tabled += "A\xFF" + std::string(half - 1, '\xFF');
   writeFile(dir / "tabled.psf.gz", gzipped(tabled));
   // A table of every code point but the surrogates, a glyph each.
@@ -38,8 +38,8 @@ void writeFonts(const fs::path& dir) {
     table += fonts::utf8Of(c) + '\xFF';
     ++count;
   }
-  std::string wide = psf2Font(std::string(count, '\x80'), static_cast<std::uint32_t>(count), 1, 1);
-  wide[12] = '\x01';
+  const std::string wide =
+      psf2Font(std::string(count, '\x80'), static_cast<std::uint32_t>(count), 1, 1, 1);
   writeFile(dir / "table.psf", wide + table);
   // 30,000 glyphs of 255 x 255, all blank, in a BDF.
   writeFile(dir / "blank.bdf.gz", gzipped(blankLargeBdf(30000)));

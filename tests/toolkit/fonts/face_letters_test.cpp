@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conversion/font_layouts.h"
+#include "support/font_builders.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -19,20 +20,11 @@ const std::string hexFont =
 
 std::string rowsOf(char byte) { return std::string(16, byte); }
 
-std::string psf2Font() {
-  std::string font = "\x72\xb5\x4a\x86";
-  for (const std::uint32_t field : {0u, 32u, 0u, 2u, 16u, 16u, 8u}) {
-    for (int i = 0; i < 4; ++i) font += static_cast<char>(field >> (8 * i) & 0xff);
-  }
-  return font + rowsOf('\x81') + rowsOf('\x18');
-}
+std::string psf2Font() { return testing::psf2Font(rowsOf('\x81') + rowsOf('\x18'), 2, 8, 16); }
 
 const std::string wideBdf =
-    "STARTFONT 2.1\nFONT -t-wide-medium-r-normal--6-60-75-75-c-120-iso10646-1\nSIZE 6 75 75\n"
-    "FONTBOUNDINGBOX 12 6 0 0\nSTARTPROPERTIES 6\nPIXEL_SIZE 6\nAVERAGE_WIDTH 120\n"
-    "FONT_ASCENT 6\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
-    "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 12 0\n"
-    "BBX 12 6 0 0\nBITMAP\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nENDCHAR\nENDFONT\n";
+    testing::bdfOf(testing::bdfGlyph(65, "12 6 0 0", "FFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\n", 12),
+                   {.width = 12, .height = 6, .descent = 0});
 
 NamedContent named(std::string name, std::string bytes, FileKind kind) {
   return {std::move(name), {std::move(bytes), kind}};
@@ -123,12 +115,8 @@ TEST(FaceLetters, TheCharactersInNoneOfTheFontsAreCountedInWordsThatFitTheCount)
 
 TEST(FaceLetters, AGlyphThatReachesOutOfItsLetterIsTakenFromTheNextFont) {
   // The BDF font's "A" stands 20 rows above the baseline, out of any letter of 8 x 16.
-  const std::string high =
-      "STARTFONT 2.1\nFONT -t-high-medium-r-normal--16-160-75-75-c-80-iso10646-1\nSIZE 16 75 75\n"
-      "FONTBOUNDINGBOX 8 16 0 -2\nSTARTPROPERTIES 6\nPIXEL_SIZE 16\nAVERAGE_WIDTH 80\n"
-      "FONT_ASCENT 14\nFONT_DESCENT 2\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
-      "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\n"
-      "BBX 8 2 0 20\nBITMAP\nFF\nFF\nENDCHAR\nENDFONT\n";
+  const std::string high = testing::bdfOf(testing::bdfGlyph(65, "8 2 0 20", "FF\nFF\n"),
+                                          {.width = 8, .height = 16, .descent = 2});
   const FaceLetters merged = lettersOfFaces(
       {named("high.bdf", high, FileKind::bdf), named("u.hex", hexFont, FileKind::hex)},
       byPage("ASCII"));
