@@ -56,11 +56,6 @@ void needBitmapFontToMerge(std::string_view name, FileKind kind) {
       name, "a " + std::string(fileKindName(kind)) + " is no bitmap font to merge with others");
 }
 
-void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts) {
-  if (fonts.size() < 2) return;
-  for (const auto& [name, kind] : fonts) needBitmapFontToMerge(name, kind);
-}
-
 FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
   FontSources sources;
   for (const NamedContent& input : inputs) sources.names.push_back(input.name);

@@ -21,11 +21,8 @@ namespace korvane::fonts {
 /// without a name on each side raises a ToolFailure.
 std::vector<std::string> fontNamesIn(std::string_view argument);
 
-/// Several fonts merge only when each is a bitmap font: raises a ToolFailure naming the first
-/// that is not one.
-void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts);
-
-/// The same of one font of a merge: a ToolFailure naming it unless it is a bitmap font.
+/// Several fonts merge only when each is a bitmap font: a ToolFailure naming a font of a merge
+/// unless it is one.
 void needBitmapFontToMerge(std::string_view name, FileKind kind);
 
 /// One font file's content with the name it was read by.

@@ -83,7 +83,8 @@ Face readPsfFace(std::string_view content, std::string_view name, const FaceRequ
 
 bool readsWholeAsPsf(std::string_view content) {
   try {
-    const PsfFont psf = readPsfInPlace(content, "");
+    // Its table's length is all that is asked of it: none of its code points is kept.
+    const PsfFont psf = readPsfInPlace(content, "", [](char32_t, std::size_t) { return false; });
     return psf.glyphsEnd + (psf.table ? psf.table->length : 0) == content.size();
   } catch (const toolkit::ToolFailure&) {
     return false;
