@@ -73,7 +73,7 @@ TEST(InputMessages, AFileOfNoSizeThatGivesBytesWhenReadIsReadAlikeByBoth) {
   EXPECT_EQ(view.errors.find("an empty file"), std::string::npos) << view.errors;
   EXPECT_FALSE(view.output.empty());
   const RunResult pfn = runPfn({"--sheet", environ, "out.sheet"}, dir.path());
-  EXPECT_EQ(pfn.errors.find("0 bytes"), std::string::npos) << pfn.errors;
+  EXPECT_EQ(pfn.errors.find("shorter than"), std::string::npos) << pfn.errors;
   // Both tell it by what it holds, the same kind.
   const bool cpf = view.output.starts_with("CPF");
   EXPECT_TRUE(cpf || view.output.starts_with("PFN")) << view.output.substr(0, 80);
