@@ -47,7 +47,7 @@ korvane::fonts::FontContent contentOf(const std::string& name, const PfnOptions&
 
 InputFonts inputFonts(const PfnOptions& options) {
   InputFonts fonts;
-  fonts.names = fontNamesIn(options.input);
+  fonts.names = korvane::fonts::fontNamesIn(options.input);
   fonts.first = {fonts.names.front(), contentOf(fonts.names.front(), options)};
   if (fonts.names.size() > 1) {
     korvane::fonts::needBitmapFontToMerge(fonts.first.name, fonts.first.content.kind);

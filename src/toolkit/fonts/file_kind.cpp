@@ -1,4 +1,4 @@
-#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/file_kind.h"
 
 #include <algorithm>
 #include <cctype>
