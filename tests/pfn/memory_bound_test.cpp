@@ -2,6 +2,7 @@
 // million code points or many fonts merged take no more than the letters they make.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ void writeFonts(const fs::path& dir) {
   const std::string wide =
       psf2Font(std::string(count, '\x80'), static_cast<std::uint32_t>(count), 1, 1, 1);
   writeFile(dir / "table.psf", wide + table);
+  // A hex font of as many narrow glyphs as the largest font holds, some 440,000.
+  std::string hex;
+  for (char32_t c = 0x20; hex.size() + 64 < toolkit::mostFontBytes; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, "%06X:", static_cast<unsigned>(c));
+    hex += code + std::string(32, 'F') + "\n";
+  }
+  writeFile(dir / "many.hex", hex);
   // 30,000 glyphs of 255 x 255, all blank, in a BDF.
   writeFile(dir / "blank.bdf.gz", gzipped(blankLargeBdf(30000)));
 }
@@ -64,6 +74,7 @@ TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
       {{"table.psf"}},
       {{"--first", "5", "table.psf"}},
       {{eight}},
+      {{"--first", "1000", "many.hex"}},
       {{"--first", "0", "blank.bdf.gz"}, freeTypeKilobytes},
       {{"blank.bdf.gz"}, freeTypeKilobytes},
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -111,11 +112,15 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
   if (request.characters) wanted.insert(request.characters->begin(), request.characters->end());
   std::size_t wide = 0;
   bool anyGlyph = false;
+  // The code points whose narrow glyph came: the first glyph of a code point holds. Of its own
+  // order, every narrow glyph counts but only those from the first asked for are unpacked.
+  std::vector<bool> narrow(0x110000, false);
+  std::size_t own = 0;
   forEachLine(content, [&](std::string_view line, std::size_t lineNumber, bool ended) {
     const HexLine read = hexLineOf(line, name, lineNumber, ended);
     anyGlyph = true;
     if (request.characters && !wanted.contains(read.character)) return;
-    if (face.characters.contains(read.character)) return;  // the first glyph of a code point holds
+    if (narrow[read.character]) return;
     if (read.digits.size() == wideDigits) {
       // A control code's drawing is the font's extra, not a character left out. A character
       // asked for is named where no other font gives it; the rest are counted.
@@ -126,9 +131,19 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
       }
       return;
     }
+    narrow[read.character] = true;
+    const std::size_t index = own++;
+    if (!request.characters &&
+        (index < request.first || index - request.first >= mostGlyphsInOrder)) {
+      return;
+    }
     face.characters.emplace(read.character, face.glyphs.size());
     face.glyphs.push_back(narrowGlyphOf(read.digits));
   });
+  if (!request.characters) {
+    face.glyphCount = own;
+    face.firstGlyph = request.first;
+  }
   if (!anyGlyph) {
     toolkit::fail(toolkit::printableText(name) + ": a hex font without glyphs");
   }
