@@ -69,20 +69,34 @@ TEST(LetterPlacement, WideLettersTakeTheCellTheSameWayAndACellTooLargeIsRefused)
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({8, 17}, 14, {}), 8, "big.bdf");
             }),
-            "big.bdf: a cell of 8 x 17, which a letter of 8 x 16 does not hold");
+            "big.bdf: a cell of 8 x 17, which a letter of 8 x 16 does not hold, and the font has "
+            "no other size: a smaller font is needed");
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({8, 16}, 14, {}), 16, "f");
             }),
-            "f: a cell of 8 x 16, which a letter of 16 x 8 does not hold");
+            "f: a cell of 8 x 16, which a letter of 16 x 8 does not hold, and the font has no "
+            "other size: a smaller font is needed");
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({10, 16}, 14, {}), 8, "f");
             }),
-            "f: a cell of 10 x 16, which a letter of 8 x 16 does not hold");
+            "f: a cell of 10 x 16, which a letter of 8 x 16 does not hold, and the font has no "
+            "other size: a smaller font is needed");
   EXPECT_TRUE(placementOf(boxFace({9, 16}, 14, {}), 8, "f").ninthColumnDropped);
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({9, 16}, 14, {}), 16, "f");
             }),
-            "f: a cell of 9 x 16, which a letter of 16 x 8 does not hold");
+            "f: a cell of 9 x 16, which a letter of 16 x 8 does not hold, and the font has no "
+            "other size: a smaller font is needed");
+  // A font of several strikes: the one that fits, for --size, or that none does.
+  Face strikes = boxFace({12, 24}, 20, {});
+  strikes.strikes = {{6, 12}, {8, 13}, {12, 24}};
+  EXPECT_EQ(testing::toolFailureOf([&strikes] { placementOf(strikes, 8, "f.otb"); }),
+            "f.otb: a cell of 12 x 24, which a letter of 8 x 16 does not hold; --size 8x13 takes "
+            "its strike that fits");
+  strikes.strikes = {{10, 20}, {12, 24}};
+  EXPECT_EQ(testing::toolFailureOf([&strikes] { placementOf(strikes, 8, "f.otb"); }),
+            "f.otb: a cell of 12 x 24, which a letter of 8 x 16 does not hold, nor any of its "
+            "strikes (10x20, 12x24): a smaller font is needed");
 }
 
 CodePage pageOf(std::initializer_list<std::pair<std::size_t, char32_t>> bytes) {
@@ -115,6 +129,21 @@ TEST(FontLayout, EachByteTakesTheGlyphOfTheFirstFontThatHasItsCharacter) {
   EXPECT_TRUE(laid.notes.empty());
 }
 
+TEST(FontLayout, AByteOfSeveralCodePointsIsAnEmptyLetterANoteNames) {
+  const std::vector<NamedFace> faces = {
+      {"tamil.bdf", boxFace({8, 16}, 14, {{U'\u0BB8', box({8, 16}, 0, 14)}})}};
+  CodePage page = pageOf({{0x41, U'A'}});
+  page.sequences.emplace(0x82, U"\u0BB8\u0BCD\u0BB0\u0BC0");
+  const LaidOutLetters laid = layOutByCodePage(faces, page, 8);
+  EXPECT_EQ(laid.letters[0x82], std::string(128, '0'));
+  ASSERT_EQ(laid.notes.size(), 1u);
+  EXPECT_EQ(laid.notes[0].file, "");
+  EXPECT_EQ(laid.notes[0].text,
+            "byte 0x82 of TEST stands for U+0BB8 U+0BCD U+0BB0 U+0BC0 together, which one letter "
+            "cannot draw: its letter left empty");
+  EXPECT_TRUE(laid.notes[0].leftOut);
+}
+
 TEST(FontLayout, AGlyphOutOfTheLetterIsLeftOutAndNamedAndAFontWithoutAMapRefused) {
   const std::vector<NamedFace> reaching = {
       {"f.bdf",
@@ -127,7 +156,7 @@ TEST(FontLayout, AGlyphOutOfTheLetterIsLeftOutAndNamedAndAFontWithoutAMapRefused
   EXPECT_EQ(laid.notes[0].text,
             "the glyph of U+0000, byte 0x00 (16 x 16 at column 0, 14 rows above the baseline) "
             "reaches out of the letter of 8 x 16: left out");
-  EXPECT_FALSE(laid.notes[0].leftOut);  // a control code's drawing
+  EXPECT_TRUE(laid.notes[0].leftOut);  // a control code's glyph as much as any other's
   EXPECT_EQ(laid.notes[1].text,
             "the glyph of U+00E9 \xC3\xA9, byte 0x82 (8 x 3 at column 0, 17 rows above "
             "the baseline) reaches out of the letter of 8 x 16: left out");
