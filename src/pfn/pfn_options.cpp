@@ -106,8 +106,7 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
                                        [&files](std::string_view file) { files.push_back(file); });
   if (options.help || options.version) return options;
   takeFiles(options, files);
-  // One font's own order, or the order of a code page's characters.
-  if (options.first && options.codePage) toolkit::failExcluding("--first", "--code-page");
+  toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
   if (options.job == Job::makePfn && options.kind) {
     failUsage("--pfn and --cpf go with --sheet or --psf");
   }

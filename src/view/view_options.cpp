@@ -103,8 +103,7 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
       });
   if (options.help || options.version) return options;
   if (options.files.empty()) failUsage("no font file given");
-  // One font's own order, or the order of a code page's characters.
-  if (options.first && options.codePage) toolkit::failExcluding("--first", "--code-page");
+  toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
   if (options.scaleGiven && options.png.empty()) {
     failUsage("--scale is the scale of the --png image");
   }

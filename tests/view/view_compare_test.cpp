@@ -75,6 +75,22 @@ TEST_F(ViewCompare, ALetterThatDiffersIsShownSideBySide) {
   EXPECT_NE(blocks.output.find("██    ██ | ██    █▄  <\n"), std::string::npos) << blocks.output;
 }
 
+TEST_F(ViewCompare, EachLetterIsHeadedByTheCharacterEitherSideGivesAndAIsDrawnOnTheLeft) {
+  // A hex font laid out as CP437 labels its letters; the example PFN does not, and takes the
+  // labels of the font it is compared with, on either side.
+  writeFile(dir_ / "u.hex", "263A:" + std::string(32, 'F') + "\n");
+  const RunResult labelled = compare("u.hex", "font.pfn");
+  EXPECT_NE(labelled.output.find("\nletter 01 (1) U+263A  A | B\n"
+                                 "######## | ........  <\n"),
+            std::string::npos)
+      << labelled.output;
+  const RunResult plain = compare("font.pfn", "u.hex");
+  EXPECT_NE(plain.output.find("\nletter 01 (1) U+263A  A | B\n"
+                              "........ | ########  <\n"),
+            std::string::npos)
+      << plain.output;
+}
+
 TEST_F(ViewCompare, TheHeaderAndTheCountsAreComparedToo) {
   std::string header = cpf_;
   header[0] = 'X';
@@ -123,6 +139,17 @@ TEST_F(ViewCompare, AnOldLongerTargetKorvaneDidNotTruncateIsNamedSo) {
   EXPECT_TRUE(result.output.ends_with("\nsame letters, but B holds 4080 bytes after them\n"))
       << result.output;
   EXPECT_EQ(result.exitStatus, 1);
+  // Either side may be the old target; one byte more is one too many.
+  const RunResult swapped = compare("BIG.CPF", "one.pfn");
+  EXPECT_TRUE(swapped.output.ends_with("\nsame letters, but A holds 4080 bytes after them\n"))
+      << swapped.output;
+  writeFile(dir_ / "byte.cpf", convertWithKorvane(dir_.path(), one, "fresh.cpf") + "x");
+  const RunResult byte = compare("one.pfn", "byte.cpf");
+  EXPECT_NE(byte.output.find("\nB holds 1 byte after the last letter korvane writes: an old, "
+                             "longer target that korvane did not truncate\n"),
+            std::string::npos)
+      << byte.output;
+  EXPECT_EQ(byte.exitStatus, 1);
 }
 
 // Two files are the same when korvane reads the same letters from them and the same bytes follow
@@ -210,6 +237,46 @@ TEST_F(ViewCompare, ALetterKorvaneRefusesDiffersFromABlankOne) {
   const RunResult result = compare("refused.pfn", "blank.pfn");
   EXPECT_TRUE(result.output.ends_with("\n1 letter differs\n")) << result.output;
   EXPECT_EQ(result.exitStatus, 1);
+}
+
+// The compare is how a script proves a conversion: where the CPF korvane wrote cannot hold the
+// PFN's font, it is no proof, though every letter the CPF holds agrees.
+TEST_F(ViewCompare, ACpfThatCannotHoldThePfnsFontIsNoMatch) {
+  std::string refused = pfn_;
+  refused[layout::pfnLetterOffset(4) + 7] = '%';
+  const std::string many = pfnFont(std::vector<view::LetterBitmap>(266));
+  const struct {
+    std::string name, pfn;
+    std::string why, closing;
+  } cases[] = {
+      {"REFUSED", refused,
+       "korvane refuses letter 04 (4) of @: the CPF holds only the letters before it",
+       "same letters, but korvane refuses letter 04 (4) of @"},
+      {"MANY", many,
+       "@ holds 10 letters after the 256th: korvane reads no more, and no CPF holds "
+       "them",
+       "same letters, but @ holds 10 letters after the 256th"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(dir_ / (c.name + ".pfn"), c.pfn);
+    // The CPF as korvane writes it, whatever it says of the font.
+    RunOptions options;
+    options.workingDir = dir_.path();
+    runProgram(c.name + ".pfn\r\n" + c.name + ".cpf\r\n", options);
+    // Either way round, naming the PFN's side (@).
+    for (const bool pfnFirst : {true, false}) {
+      const std::string pfn = c.name + ".pfn", cpf = c.name + ".CPF";
+      const RunResult result = pfnFirst ? compare(pfn, cpf) : compare(cpf, pfn);
+      const auto sided = [&](std::string text) {
+        text.replace(text.find('@'), 1, pfnFirst ? "A" : "B");
+        return text;
+      };
+      EXPECT_NE(result.output.find("\n" + sided(c.why) + "\n"), std::string::npos) << result.output;
+      EXPECT_TRUE(result.output.ends_with("\n\n" + sided(c.closing) + "\n")) << result.output;
+      EXPECT_EQ(result.exitStatus, 1);
+    }
+  }
 }
 
 // What follows the letters korvane writes in an old, longer target is said once, whatever it

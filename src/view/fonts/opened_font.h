@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/fonts/face_kind.h"
 #include "toolkit/fonts/face_letters.h"
+#include "toolkit/fonts/file_kind.h"
 #include "view/fonts/font_file.h"
 #include "view/fonts/view_font.h"
 
@@ -15,8 +15,11 @@ namespace korvane::view {
 struct OpenedFont {
   FontFile file;
   fonts::FileKind kind = fonts::FileKind::cpf;
-  /// The fonts merged after it, where the name names several ("A+B"): bitmap fonts all.
+  /// The fonts merged after it, where the name names several ("A+B"): opened only, each read,
+  /// unpacked and its kind told (`forced`, else as fonts::fontContentOf tells it) when its
+  /// letters are laid out, and refused there unless a bitmap font.
   std::vector<OpenedFont> merged;
+  std::optional<toolkit::FontKind> forced;
 
   /// The name of them all, "A+B".
   std::string name() const;

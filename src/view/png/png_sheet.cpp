@@ -5,6 +5,7 @@
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/written_kind.h"
 #include "toolkit/korvane_fonts/message_words.h"
 #include "view/png/title_font.h"
 
@@ -182,7 +183,7 @@ void writePng(const std::string& name, const ViewFont& font, LetterRange range, 
   for (const std::string& line : title) titleText += (titleText.empty() ? "" : "\n") + line;
   std::vector<PngText> texts = {{geometryKeyword, geometryWords(g)}};
   if (!title.empty()) texts.insert(texts.begin(), {titleKeyword, titleText});
-  toolkit::OutputFile file(name);
+  toolkit::OutputFile file(name, fonts::writtenKind(fonts::FileKind::png));
   PngStream png(file, g.width, g.height, sheetPalette, texts);
   for (std::size_t band = 0; band <= g.rows; ++band) {
     const std::size_t from = range.first + (band == 0 ? 0 : (band - 1) * g.columns);

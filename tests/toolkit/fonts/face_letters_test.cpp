@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conversion/font_layouts.h"
+#include "support/font_builders.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -19,20 +20,11 @@ const std::string hexFont =
 
 std::string rowsOf(char byte) { return std::string(16, byte); }
 
-std::string psf2Font() {
-  std::string font = "\x72\xb5\x4a\x86";
-  for (const std::uint32_t field : {0u, 32u, 0u, 2u, 16u, 16u, 8u}) {
-    for (int i = 0; i < 4; ++i) font += static_cast<char>(field >> (8 * i) & 0xff);
-  }
-  return font + rowsOf('\x81') + rowsOf('\x18');
-}
+std::string psf2Font() { return testing::psf2Font(rowsOf('\x81') + rowsOf('\x18'), 2, 8, 16); }
 
 const std::string wideBdf =
-    "STARTFONT 2.1\nFONT -t-wide-medium-r-normal--6-60-75-75-c-120-iso10646-1\nSIZE 6 75 75\n"
-    "FONTBOUNDINGBOX 12 6 0 0\nSTARTPROPERTIES 6\nPIXEL_SIZE 6\nAVERAGE_WIDTH 120\n"
-    "FONT_ASCENT 6\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
-    "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 12 0\n"
-    "BBX 12 6 0 0\nBITMAP\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nENDCHAR\nENDFONT\n";
+    testing::bdfOf(testing::bdfGlyph(65, "12 6 0 0", "FFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\n", 12),
+                   {.width = 12, .height = 6, .descent = 0});
 
 NamedContent named(std::string name, std::string bytes, FileKind kind) {
   return {std::move(name), {std::move(bytes), kind}};
@@ -108,14 +100,23 @@ TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWha
   EXPECT_EQ(notesText(whole, "", "all").find("U+0043"), std::string::npos);
 }
 
+TEST(FaceLetters, TheCharactersInNoneOfTheFontsAreCountedInWordsThatFitTheCount) {
+  FaceLetters letters;
+  letters.codePage = "ASCII";
+  letters.laid.missing = {{0x42, U'B'}};
+  EXPECT_EQ(notesText(letters, "", "u.hex"),
+            "u.hex: 1 character of ASCII in none of the fonts, its letter left empty:\n"
+            "  0x42 U+0042 B\n");
+  letters.laid.missing.push_back({0x43, U'C'});
+  EXPECT_EQ(notesText(letters, "", "u.hex"),
+            "u.hex: 2 characters of ASCII in none of the fonts, their letters left empty:\n"
+            "  0x42 U+0042 B\n  0x43 U+0043 C\n");
+}
+
 TEST(FaceLetters, AGlyphThatReachesOutOfItsLetterIsTakenFromTheNextFont) {
   // The BDF font's "A" stands 20 rows above the baseline, out of any letter of 8 x 16.
-  const std::string high =
-      "STARTFONT 2.1\nFONT -t-high-medium-r-normal--16-160-75-75-c-80-iso10646-1\nSIZE 16 75 75\n"
-      "FONTBOUNDINGBOX 8 16 0 -2\nSTARTPROPERTIES 6\nPIXEL_SIZE 16\nAVERAGE_WIDTH 80\n"
-      "FONT_ASCENT 14\nFONT_DESCENT 2\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
-      "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\n"
-      "BBX 8 2 0 20\nBITMAP\nFF\nFF\nENDCHAR\nENDFONT\n";
+  const std::string high = testing::bdfOf(testing::bdfGlyph(65, "8 2 0 20", "FF\nFF\n"),
+                                          {.width = 8, .height = 16, .descent = 2});
   const FaceLetters merged = lettersOfFaces(
       {named("high.bdf", high, FileKind::bdf), named("u.hex", hexFont, FileKind::hex)},
       byPage("ASCII"));
@@ -135,12 +136,45 @@ TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLet
             }),
             "p.psf: a PSF2 font without a Unicode table keeps its own order; --code-page lays "
             "out by character");
+  // First or later in a merge, it is refused the same way.
+  EXPECT_EQ(toolFailureOf([] {
+              lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf),
+                              named("u.hex", hexFont, FileKind::hex)},
+                             {});
+            }),
+            "p.psf: a PSF2 font without a Unicode table keeps its own order; fonts are merged by "
+            "character");
 
   // A cell of 12 x 6 goes into letters of 16 x 8, the header saying so.
   const FaceLetters wide = lettersOfFaces({named("w.bdf", wideBdf, FileKind::bdf)}, {});
   EXPECT_TRUE(wide.header.starts_with("KORVANE\x10\x08")) << wide.header;
   EXPECT_EQ(wide.header.size(), layout::headerLength);
   EXPECT_EQ(wide.laid.letter, (Size{16, 8}));
+}
+
+TEST(FaceLetters, AByteOfSeveralCodePointsIsNamedAndLeavesSomethingOut) {
+  const FaceLetters tamil = lettersOfFaces(
+      {named("t.hex", "0BB8:" + std::string(32, 'F') + "\n", FileKind::hex)}, byPage("TSCII"));
+  EXPECT_EQ(tamil.laid.letters[0x82], std::string(128, '0'));
+  EXPECT_NE(notesText(tamil, "", "t.hex")
+                .find("t.hex: byte 0x82 of TSCII stands for U+0BB8 U+0BCD U+0BB0 U+0BC0 "
+                      "together, which one letter cannot draw: its letter left empty\n"),
+            std::string::npos);
+  EXPECT_TRUE(leavesSomethingOut(tamil));
+}
+
+TEST(FaceLetters, MergedFontsAreReadOneAtATimeAndEachRefusedWhenItsTurnComes) {
+  std::vector<std::size_t> read;
+  FontSources sources;
+  sources.names = {"a.hex", "b.pfn", "c.hex"};
+  sources.read = [&](std::size_t index) {
+    read.push_back(index);
+    return index == 1 ? FontContent{"KORVANE\x08\x10", FileKind::pfn}
+                      : FontContent{hexFont, FileKind::hex};
+  };
+  EXPECT_EQ(toolFailureOf([&] { lettersOfFaces(sources, {}); }),
+            "b.pfn: a PFN is no bitmap font to merge with others");
+  EXPECT_EQ(read, (std::vector<std::size_t>{0, 1}));
 }
 
 }  // namespace

@@ -36,6 +36,18 @@ TEST(HexFace, EachLineIsAGlyphOfItsCodePointRowAfterRow) {
   EXPECT_TRUE(face.notes.empty());
 }
 
+TEST(HexFace, TheFirstGlyphOfACodePointHoldsAndOneWideGlyphIsCountedAsOne) {
+  const std::string font =
+      "0041:" + letterA + "\n0041:" + std::string(32, 'F') + "\n4E00:" + wideBox + "\n";
+  const Face face = readHexFace(font, "u.hex", {});
+  ASSERT_EQ(face.glyphs.size(), 1u);
+  EXPECT_EQ(face.glyphOf(U'A'), &face.glyphs[0]);
+  EXPECT_EQ(face.glyphs[0].pixels.substr(0, 8), std::string(8, '\0'));
+  ASSERT_EQ(face.notes.size(), 1u);
+  EXPECT_EQ(face.notes[0].text,
+            "1 wide glyph (16 x 16) left out, wider than the font's cell of 8 x 16");
+}
+
 TEST(HexFace, WideGlyphsAreLeftOutAndCountedAndOnlyTheCharactersAskedForAreRead) {
   const std::string font =
       "0041:" + letterA + "\n0042:" + letterA + "\n4E00:" + wideBox + "\n4E01:" + wideBox + "\n";
@@ -72,6 +84,20 @@ TEST(HexFace, ABadLineIsNamedWithAShortPrefixOfIt) {
   EXPECT_NE(failureOf("0041:" + letterA.substr(1) + "G").find("follow the colon"),
             std::string::npos);
   EXPECT_EQ(failureOf("\n\n"), "u.hex: a hex font without glyphs");
+}
+
+TEST(HexFace, ALastLineWithoutItsEndIsReadOnlyWhereNoCutCanHaveMadeIt) {
+  // Cut after the 32nd digit of a wide glyph's line, it would read as a narrow glyph.
+  const std::string cut = "0041:" + letterA + "\n0042:" + wideBox.substr(0, 32);
+  EXPECT_EQ(failureOf(cut),
+            "u.hex:2: '0042:FFFFFFFFFFFFFFFFFFFFFFFFFFF'... is not a hex glyph: the file ends "
+            "inside it, after 32 digits that may be the first half of a wide glyph's 64; a whole "
+            "line ends with a line feed");
+  EXPECT_NE(failureOf("0042:" + wideBox.substr(0, 40)).find("follow the colon"), std::string::npos);
+  // Whole lines: ended, or the 64 digits of a wide glyph, which nothing longer cuts.
+  EXPECT_NE(readHexFace(cut + "\n", "u.hex", {}).glyphOf(U'B'), nullptr);
+  EXPECT_NE(readHexFace(cut + "\r\n", "u.hex", {}).glyphOf(U'B'), nullptr);
+  EXPECT_EQ(readHexFace("0041:" + letterA + "\n0042:" + wideBox, "u.hex", {}).notes.size(), 1u);
 }
 
 }  // namespace
