@@ -1,5 +1,7 @@
 #include "pfn/face_font.h"
 
+#include "toolkit/fonts/face/character_text.h"
+
 namespace korvane::pfn {
 
 FaceFont fontOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {

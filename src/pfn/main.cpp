@@ -18,6 +18,7 @@
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/output_file.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/korvane_fonts/message_words.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
+#include "toolkit/command_line/font_options.h"
 #include "toolkit/command_line/option_table.h"
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
@@ -27,7 +28,7 @@ void takeJob(PfnOptions& options, Job job) {
 }
 
 void takeFirst(PfnOptions& options, std::string_view value) {
-  options.first = fonts::firstGlyphOption(value);
+  options.first = toolkit::firstGlyphOption(value);
 }
 
 void takeWidth(PfnOptions& options, std::string_view value) {
@@ -43,7 +44,8 @@ void takeCodePage(PfnOptions& options, std::string_view value) {
 }
 
 void takeSize(PfnOptions& options, std::string_view value) {
-  options.size = fonts::strikeSizeOption(value);
+  const auto [width, height] = toolkit::strikeSizeOption(value, fonts::mostGlyphSide);
+  options.size = fonts::Size{width, height};
 }
 
 using OptionRule = toolkit::OptionRule<PfnOptions>;

@@ -1,5 +1,6 @@
 #include "pfn/pixel_font.h"
 
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/face.h"
 
 namespace korvane::pfn {

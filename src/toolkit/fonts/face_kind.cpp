@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "toolkit/fonts/kind_table.h"
+
 namespace korvane::fonts {
 
 namespace {
@@ -28,42 +30,13 @@ FaceKind faceKindOf(toolkit::FontKind kind) {
   return kind == toolkit::FontKind::pfn ? FaceKind::pfn : FaceKind::cpf;
 }
 
-std::string_view faceKindName(FaceKind kind) {
-  switch (kind) {
-    case FaceKind::psf: return "PSF";
-    case FaceKind::gzip: return "gzip";
-    case FaceKind::sheet: return "sheet";
-    case FaceKind::bdf: return "BDF";
-    case FaceKind::pcf: return "PCF";
-    case FaceKind::sfnt: return "OpenType";
-    case FaceKind::hex: return "hex";
-    case FaceKind::pfn: return "PFN";
-    case FaceKind::cpf: return "CPF";
-  }
-  return "font";
-}
+std::string_view faceKindName(FaceKind kind) { return rowOf(kind).name; }
 
 std::optional<FaceKind> kindFromMagic(std::string_view content) {
-  struct Magic {
-    std::string_view bytes;
-    FaceKind kind;
-  };
-  static constexpr Magic magics[] = {
-      {"\x36\x04", FaceKind::psf},
-      {"\x72\xb5\x4a\x86", FaceKind::psf},
-      {"\x1f\x8b", FaceKind::gzip},
-      {sheet::firstLine, FaceKind::sheet},
-      {"STARTFONT", FaceKind::bdf},
-      {"\x01"
-       "fcp",
-       FaceKind::pcf},
-      {std::string_view("\x00\x01\x00\x00", 4), FaceKind::sfnt},
-      {"OTTO", FaceKind::sfnt},
-      {"true", FaceKind::sfnt},
-      {"ttcf", FaceKind::sfnt},  // a collection, whose first font is read
-  };
-  for (const Magic& magic : magics) {
-    if (content.starts_with(magic.bytes)) return magic.kind;
+  for (const KindRow& row : kindRows()) {
+    for (const std::string_view mark : row.marks) {
+      if (!mark.empty() && content.starts_with(mark)) return row.kind;
+    }
   }
   return std::nullopt;
 }
@@ -74,18 +47,10 @@ std::optional<FaceKind> kindFromExtension(std::string_view name) {
   if (dot == base.npos || dot == 0) return std::nullopt;
   std::string extension(base.substr(dot + 1));
   for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  struct Extension {
-    std::string_view text;
-    FaceKind kind;
-  };
-  static constexpr Extension extensions[] = {
-      {"psf", FaceKind::psf},  {"psfu", FaceKind::psf}, {"gz", FaceKind::gzip},
-      {"bdf", FaceKind::bdf},  {"pcf", FaceKind::pcf},  {"otb", FaceKind::sfnt},
-      {"ttf", FaceKind::sfnt}, {"otf", FaceKind::sfnt}, {"hex", FaceKind::hex},
-      {"pfn", FaceKind::pfn},  {"cpf", FaceKind::cpf},  {"sheet", FaceKind::sheet},
-  };
-  for (const Extension& known : extensions) {
-    if (extension == known.text) return known.kind;
+  for (const KindRow& row : kindRows()) {
+    for (const std::string_view known : row.extensions) {
+      if (!known.empty() && extension == known) return row.kind;
+    }
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/layout/letter_placement.h"
 
@@ -69,7 +70,7 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   const std::vector<NamedFace>& faces = made.faces;
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);
   if (ownOrder && !ownOrderAsked && options.codePage) {
-    toolkit::fail(printableText(faces[0].name) + ": a " + faces[0].face.kind +
+    toolkit::fail(printableText(faces[0].name) + ": a " + formatDescription(faces[0].face.format) +
                   " without a Unicode table keeps its own order; --code-page lays out by "
                   "character");
   }

@@ -25,12 +25,8 @@ FontContent fontContentOf(std::string content, std::string_view name,
 /// Whether the kind is a bitmap font that readFace reads: PSF, BDF, PCF, OpenType, hex.
 bool isFace(FaceKind kind);
 
-/// The face of a bitmap font of that kind, as the request asks for it. Raises a ToolFailure
-/// naming the file for a font that cannot be read.
+/// The face of a bitmap font of that kind, read by its kind's reader, as the request asks for
+/// it. Raises a ToolFailure naming the file for a font that cannot be read.
 Face readFace(const FontContent& content, std::string_view name, const FaceRequest& request);
-
-/// A console font as a face: its cell its glyphs' size, the baseline under the cell's last row,
-/// and its Unicode table as its map, where it has one (else only its own order).
-Face readPsfFace(std::string_view content, std::string_view name);
 
 }  // namespace korvane::fonts

@@ -32,7 +32,7 @@ std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
   const std::size_t glyphs = face.glyphs.size();
   if (kind == FaceKind::psf) {
     const std::size_t bytes = face.cell.height * ((face.cell.width + 7) / 8);
-    return face.kind.substr(0, face.kind.find(' ')) + ", " + counted(glyphs, "glyph", "glyphs") +
+    return std::string(fonts::formatName(face.format)) + ", " + counted(glyphs, "glyph", "glyphs") +
            " of " + fonts::sizeText(face.cell) + ", " + counted(bytes, "byte", "bytes") +
            " each, " + (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
   }
@@ -115,7 +115,7 @@ ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options
   ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
   for (std::size_t i = 0; i < made.faces.size(); ++i) {
     const fonts::Face& face = made.faces[i].face;
-    font.source += (i == 0 ? "" : " + ") + face.kind;
+    font.source += (i == 0 ? "" : " + ") + fonts::formatDescription(face.format);
     font.sourceHeader += (i == 0 ? "" : "; ") + sourceHeaderOf(face, inputs[i].content.kind);
   }
   font.source += made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage;

@@ -59,7 +59,7 @@ TEST(FaceReading, AConsoleFontsUnicodeTableIsItsMapItsCellItsGlyphs) {
   const FontContent content = fontContentOf(gzipped(psf1), "font.psf.gz");
   EXPECT_EQ(content.kind, FaceKind::psf);
   const Face face = readFace(content, "font.psf.gz", {});
-  EXPECT_EQ(face.kind, "PSF1 font");
+  EXPECT_EQ(face.format, FaceFormat::psf1);
   EXPECT_EQ(face.cell, (Size{8, 14}));
   EXPECT_EQ(face.ascent, 14);
   EXPECT_TRUE(face.byUnicode);
@@ -76,7 +76,7 @@ TEST(FaceReading, AConsoleFontsUnicodeTableIsItsMapItsCellItsGlyphs) {
 TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {
   const std::string font = psf2(512, 8, 0, "");
   const Face face = readFace(fontContentOf(font, "x"), "x", {});
-  EXPECT_EQ(face.kind, "PSF2 font");
+  EXPECT_EQ(face.format, FaceFormat::psf2);
   EXPECT_FALSE(face.byUnicode);
   EXPECT_EQ(face.glyphs.size(), 512u);
   FaceRequest request;

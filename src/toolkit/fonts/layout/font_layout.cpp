@@ -6,6 +6,7 @@
 #include "conversion/font_layouts.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::fonts {
@@ -65,10 +66,10 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
   std::vector<Placement> placements;
   for (const NamedFace& named : faces) {
     if (!named.face.byUnicode) {
-      toolkit::fail(toolkit::printableText(named.name) + ": a " + named.face.kind +
-                    " without a Unicode table keeps its own order; " +
-                    (faces.size() > 1 ? "fonts are merged" : "--code-page lays out") +
-                    " by character");
+      toolkit::fail(
+          toolkit::printableText(named.name) + ": a " + formatDescription(named.face.format) +
+          " without a Unicode table keeps its own order; " +
+          (faces.size() > 1 ? "fonts are merged" : "--code-page lays out") + " by character");
     }
     placements.push_back(placementOf(named.face, width, named.name));
     addFaceNotes(named, laid);

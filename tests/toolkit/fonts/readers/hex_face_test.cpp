@@ -22,7 +22,7 @@ TEST(HexFace, EachLineIsAGlyphOfItsCodePointRowAfterRow) {
       readHexFace("0041:" + letterA + "\r\n\n00e9:" + std::string(32, '0') + "\n", "u.hex", {});
   EXPECT_TRUE(face.byUnicode);
   EXPECT_EQ(face.cell, (Size{8, 16}));
-  EXPECT_EQ(face.ascent + face.descent, 16);
+  EXPECT_EQ(face.ascent, 14);
   ASSERT_NE(face.glyphOf(U'A'), nullptr);
   const Glyph& glyph = *face.glyphOf(U'A');
   EXPECT_EQ(glyph.size, (Size{8, 16}));
