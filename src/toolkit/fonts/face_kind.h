@@ -18,12 +18,12 @@ std::string_view faceKindName(FaceKind kind);
 FaceKind faceKindOf(toolkit::FontKind kind);
 
 /// The kind its first bytes tell by their magic (a PSF1 or PSF2 mark, gzip's, the sheet's first
-/// line, STARTFONT, PCF's mark, an SFNT's version tag or a collection's "ttcf"); none when they
-/// tell none.
+/// line, STARTFONT, PCF's mark, an SFNT's version tag, a collection's "ttcf" or a WOFF's
+/// "wOFF" and "wOF2"); none when they tell none.
 std::optional<FaceKind> kindFromMagic(std::string_view content);
 
-/// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .hex,
-/// .pfn, .cpf, .sheet); none for any other.
+/// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .otf,
+/// .ttc, .otc, .woff, .woff2, .hex, .pfn, .cpf, .sheet); none for any other.
 std::optional<FaceKind> kindFromExtension(std::string_view name);
 
 /// The kind a file's first bytes tell: its magic, else its name's extension, else whether its

@@ -27,9 +27,10 @@ constexpr KindRow rows[] = {
      readFreeTypeFace, freeTypeOpens},
     {FaceKind::pcf,   "PCF",      {pcfMark},                        {"pcf"},
      readFreeTypeFace, freeTypeOpens},
-    // "ttcf" is a collection, whose first font is read.
-    {FaceKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf"}, {"otb", "ttf", "otf"},
-     readFreeTypeFace, freeTypeOpens},
+    // "ttcf" is a collection, whose first font is read; "wOFF" and "wOF2" are the web's
+    // packings of one, which FreeType unpacks.
+    {FaceKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf", "wOFF", "wOF2"},
+     {"otb", "ttf", "otf", "ttc", "otc", "woff", "woff2"}, readFreeTypeFace, freeTypeOpens},
     {FaceKind::hex,   "hex",      {},                               {"hex"},
      readHexFace},
     {FaceKind::pfn,   "PFN",      {},                               {"pfn"}},

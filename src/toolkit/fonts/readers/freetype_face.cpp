@@ -6,6 +6,7 @@
 #include FT_FONT_FORMATS_H
 #include FT_MODULE_H
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +16,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
+#include "toolkit/fonts/readers/outline_size.h"
 
 namespace korvane::fonts {
 
@@ -238,18 +240,8 @@ std::vector<Size> strikesOf(FT_Face ft) {
 }
 
 // The face's strikes, and the one the request asks for selected, as the face's cell and
-// ascent; a font without strikes, or without the one asked for, raises a ToolFailure.
+// ascent; a font without the one asked for raises a ToolFailure.
 void selectStrike(FT_Face ft, const FaceRequest& request, std::string_view name, Face& face) {
-  if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
-    // Neither strikes nor glyphs: a font cut short or broken, of outlines or of bitmaps.
-    if (!FT_IS_SCALABLE(ft) || ft->num_glyphs <= 0) {
-      failOn(name,
-             "an OpenType font without strikes or glyphs that FreeType can read: cut short or "
-             "broken");
-    }
-    failOn(name,
-           "an OpenType font of outlines without bitmap strikes; the tools take bitmap fonts");
-  }
   face.strikes = strikesOf(ft);
   const std::size_t strike = requestedStrike(face.strikes, request, name);
   if (const FT_Error error = FT_Select_Size(ft, static_cast<FT_Int>(strike)); error != 0) {
@@ -268,9 +260,11 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
   std::unordered_map<char32_t, FT_UInt> glyphOf;
   if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) {
     if (request.characters) {
-      for (const char32_t character : *request.characters) {
-        if (const FT_UInt glyph = FT_Get_Char_Index(ft, character); glyph != 0) {
-          glyphOf.emplace(character, glyph);
+      for (const auto* characters : {&*request.characters, &request.standIns}) {
+        for (const char32_t character : *characters) {
+          if (const FT_UInt glyph = FT_Get_Char_Index(ft, character); glyph != 0) {
+            glyphOf.emplace(character, glyph);
+          }
         }
       }
     } else {
@@ -315,8 +309,9 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
 // default glyph before its own, as glyph 0: the font's own glyph N is FreeType's N + 1.
 class GlyphLoader {
  public:
-  GlyphLoader(FT_Face ft, std::string_view name, Face& face)
-      : ft_(ft), name_(name), face_(face), firstOwn_(FT_IS_SFNT(ft) ? 0 : 1) {}
+  // An outline face's glyphs are rendered, each at its pen position in a letter of `letter`.
+  GlyphLoader(FT_Face ft, std::string_view name, Face& face, std::optional<Size> letter)
+      : ft_(ft), name_(name), face_(face), firstOwn_(FT_IS_SFNT(ft) ? 0 : 1), letter_(letter) {}
 
   FT_UInt firstOwn() const { return firstOwn_; }
 
@@ -335,8 +330,8 @@ class GlyphLoader {
   }
 
   Glyph read(FT_UInt index) const {
-    if (const FT_Error error = FT_Load_Glyph(ft_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
-        error != 0) {
+    const FT_Int32 flags = letter_ ? outlineLoadFlags : FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+    if (const FT_Error error = FT_Load_Glyph(ft_, index, flags); error != 0) {
       failOn(name_, glyphName(index) + " cannot be read (" + errorText(error) + ")");
     }
     const FT_GlyphSlot slot = ft_->glyph;
@@ -354,13 +349,15 @@ class GlyphLoader {
       failOn(name_, glyphName(index) + " of " + std::to_string(bitmap.width) + " x " +
                         std::to_string(bitmap.rows) + " pixels holds no pixels");
     }
-    return glyphOfBitmap(bitmap, slot->bitmap_left, slot->bitmap_top);
+    const int pen = letter_ ? penOffset((slot->advance.x + 32) >> 6, letter_->width) : 0;
+    return glyphOfBitmap(bitmap, pen + slot->bitmap_left, slot->bitmap_top);
   }
 
   FT_Face ft_;
   std::string_view name_;
   Face& face_;
   FT_UInt firstOwn_;
+  std::optional<Size> letter_;
   std::unordered_map<FT_UInt, std::size_t> loaded_;
 };
 
@@ -379,10 +376,11 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   const FT_Face ft = library.face();
   Face face;
   face.format = formatOf(ft);
-  selectStrike(ft, request, name, face);
+  const bool outlines = readsOutlines(ft, request, name);
+  outlines ? sizeOutlines(ft, request, name, face) : selectStrike(ft, request, name, face);
   const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
   face.byUnicode = true;
-  GlyphLoader loader(ft, name, face);
+  GlyphLoader loader(ft, name, face, outlines ? std::optional(request.letter) : std::nullopt);
   if (!request.characters) {
     for (FT_Long index = loader.firstOwn(); index < ft->num_glyphs; ++index) {
       loader.load(static_cast<FT_UInt>(index));
