@@ -60,6 +60,7 @@ ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool compa
     letters.codePage = options.codePage;
     letters.size = options.size;
     letters.first = options.first;
+    letters.rendering = options.rendering;
     return otherFont(opened, letters);
   }
   const FontFile& file = opened.file;

@@ -78,6 +78,11 @@ constexpr OptionRule optionRules[] = {
        const auto [w, h] = toolkit::strikeSizeOption(v, fonts::mostGlyphSide);
        o.size = fonts::Size{w, h}; }},
     {"--width",   "",   true,  takeWidth},
+    {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = fonts::pixelSizeOption(v); }},
+    {"--outlines", "",  false, [](ViewOptions& o, std::string_view) { o.rendering.outlines = true; }},
+    {"--exact",   "",   false, [](ViewOptions& o, std::string_view) { o.rendering.exact = true; }},
+    {"--own-lines", "", false, [](ViewOptions& o, std::string_view) { o.rendering.ownLines = true; }},
+    {"--look-alikes", "", true, [](ViewOptions& o, std::string_view v) { o.rendering.lookAlikes = fonts::lookAlikesOption(v); }},
 };
 // clang-format on
 
@@ -110,8 +115,8 @@ std::string_view usageText() {
   return "Usage: korvane-view [OPTION]... FILE\n"
          "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
          "Draw every letter of a font file, or compare two font files: PFN, CPF, a\n"
-         "korvane-pfn sheet, or a bitmap font (PSF, BDF, PCF, OpenType, hex), which is\n"
-         "drawn as the PFN that korvane-pfn makes of it.\n"
+         "korvane-pfn sheet, or a font (PSF, BDF, PCF, OpenType bitmap or outline, hex),\n"
+         "which is drawn as the PFN that korvane-pfn makes of it.\n"
          "\n"
          "  --pfn, --cpf      read the files as that layout, whatever the name or content\n"
          "  --ascii           draw with '#' and '.', one row of text per pixel row\n"
@@ -121,6 +126,8 @@ std::string_view usageText() {
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
          "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
          "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
+         "  --pixels N, --outlines, --look-alikes FILE, --own-lines, --exact\n"
+         "                    render and fill a font's letters as korvane-pfn does\n"
          "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
          "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"

@@ -7,7 +7,9 @@
 #include "toolkit/files/file_failure.h"
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/code_page.h"
+#include "toolkit/fonts/layout/letter_filling.h"
 #include "toolkit/fonts/layout/letter_placement.h"
+#include "toolkit/fonts/layout/look_alikes.h"
 
 namespace korvane::fonts {
 
@@ -55,6 +57,12 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   request.strike = options.size;
   request.letter = letterOfWidth(options.width.value_or(8));
   if (!ownOrderAsked) request.characters = charactersOf(page);
+  request.pixels = options.rendering.pixels;
+  request.outlines = options.rendering.outlines;
+  const bool exact = options.rendering.exact;
+  const LookAlikes lookAlikes(exact ? std::vector<std::vector<char32_t>>{}
+                                    : lookAlikeClassesOf(options.rendering));
+  if (request.characters && !exact) request.standIns = standInsFor(*request.characters, lookAlikes);
 
   FaceLetters made;
   for (const NamedContent& input : inputs) {
@@ -77,7 +85,8 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
 
   const std::size_t width = options.width.value_or(widthHolding(faces));
   made.laid = ownOrder ? layOutInOrder(faces[0], options.first.value_or(0), width)
-                       : layOutByCodePage(faces, page, width);
+                       : layOutByCodePage(faces, page, width,
+                                          {exact, options.rendering.ownLines, &lookAlikes});
   made.header = pfnHeaderOf(made.laid.letter);
   if (!ownOrder) {
     made.codePage = page.name;

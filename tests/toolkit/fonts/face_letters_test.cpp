@@ -66,10 +66,12 @@ TEST(FaceLetters, AFontReadByUnicodeIsLaidOutByTheCodePageNamedElseByCp437WithAN
   EXPECT_EQ(cp437.laid.letters[0x42], std::string(128, '0'));
   EXPECT_EQ(cp437.laid.characters[0x82], U'\u00E9');
   const std::string notes = notesText(cp437, "korvane-pfn: ", "u.hex");
+  // The line graphics it lacks are drawn, and named.
   EXPECT_TRUE(notes.starts_with(
+      "korvane-pfn: u.hex: 48 line graphics drawn by rule, to join: 0xB0-0xDF\n"
       "korvane-pfn: u.hex: laid out as CP437, the PC's own code page; --code-page names "
       "another\n"
-      "korvane-pfn: u.hex: 253 characters of CP437 in none of the fonts, their letters left "
+      "korvane-pfn: u.hex: 205 characters of CP437 in none of the fonts, their letters left "
       "empty:\n"
       "  0x01 U+263A \u263A\n"))
       << notes;

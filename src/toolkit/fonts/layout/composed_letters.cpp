@@ -1,6 +1,7 @@
 #include "toolkit/fonts/layout/composed_letters.h"
 
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
 #include <algorithm>
 #include <array>
@@ -58,12 +59,23 @@ std::optional<Composition> compositionOf(char32_t character) {
   }
   Composition composition;
   composition.base = parts[0];
+  composition.mark = parts[1];
   composition.accents = spacingFormsOf(parts[1]);
   if (composition.accents.empty()) return std::nullopt;
   // Unicode's classes of marks below: attached (202) and not (220), and their left and right.
   const uint8_t place = u_getCombiningClass(static_cast<UChar32>(parts[1]));
   composition.below = place == 202 || (place >= 218 && place <= 222);
   return composition;
+}
+
+std::optional<char32_t> composedOf(char32_t base, char32_t mark) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* normalizer = unorm2_getNFCInstance(&status);
+  if (U_FAILURE(status)) return std::nullopt;
+  const UChar32 composed =
+      unorm2_composePair(normalizer, static_cast<UChar32>(base), static_cast<UChar32>(mark));
+  if (composed < 0) return std::nullopt;
+  return static_cast<char32_t>(composed);
 }
 
 std::string composedLetter(const std::string& base, const std::string& accent, Size letter,

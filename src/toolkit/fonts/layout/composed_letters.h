@@ -11,6 +11,7 @@ namespace korvane::fonts {
 /// How an accented letter is made of a base letter and one accent, as Unicode decomposes it.
 struct Composition {
   char32_t base = 0;
+  char32_t mark = 0;  ///< the combining mark
   /// The spacing characters that draw the accent, the one to take first first ("´" for the
   /// acute, "`" for the grave).
   std::vector<char32_t> accents;
@@ -21,6 +22,10 @@ struct Composition {
 /// that a spacing character draws (ś is s and ´, ş is s and ¸, Ё is Е and ¨); none for any
 /// other.
 std::optional<Composition> compositionOf(char32_t character);
+
+/// The one character that Unicode composes of a base and a combining mark (E and the
+/// diaeresis, Ë), if any.
+std::optional<char32_t> composedOf(char32_t base, char32_t mark);
 
 /// The letter of a composed character from the letters of its base and its accent, both as the
 /// font places them: the accent moved to stand a clear row above the base's set pixels, or

@@ -7,6 +7,8 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/character_text.h"
+#include "toolkit/fonts/layout/drawn_lines.h"
+#include "toolkit/fonts/layout/letter_filling.h"
 #include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::fonts {
@@ -59,8 +61,19 @@ std::vector<char32_t> charactersOf(const CodePage& page) {
   return characters;
 }
 
+// Whether the line graphic's letter is drawn by rule: where the first font that has it is an
+// outline font whose own are not asked for, or none has it.
+bool drawsByRule(const std::vector<NamedFace>& faces, char32_t character, const Filling& filling) {
+  if (filling.exact || !isDrawnByRule(character)) return false;
+  const auto giver = std::find_if(faces.begin(), faces.end(), [&](const NamedFace& named) {
+    return named.face.glyphOf(character) != nullptr;
+  });
+  return giver == faces.end() ||
+         (giver->face.format == FaceFormat::openTypeOutline && !filling.ownLines);
+}
+
 LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodePage& page,
-                                std::size_t width) {
+                                std::size_t width, const Filling& filling) {
   LaidOutLetters laid;
   laid.letter = letterOfWidth(width);
   std::vector<Placement> placements;
@@ -75,10 +88,21 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
     addFaceNotes(named, laid);
   }
   std::vector<bool> used(faces.size(), false);
+  const GlyphLetters glyphLetters(faces, placements);
+  std::vector<std::size_t> drawn;
   for (std::size_t byte = 0; byte < page.characters.size(); ++byte) {
     const std::optional<char32_t> character = page.characters[byte];
     laid.characters.push_back(character);
     std::string letter(laid.letter.width * laid.letter.height, '0');
+    if (byte == 0 && !filling.exact) {
+      laid.letters.push_back(std::move(letter));  // blank, as a PC shows it
+      continue;
+    }
+    if (character && drawsByRule(faces, *character, filling)) {
+      laid.letters.push_back(*drawnLetter(*character, laid.letter));
+      drawn.push_back(byte);
+      continue;
+    }
     bool found = false;
     for (std::size_t i = 0; character && i < faces.size() && !found; ++i) {
       const Glyph* glyph = faces[i].face.glyphOf(*character);
@@ -93,6 +117,18 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
         // A control code's drawing is the font's extra; a character's is the letter's own.
         laid.notes.push_back(
             {faces[i].name, outOfTheLetter(*glyph, placements[i], which), !isControl(*character)});
+      }
+    }
+    if (character && !found && !isControl(*character) && !filling.exact &&
+        filling.lookAlikes != nullptr) {
+      if (std::optional<StandIn> standIn =
+              glyphLetters.standInFor(*character, *filling.lookAlikes)) {
+        letter = std::move(standIn->letter);
+        found = true;
+        used[standIn->face] = true;
+        laid.notes.push_back(
+            {faces[standIn->face].name,
+             byteText(byte) + " " + namedCharacter(*character) + " " + standIn->how, false});
       }
     }
     if (character && !found && !isControl(*character)) {
@@ -114,6 +150,13 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
   }
   for (std::size_t i = 0; i < faces.size(); ++i) {
     if (used[i]) noteNinthColumn(faces[i], placements[i], laid);
+  }
+  if (!drawn.empty()) {
+    laid.notes.push_back({"",
+                          std::to_string(drawn.size()) +
+                              (drawn.size() == 1 ? " line graphic" : " line graphics") +
+                              " drawn by rule, to join: " + byteRuns(drawn),
+                          false});
   }
   return laid;
 }

@@ -23,9 +23,11 @@ constexpr std::array<std::pair<char32_t, char32_t>, 6> ownTable = {{
   {0x2015, 0x2014},
   {0x2212, U'-'},  // the minus sign, which a console shows as the hyphen-minus
 }};
-// Skeletons that name a letter a reader tells apart in an upright font: a dot the letter lacks
-// (ι, г), another letter (σ, γ, м).
-constexpr std::array<char32_t, 5> unlikeSkeletons = {0x03B9, 0x03C3, 0x03B3, 0x0433, 0x043C};
+// Skeletons that name a letter a reader tells apart in an upright font: Cyrillic г and м (the
+// r and the turned w). Of the small Greek letters only the omicron is its Latin look-alike;
+// the others (α, ι with no dot, ν) a Greek reader tells from them.
+constexpr std::array<char32_t, 2> unlikeSkeletons = {0x0433, 0x043C};
+constexpr char32_t omicron = 0x03BF;
 // clang-format on
 
 // The one character of a character's skeleton, when it is one and another.
@@ -81,7 +83,9 @@ std::optional<char32_t> lookAlikeOf(char32_t character) {
   const bool letter = isGreekOrCyrillic(character);
   if (!letter && !isPunctuationOrSpace(character)) return std::nullopt;
   if (std::find(unlikeSkeletons.begin(), unlikeSkeletons.end(), character) !=
-      unlikeSkeletons.end()) {
+          unlikeSkeletons.end() ||
+      (character >= 0x03B1 && character <= 0x03FF && character != omicron &&
+       u_islower(static_cast<UChar32>(character)))) {
     return std::nullopt;
   }
   const std::optional<char32_t> skeleton = singleSkeletonOf(character);
@@ -90,8 +94,7 @@ std::optional<char32_t> lookAlikeOf(char32_t character) {
   return std::nullopt;
 }
 
-LookAlikes::LookAlikes(const std::set<char32_t>& available,
-                       const std::vector<std::vector<char32_t>>& classes) {
+LookAlikes::LookAlikes(const std::vector<std::vector<char32_t>>& classes) {
   for (const std::vector<char32_t>& members : classes) {
     // The last of a class that a font has is the one taken, as such files are written.
     for (const char32_t character : members) {
@@ -104,9 +107,15 @@ LookAlikes::LookAlikes(const std::set<char32_t>& available,
       }
     }
   }
-  for (const char32_t character : available) {
-    if (const std::optional<char32_t> alike = lookAlikeOf(character)) {
-      byLikeness_.emplace(*alike, character);
+  // Latin, Greek and Cyrillic, the spaces and punctuation, the letter-like symbols: where
+  // Unicode's data gives the look-alikes taken.
+  constexpr std::pair<char32_t, char32_t> ranges[] = {
+      {0x00A0, 0x024F}, {0x0370, 0x052F}, {0x2000, 0x206F}, {0x2100, 0x214F}, {0x2212, 0x2212}};
+  for (const auto& [first, last] : ranges) {
+    for (char32_t character = first; character <= last; ++character) {
+      if (const std::optional<char32_t> alike = lookAlikeOf(character)) {
+        byLikeness_.emplace(*alike, character);
+      }
     }
   }
 }

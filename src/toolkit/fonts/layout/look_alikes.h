@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 namespace korvane::fonts {
@@ -16,10 +15,9 @@ namespace korvane::fonts {
 /// from one of Latin-1.
 class LookAlikes {
  public:
-  /// The look-alikes among the characters `available` (those the fonts have), and the user's
-  /// `classes`, each a line of characters that look the same.
-  LookAlikes(const std::set<char32_t>& available,
-             const std::vector<std::vector<char32_t>>& classes);
+  /// Unicode's look-alikes and the table's, and the user's `classes`, each a line of
+  /// characters that look the same.
+  explicit LookAlikes(const std::vector<std::vector<char32_t>>& classes);
 
   /// The characters that look like `character`, the one to take first first; `character`
   /// itself is never among them.
@@ -27,8 +25,8 @@ class LookAlikes {
 
  private:
   std::map<char32_t, std::vector<char32_t>> fromClasses_;
-  /// Each available character by the character it looks like, so that a character is found
-  /// from one that looks like it whichever way Unicode's data runs.
+  /// Each character of the scripts and punctuation that look-alikes are taken from, by the
+  /// character it looks like, so that one is found whichever way Unicode's data runs.
   std::multimap<char32_t, char32_t> byLikeness_;
 };
 

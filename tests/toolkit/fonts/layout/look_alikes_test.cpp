@@ -52,19 +52,20 @@ TEST(LookAlikes, ACharacterLooksLikeTheOneUnicodeAndTheTableGive) {
 }
 
 TEST(LookAlikes, TheyAreFoundEitherWayAndTheUsersClassesComeFirstTheirLastFirst) {
-  // A Cyrillic font's А gives the Latin A; the Latin font's A the Cyrillic А.
-  EXPECT_EQ(LookAlikes({U'А', U'Ѕ'}, {}).of(U'A'), std::vector<char32_t>{U'А'});
-  EXPECT_EQ(LookAlikes({U'A'}, {}).of(U'А'), std::vector<char32_t>{U'A'});
+  // The Latin A looks like the Cyrillic А and the Greek Α; the Cyrillic А like the Latin A.
+  EXPECT_EQ(LookAlikes({}).of(U'A'), (std::vector<char32_t>{U'Α', U'А'}));
+  EXPECT_EQ(LookAlikes({}).of(U'А'), (std::vector<char32_t>{U'A', U'Α'}));
   // Two that look like the same third: the Greek Α and the Cyrillic А.
-  const std::vector<char32_t> greek = LookAlikes({U'А'}, {}).of(U'Α');
+  const std::vector<char32_t> greek = LookAlikes({}).of(U'Α');
   EXPECT_EQ(greek, (std::vector<char32_t>{U'A', U'А'}));
-  // A look-alike's own look-alike: the no-break hyphen is the hyphen, which is the hyphen-minus.
-  EXPECT_EQ(LookAlikes({U'-'}, {}).of(U'‑'), (std::vector<char32_t>{U'‐', U'-'}));
-  const LookAlikes user({U'A'}, {{0x2295, U'+', 0x2A01}, {U'À', U'A'}});
+  // A look-alike's own look-alike: the no-break hyphen is the hyphen, which is the hyphen-minus;
+  // then the other dashes like it.
+  EXPECT_EQ(LookAlikes({}).of(U'‑'), (std::vector<char32_t>{U'‐', U'-', U'‒', U'–', U'⁃', U'−'}));
+  const LookAlikes user({{0x2295, U'+', 0x2A01}, {U'À', U'A'}});
   EXPECT_EQ(user.of(0x2295), (std::vector<char32_t>{0x2A01, U'+'}));
   EXPECT_EQ(user.of(U'+'), (std::vector<char32_t>{0x2A01, 0x2295}));
   EXPECT_EQ(user.of(U'À'), std::vector<char32_t>{U'A'});
-  EXPECT_TRUE(user.of(U'x').empty());
+  EXPECT_TRUE(user.of(U'#').empty());
 }
 
 }  // namespace
