@@ -1,17 +1,13 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pfn/console_font.h"
-#include "pfn/face_font.h"
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
+#include "pfn/laid_out_font.h"
 #include "pfn/pfn_options.h"
-#include "pfn/sheet_format.h"
-#include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
@@ -21,6 +17,8 @@
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/readers/psf_font.h"
+#include "toolkit/fonts/readers/sheet_format.h"
+#include "toolkit/fonts/readers/sheet_reader.h"
 #include "toolkit/korvane_fonts/message_words.h"
 #include "version.h"
 
@@ -38,17 +36,13 @@ constexpr std::string_view programName = "korvane-pfn";
 
 // The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
 std::vector<NamedContent> inputFonts(const PfnOptions& options) {
-  const auto isFile = [](std::string_view name) {
-    struct stat status {};
-    return stat(std::string(name).c_str(), &status) == 0;
-  };
   std::vector<NamedContent> fonts;
-  for (std::string& name : fontNamesIn(options.input, isFile)) {
+  for (std::string& name : fontNamesIn(options.input)) {
     korvane::fonts::FontContent content =
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     fonts.push_back({std::move(name), std::move(content)});
   }
-  std::vector<std::pair<std::string, korvane::fonts::FaceKind>> kinds;
+  std::vector<std::pair<std::string, korvane::fonts::FileKind>> kinds;
   for (const NamedContent& font : fonts) kinds.emplace_back(font.name, font.content.kind);
   korvane::fonts::needBitmapFontsToMerge(kinds);
   return fonts;
@@ -57,7 +51,7 @@ std::vector<NamedContent> inputFonts(const PfnOptions& options) {
 // Whether FONT names bitmap fonts, which are laid out as letters, rather than a sheet, a PFN or
 // a CPF, which hold letters already.
 bool namesBitmapFonts(const std::vector<NamedContent>& fonts) {
-  return korvane::fonts::isFace(fonts.front().content.kind);
+  return korvane::fonts::isBitmapFont(fonts.front().content.kind);
 }
 
 // The options that lay out a bitmap font's glyphs mean nothing for letters already made.
@@ -73,7 +67,7 @@ void notForLetters(const PfnOptions& options, std::string_view what) {
 
 // "a PFN" or "a CPF": what a font that is no bitmap font nor sheet was read as.
 std::string_view layoutWords(const NamedContent& font) {
-  return font.content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN";
+  return font.content.kind == korvane::fonts::FileKind::cpf ? "a CPF" : "a PFN";
 }
 
 LetterOptions letterOptionsOf(const PfnOptions& options) {
@@ -81,7 +75,7 @@ LetterOptions letterOptionsOf(const PfnOptions& options) {
 }
 
 // The notes after the output, and the exit status they give: 1 when something was left out.
-int reportNotes(const FaceFont& font, const PfnOptions& options) {
+int reportNotes(const LaidOutFont& font, const PfnOptions& options) {
   const std::string text = notesText(font, programName, options.input);
   std::fputs(text.c_str(), stderr);
   return leavesSomethingOut(font) ? 1 : 0;
@@ -89,7 +83,7 @@ int reportNotes(const FaceFont& font, const PfnOptions& options) {
 
 // A sheet is made into a font, never read as one.
 void notASheet(const std::string& content, const PfnOptions& options) {
-  if (!content.starts_with(sheet::firstLine)) return;
+  if (!content.starts_with(korvane::fonts::sheet::firstLine)) return;
   failOn(options.input, std::string("a sheet already; ") +
                             (options.job == Job::sheet ? "--sheet takes a PFN, CPF or bitmap font"
                                                        : "--psf takes a CPF, PFN or bitmap font"));
@@ -98,11 +92,11 @@ void notASheet(const std::string& content, const PfnOptions& options) {
 int makePfn(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     writeOutput(options.output, pfnBytes(made.font));
     return reportNotes(made, options);
   }
-  if (fonts.front().content.kind != korvane::fonts::FaceKind::sheet) {
+  if (fonts.front().content.kind != korvane::fonts::FileKind::sheet) {
     const std::string what(layoutWords(fonts.front()));
     notForLetters(options, what);
     failOn(options.input, what +
@@ -112,13 +106,8 @@ int makePfn(const PfnOptions& options) {
   }
   notForLetters(options, "a sheet");
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
-  PixelFont font;
-  try {
-    font = readSheet(fonts.front().content.bytes);
-  } catch (const SheetError& error) {
-    fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
-         std::to_string(error.column) + ": " + error.message);
-  }
+  const PixelFont font =
+      pixelFontOf(korvane::fonts::readSheetFile(fonts.front().content.bytes, options.input));
   writeOutput(options.output, pfnBytes(font));
   return 0;
 }
@@ -127,7 +116,7 @@ int writeSheetOf(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
-    FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
     writeOutput(sheetName, writeSheet(made.font));
     return reportNotes(made, options);
@@ -136,7 +125,7 @@ int writeSheetOf(const PfnOptions& options) {
   notForLetters(options, layoutWords(fonts.front()));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
-  const bool pfn = fonts.front().content.kind == korvane::fonts::FaceKind::pfn;
+  const bool pfn = fonts.front().content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   writeOutput(sheetName, writeSheet(read.font));
@@ -146,28 +135,10 @@ int writeSheetOf(const PfnOptions& options) {
   return 1;
 }
 
-// A console font's Unicode table of the letters laid out by a code page: each letter that holds
-// a glyph of a character, that character.
-std::optional<korvane::fonts::PsfTable> tableOf(const FaceFont& made) {
-  if (made.letters.codePage.empty()) return std::nullopt;
-  const korvane::fonts::LaidOutLetters& laid = made.letters.laid;
-  korvane::fonts::PsfTable table;
-  std::vector<bool> missing(laid.characters.size(), false);
-  for (const auto& character : laid.missing) missing[character.byte] = true;
-  for (std::size_t byte = 0; byte < laid.characters.size(); ++byte) {
-    const std::optional<char32_t> character = laid.characters[byte];
-    const bool drawn = made.font.letters[byte].find('1') != std::string::npos;
-    if (character && !missing[byte] && (drawn || !korvane::fonts::isControl(*character))) {
-      table.characters.emplace(*character, byte);
-    }
-  }
-  return table;
-}
-
 int writePsf(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     if (made.letters.codePage.empty() && !options.first) {
       failOn(options.input,
              "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
@@ -175,7 +146,7 @@ int writePsf(const PfnOptions& options) {
     }
     PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
                                 made.font.width, options.input);
-    psf.table = tableOf(made);
+    psf.table = unicodeTableOf(made);
     writeOutput(options.output, psf2Bytes(psf));
     return reportNotes(made, options);
   }
@@ -184,7 +155,7 @@ int writePsf(const PfnOptions& options) {
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;
-  if (fonts.front().content.kind == korvane::fonts::FaceKind::pfn) {
+  if (fonts.front().content.kind == korvane::fonts::FileKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);

@@ -8,6 +8,7 @@
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::pfn {
 
@@ -33,7 +34,7 @@ void takeFirst(PfnOptions& options, std::string_view value) {
 
 void takeWidth(PfnOptions& options, std::string_view value) {
   options.width = numberIn(value);
-  if (!options.width || !letterWidthFits(*options.width)) {
+  if (!options.width || !fonts::isLetterWidth(*options.width)) {
     failUsage("--width takes 8, 16 or 32, not " + quoted(value));
   }
 }

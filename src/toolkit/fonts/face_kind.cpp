@@ -26,13 +26,13 @@ bool looksLikeHex(std::string_view content) {
 
 }  // namespace
 
-FaceKind faceKindOf(toolkit::FontKind kind) {
-  return kind == toolkit::FontKind::pfn ? FaceKind::pfn : FaceKind::cpf;
+FileKind fileKindOf(toolkit::FontKind kind) {
+  return kind == toolkit::FontKind::pfn ? FileKind::pfn : FileKind::cpf;
 }
 
-std::string_view faceKindName(FaceKind kind) { return rowOf(kind).name; }
+std::string_view fileKindName(FileKind kind) { return rowOf(kind).name; }
 
-std::optional<FaceKind> kindFromMagic(std::string_view content) {
+std::optional<FileKind> kindFromMagic(std::string_view content) {
   for (const KindRow& row : kindRows()) {
     for (const std::string_view mark : row.marks) {
       if (!mark.empty() && content.starts_with(mark)) return row.kind;
@@ -41,12 +41,9 @@ std::optional<FaceKind> kindFromMagic(std::string_view content) {
   return std::nullopt;
 }
 
-std::optional<FaceKind> kindFromExtension(std::string_view name) {
-  const std::string_view base = name.substr(name.rfind('/') + 1);
-  const std::size_t dot = base.rfind('.');
-  if (dot == base.npos || dot == 0) return std::nullopt;
-  std::string extension(base.substr(dot + 1));
-  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+std::optional<FileKind> kindFromExtension(std::string_view name) {
+  const std::string extension = toolkit::extensionOf(name);
+  if (extension.empty()) return std::nullopt;
   for (const KindRow& row : kindRows()) {
     for (const std::string_view known : row.extensions) {
       if (!known.empty() && extension == known) return row.kind;
@@ -55,13 +52,13 @@ std::optional<FaceKind> kindFromExtension(std::string_view name) {
   return std::nullopt;
 }
 
-FaceKind faceKindOf(std::string_view content, std::string_view name,
-                    std::optional<toolkit::FontKind> forced) {
-  if (forced) return faceKindOf(*forced);
+FileKind kindTold(std::string_view content, std::string_view name,
+                  std::optional<toolkit::FontKind> forced) {
+  if (forced) return fileKindOf(*forced);
   if (const auto magic = kindFromMagic(content)) return *magic;
   if (const auto extension = kindFromExtension(name)) return *extension;
-  if (looksLikeHex(content)) return FaceKind::hex;
-  return faceKindOf(toolkit::kindFromContent(content));
+  if (looksLikeHex(content)) return FileKind::hex;
+  return fileKindOf(toolkit::kindFromContent(content));
 }
 
 }  // namespace korvane::fonts

@@ -17,28 +17,13 @@
 namespace korvane::fonts {
 
 /// The font files a command line's FONT names: "A+B+C" names several, merged in that order,
-/// unless the whole of it names a file (`isFile`), so that a name with a "+" in it still works.
-template <class IsFile>
-std::vector<std::string> fontNamesIn(std::string_view argument, IsFile isFile) {
-  if (argument == "-" || argument.find('+') == argument.npos || isFile(argument)) {
-    return {std::string(argument)};
-  }
-  std::vector<std::string> names;
-  for (std::size_t start = 0;;) {
-    const std::size_t plus = argument.find('+', start);
-    names.emplace_back(argument.substr(start, plus - start));
-    if (names.back().empty()) {
-      toolkit::fail(toolkit::printableText(argument) +
-                    ": a '+' without a font's name on each side");
-    }
-    if (plus == argument.npos) return names;
-    start = plus + 1;
-  }
-}
+/// unless the whole of it names a file, so that a name with a "+" in it still works. A "+"
+/// without a name on each side raises a ToolFailure.
+std::vector<std::string> fontNamesIn(std::string_view argument);
 
 /// Several fonts merge only when each is a bitmap font: raises a ToolFailure naming the first
 /// that is not one.
-void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts);
+void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts);
 
 /// One font file's content with the name it was read by.
 struct NamedContent {
@@ -50,7 +35,9 @@ struct NamedContent {
 struct LetterOptions {
   std::optional<std::string> codePage;  ///< --code-page; CP437 for a font with a map when none
   std::optional<Size> size;             ///< --size: the strike of this cell
-  std::optional<std::size_t> first;     ///< --first: one font's own order, from this glyph on
+  /// --first: one font's own order, from this glyph on; the command line takes it without
+  /// --code-page
+  std::optional<std::size_t> first;
   /// --width: the letter's pixels a row; else the first of 8, 16 and 32 whose letter holds the
   /// fonts' cells.
   std::optional<std::size_t> width;

@@ -12,51 +12,49 @@ namespace {
 
 // Whether the content reads whole as the kind its magic tells (KindRow::readsWhole). A sheet's
 // first line is longer than a header, so that it cannot begin one by chance.
-bool readsWholeAs(FaceKind kind, std::string_view content) {
+bool readsWholeAs(FileKind kind, std::string_view content) {
   const auto readsWhole = rowOf(kind).readsWhole;
   return readsWhole == nullptr || readsWhole(content);
 }
 
-// The kind faceKindOf tells, but the PFN or CPF a name says (.pfn, .cpf in any case) where the
+// The kind kindTold tells, but the PFN or CPF a name says (.pfn, .cpf in any case) where the
 // magic tells another kind that the content does not read whole as: a header is opaque, and may
 // begin as any kind's magic.
-FaceKind kindOf(std::string_view content, std::string_view name) {
-  const FaceKind kind = faceKindOf(content, name);
+FileKind kindOf(std::string_view content, std::string_view name) {
+  const FileKind kind = kindTold(content, name);
   const std::optional<toolkit::FontKind> named = toolkit::kindFromName(name);
-  if (!named || kind == faceKindOf(*named) || readsWholeAs(kind, content)) return kind;
-  return faceKindOf(*named);
+  if (!named || kind == fileKindOf(*named) || readsWholeAs(kind, content)) return kind;
+  return fileKindOf(*named);
 }
 
 }  // namespace
 
 FontContent fontContentOf(std::string content, std::string_view name,
                           std::optional<toolkit::FontKind> forced) {
-  const FaceKind kind = forced ? faceKindOf(*forced) : kindOf(content, name);
-  if (kind != FaceKind::gzip) return {std::move(content), kind};
+  const FileKind kind = forced ? fileKindOf(*forced) : kindOf(content, name);
+  if (kind != FileKind::gzip) return {std::move(content), kind};
   // A gzip stream, or a name ending in .gz: unpacked, else refused as no whole gzip stream.
   std::string_view inner = name;
-  if (inner.size() > 3 && (inner.ends_with(".gz") || inner.ends_with(".GZ"))) {
-    inner.remove_suffix(3);
-  }
+  if (toolkit::extensionOf(name) == "gz") inner.remove_suffix(3);
   std::string unpacked = gunzip(content, name);
-  FaceKind inside = kindOf(unpacked, inner);
-  if (inside == FaceKind::gzip) {
+  FileKind inside = kindOf(unpacked, inner);
+  if (inside == FileKind::gzip) {
     if (isGzip(unpacked)) {
       toolkit::fail(toolkit::printableText(name) +
                     ": a gzip stream that holds another; the tools unpack one");
     }
     // Named .gz.gz: what is inside is told by its content.
-    inside = faceKindOf(unpacked, "");
+    inside = kindTold(unpacked, "");
   }
   return {std::move(unpacked), inside};
 }
 
-bool isFace(FaceKind kind) { return rowOf(kind).read != nullptr; }
+bool isBitmapFont(FileKind kind) { return rowOf(kind).read != nullptr; }
 
 Face readFace(const FontContent& content, std::string_view name, const FaceRequest& request) {
   const auto read = rowOf(content.kind).read;
   if (read == nullptr) {
-    toolkit::failOn(name, "a " + std::string(faceKindName(content.kind)) + " is no bitmap font");
+    toolkit::failOn(name, "a " + std::string(fileKindName(content.kind)) + " is no bitmap font");
   }
   return read(content.bytes, name, request);
 }

@@ -18,23 +18,24 @@ constexpr std::string_view pcfMark =
 
 // clang-format off
 constexpr KindRow rows[] = {
-    {FaceKind::psf,   "PSF",      {psf1Mark, psf2Mark},             {"psf", "psfu"},
+    {FileKind::psf,   "PSF",      {psf1Mark, psf2Mark},             {"psf", "psfu"},
      readPsfFace, readsWholeAsPsf},
-    {FaceKind::gzip,  "gzip",     {gzipMark},                       {"gz"},
+    {FileKind::gzip,  "gzip",     {gzipMark},                       {"gz"},
      nullptr, readsWholeAsGzip},
-    {FaceKind::sheet, "sheet",    {sheet::firstLine},               {"sheet"}},
-    {FaceKind::bdf,   "BDF",      {"STARTFONT"},                    {"bdf"},
+    {FileKind::sheet, "sheet",    {sheet::firstLine},               {"sheet"}},
+    {FileKind::bdf,   "BDF",      {"STARTFONT"},                    {"bdf"},
      readFreeTypeFace, freeTypeOpens},
-    {FaceKind::pcf,   "PCF",      {pcfMark},                        {"pcf"},
+    {FileKind::pcf,   "PCF",      {pcfMark},                        {"pcf"},
      readFreeTypeFace, freeTypeOpens},
+
     // "ttcf" is a collection, whose first font is read; "wOFF" and "wOF2" are the web's
     // packings of one, which FreeType unpacks.
-    {FaceKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf", "wOFF", "wOF2"},
+    {FileKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf", "wOFF", "wOF2"},
      {"otb", "ttf", "otf", "ttc", "otc", "woff", "woff2"}, readFreeTypeFace, freeTypeOpens},
-    {FaceKind::hex,   "hex",      {},                               {"hex"},
+    {FileKind::hex,   "hex",      {},                               {"hex"},
      readHexFace},
-    {FaceKind::pfn,   "PFN",      {},                               {"pfn"}},
-    {FaceKind::cpf,   "CPF",      {},                               {"cpf"}},
+    {FileKind::pfn,   "PFN",      {},                               {"pfn"}},
+    {FileKind::cpf,   "CPF",      {},                               {"cpf"}},
 };
 // clang-format on
 
@@ -42,7 +43,7 @@ constexpr KindRow rows[] = {
 
 std::span<const KindRow> kindRows() { return rows; }
 
-const KindRow& rowOf(FaceKind kind) {
+const KindRow& rowOf(FileKind kind) {
   for (const KindRow& row : rows) {
     if (row.kind == kind) return row;
   }

@@ -10,10 +10,10 @@
 namespace korvane::fonts {
 
 /// What the tools know of one kind of font file: its name, the marks and extensions that tell
-/// it, and, for a bitmap font, its reader. A new kind is a FaceKind, its reader under readers/
+/// it, and, for a bitmap font, its reader. A new kind is a FileKind, its reader under readers/
 /// and a row of kindRows().
 struct KindRow {
-  FaceKind kind;
+  FileKind kind;
   std::string_view name;                         ///< "PSF", "BDF", ...
   std::array<std::string_view, 6> marks{};       ///< what its content may begin with
   std::array<std::string_view, 7> extensions{};  ///< its names' extensions, in lower case
@@ -29,6 +29,6 @@ struct KindRow {
 std::span<const KindRow> kindRows();
 
 /// The row of the kind.
-const KindRow& rowOf(FaceKind kind);
+const KindRow& rowOf(FileKind kind);
 
 }  // namespace korvane::fonts

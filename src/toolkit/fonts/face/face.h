@@ -19,6 +19,13 @@ struct Size {
 /// The most pixels a side of a glyph that a letter may hold, and of a strike's cell.
 inline constexpr std::size_t mostGlyphSide = 256;
 
+/// Whether a letter holds a cell: no taller and no wider, but for a cell of 9 columns in a letter
+/// of 8, which takes it without its 9th column (so long as no glyph placed sets it).
+constexpr bool letterHolds(Size letter, Size cell) {
+  return cell.height <= letter.height &&
+         (cell.width <= letter.width || (letter.width == 8 && cell.width == 9));
+}
+
 /// "8 x 16".
 std::string sizeText(Size size);
 
@@ -31,7 +38,7 @@ struct Glyph {
   /// Its set pixels span more than any letter: it has no pixels here and fits no letter.
   bool tooLarge = false;
 
-  bool set(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
+  bool isSet(std::size_t x, std::size_t y) const { return pixels[y * size.width + x] != 0; }
 };
 
 /// What a reader leaves out of a font, or says of it, for the note after the output.

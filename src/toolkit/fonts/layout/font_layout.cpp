@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "conversion/font_layouts.h"
+#include "conversion/source_font.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/character_text.h"
@@ -15,7 +16,8 @@ namespace korvane::fonts {
 
 namespace {
 
-constexpr std::size_t mostLetters = 256;
+// As many letters as korvane reads.
+constexpr auto mostLaidOut = static_cast<std::size_t>(mostLetters);
 
 void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {
   for (const FaceNote& note : named.face.notes) {
@@ -23,24 +25,25 @@ void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {
   }
 }
 
-// The letter of a glyph; none when it reaches out of the letter, which is the font's failure
+// The glyph placed as a letter; none when it reaches out of the letter, which is the font's failure
 // when it sets the ninth column of a cell of 9 that the letter takes without it.
-std::optional<std::string> letterOf(const Glyph& glyph, const Placement& placement,
-                                    const NamedFace& named, const std::string& which) {
+std::optional<std::string> checkedLetter(const Glyph& glyph, const Placement& placement,
+                                         const NamedFace& named, const std::string& glyphWords) {
   if (std::optional<std::string> letter = placedLetter(glyph, placement)) return letter;
   if (placement.ninthColumnDropped) {
     toolkit::fail(toolkit::printableText(named.name) + ": a cell of " + sizeText(named.face.cell) +
-                  " whose 9th column " + which + " sets; a letter of " +
+                  " whose 9th column " + glyphWords + " sets; a letter of " +
                   sizeText(placement.letter) + " does not hold it");
   }
   return std::nullopt;
 }
 
 std::string outOfTheLetter(const Glyph& glyph, const Placement& placement,
-                           const std::string& which) {
-  return which + " (" + sizeText(glyph.size) + " at column " + std::to_string(glyph.left) + ", " +
-         std::to_string(glyph.top) + " rows above the baseline) reaches out of the letter of " +
-         sizeText(placement.letter) + ": left out";
+                           const std::string& glyphWords) {
+  return glyphWords + " (" + sizeText(glyph.size) + " at column " + std::to_string(glyph.left) +
+         ", " + std::to_string(glyph.top) +
+         " rows above the baseline) reaches out of the letter of " + sizeText(placement.letter) +
+         ": left out";
 }
 
 void noteNinthColumn(const NamedFace& named, const Placement& placement, LaidOutLetters& laid) {
@@ -104,22 +107,30 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
       continue;
     }
     bool found = false;
+    // The first font's word of why its glyph is of no use, said only where no font gives one.
+    std::optional<LayoutNote> unusable;
     for (std::size_t i = 0; character && i < faces.size() && !found; ++i) {
-      const Glyph* glyph = faces[i].face.glyphOf(*character);
-      if (glyph == nullptr) continue;
-      const std::string which =
+      const std::string glyphWords =
           "the glyph of " + characterText(*character) + ", byte " + byteText(byte);
-      found = true;
-      used[i] = true;
-      if (std::optional<std::string> placed = letterOf(*glyph, placements[i], faces[i], which)) {
-        letter = std::move(*placed);
-      } else {
-        // A control code's drawing is the font's extra; a character's is the letter's own.
-        laid.notes.push_back(
-            {faces[i].name, outOfTheLetter(*glyph, placements[i], which), !isControl(*character)});
+      const Face& face = faces[i].face;
+      if (const Glyph* glyph = face.glyphOf(*character)) {
+        if (std::optional<std::string> placed =
+                checkedLetter(*glyph, placements[i], faces[i], glyphWords)) {
+          letter = std::move(*placed);
+          found = true;
+          used[i] = true;
+        } else if (!unusable) {
+          // A control code's drawing is the font's extra; a character's is the letter's own.
+          unusable = LayoutNote{faces[i].name, outOfTheLetter(*glyph, placements[i], glyphWords),
+                                !isControl(*character)};
+        }
+      } else if (const auto left = face.leftOut.find(*character);
+                 left != face.leftOut.end() && !unusable) {
+        unusable = LayoutNote{faces[i].name, glyphWords + ", " + left->second + ": left out", true};
       }
     }
-    if (character && !found && !isControl(*character) && !filling.exact &&
+    // A character no font has is taken from a look-alike, or composed, where one gives it.
+    if (character && !found && !unusable && !isControl(*character) && !filling.exact &&
         filling.lookAlikes != nullptr) {
       if (std::optional<StandIn> standIn =
               glyphLetters.standInFor(*character, *filling.lookAlikes)) {
@@ -131,19 +142,11 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
              byteText(byte) + " " + namedCharacter(*character) + " " + standIn->how, false});
       }
     }
-    if (character && !found && !isControl(*character)) {
-      // A font that left its glyph out says why; a character that none draws is missing.
-      const auto leftBy = std::find_if(faces.begin(), faces.end(), [&](const NamedFace& named) {
-        return named.face.leftOut.contains(*character);
-      });
-      if (leftBy == faces.end()) {
+    if (character && !found) {
+      if (unusable) {
+        laid.notes.push_back(std::move(*unusable));
+      } else if (!isControl(*character)) {
         laid.missing.push_back({byte, *character});
-      } else {
-        laid.notes.push_back({leftBy->name,
-                              "the glyph of " + characterText(*character) + ", byte " +
-                                  byteText(byte) + ", " + leftBy->face.leftOut.at(*character) +
-                                  ": left out",
-                              true});
       }
     }
     laid.letters.push_back(std::move(letter));
@@ -183,12 +186,13 @@ LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::siz
   laid.letter = letterOfWidth(width);
   const Placement placement = placementOf(face, width, named.name);
   addFaceNotes(named, laid);
-  const std::size_t end = std::min(face.glyphs.size(), first + mostLetters);
+  const std::size_t end = std::min(face.glyphs.size(), first + mostLaidOut);
   for (std::size_t i = first; i < end; ++i) {
-    const std::string which = "glyph " + std::to_string(i);
-    std::optional<std::string> letter = letterOf(face.glyphs[i], placement, named, which);
+    const std::string glyphWords = "glyph " + std::to_string(i);
+    std::optional<std::string> letter = checkedLetter(face.glyphs[i], placement, named, glyphWords);
     if (!letter) {
-      laid.notes.push_back({named.name, outOfTheLetter(face.glyphs[i], placement, which), true});
+      laid.notes.push_back(
+          {named.name, outOfTheLetter(face.glyphs[i], placement, glyphWords), true});
       letter = std::string(laid.letter.width * laid.letter.height, '0');
     }
     laid.letters.push_back(std::move(*letter));

@@ -12,9 +12,8 @@ Placement placementOf(const Face& face, std::size_t width, std::string_view name
   Placement placement;
   placement.letter = letterOfWidth(width);
   const Size cell = face.cell;
-  placement.ninthColumnDropped = width == 8 && cell.width == 9;
-  if (cell.height > placement.letter.height ||
-      (cell.width > placement.letter.width && !placement.ninthColumnDropped)) {
+  placement.ninthColumnDropped = cell.width > placement.letter.width;
+  if (!letterHolds(placement.letter, cell)) {
     toolkit::fail(toolkit::printableText(name) + ": a cell of " + sizeText(cell) +
                   ", which a letter of " + sizeText(placement.letter) + " does not hold");
   }
@@ -29,7 +28,7 @@ std::optional<std::string> placedLetter(const Glyph& glyph, const Placement& pla
   std::string pixels(letter.width * letter.height, '0');
   for (std::size_t y = 0; y < glyph.size.height; ++y) {
     for (std::size_t x = 0; x < glyph.size.width; ++x) {
-      if (!glyph.set(x, y)) continue;
+      if (!glyph.isSet(x, y)) continue;
       const long row = placement.baseline - glyph.top + static_cast<long>(y);
       const long column = glyph.left + static_cast<long>(x);
       if (row < 0 || column < 0 || row >= static_cast<long>(letter.height) ||

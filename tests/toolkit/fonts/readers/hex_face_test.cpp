@@ -29,11 +29,23 @@ TEST(HexFace, EachLineIsAGlyphOfItsCodePointRowAfterRow) {
   EXPECT_EQ(glyph.top, face.ascent);
   std::string rows;
   for (std::size_t y = 0; y < 16; ++y) {
-    for (std::size_t x = 0; x < 8; ++x) rows += glyph.set(x, y) ? '#' : '.';
+    for (std::size_t x = 0; x < 8; ++x) rows += glyph.isSet(x, y) ? '#' : '.';
   }
   EXPECT_EQ(rows.substr(32, 32), "...##.....#..#....#..#...#....#.");
   EXPECT_NE(face.glyphOf(U'\u00E9'), nullptr);
   EXPECT_TRUE(face.notes.empty());
+}
+
+TEST(HexFace, TheFirstGlyphOfACodePointHoldsAndOneWideGlyphIsCountedAsOne) {
+  const std::string font =
+      "0041:" + letterA + "\n0041:" + std::string(32, 'F') + "\n4E00:" + wideBox + "\n";
+  const Face face = readHexFace(font, "u.hex", {});
+  ASSERT_EQ(face.glyphs.size(), 1u);
+  EXPECT_EQ(face.glyphOf(U'A'), &face.glyphs[0]);
+  EXPECT_EQ(face.glyphs[0].pixels.substr(0, 8), std::string(8, '\0'));
+  ASSERT_EQ(face.notes.size(), 1u);
+  EXPECT_EQ(face.notes[0].text,
+            "1 wide glyph (16 x 16) left out, wider than the font's cell of 8 x 16");
 }
 
 TEST(HexFace, WideGlyphsAreLeftOutAndCountedAndOnlyTheCharactersAskedForAreRead) {

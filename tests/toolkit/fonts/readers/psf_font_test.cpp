@@ -1,34 +1,19 @@
-// Console fonts read and written, and gzip-compressed content unpacked with zlib.
+// Console fonts read and written.
 #include "toolkit/fonts/readers/psf_font.h"
 
 #include <gtest/gtest.h>
 
-#include "pfn/font_files.h"
-#include "pfn/font_reading.h"
-#include "pfn_runner.h"
-#include "toolkit/failures/tool_failure.h"
-#include "toolkit/files/file_failure.h"
-#include "toolkit/fonts/readers/gzip_content.h"
+#include <string>
 
-namespace korvane::pfn {
+#include "support/font_builders.h"
+#include "support/tool_failure_of.h"
+
+namespace korvane::fonts {
 namespace {
 
-using fonts::gunzip;
-using fonts::isGzip;
-using fonts::psf2Bytes;
-using fonts::readPsf;
-
+using testing::gzipped;
 using testing::psf1Font;
 using testing::psf2Font;
-
-std::string failureOf(const auto& work) {
-  try {
-    work();
-  } catch (const toolkit::ToolFailure& failure) {
-    return failure.message;
-  }
-  return "no failure";
-}
 
 std::string glyphsOf(std::size_t count, std::size_t size) {
   std::string glyphs;
@@ -43,7 +28,7 @@ TEST(PsfFont, ReadsTheGlyphsOfBothVersionsAndLeavesTheUnicodeTableOut) {
     std::size_t width, height, count;
   } cases[] = {
       {psf1Font(glyphs.substr(0, 256 * 16), 16) + "unicode table", 8, 16, 256},
-      {psf1Font(glyphs, 16, true), 8, 16, 512},
+      {psf1Font(glyphs, 16, 0x01), 8, 16, 512},
       {psf2Font(glyphs.substr(0, 3 * 16), 3, 16, 8) + "table", 16, 8, 3},
       {psf2Font(glyphs.substr(0, 5 * 16), 5, 32, 4), 32, 4, 5},
       // Glyphs of another size, read as they are; making a PFN of them is refused later.
@@ -91,28 +76,7 @@ TEST(PsfFont, RefusesAHeaderThatDoesNotHoldTogether) {
        "f.psf: 4294967295 glyphs of 16 bytes, which the file's 64 bytes do not hold"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(failureOf([&] { readPsf(c.content, "f.psf"); }), c.message);
-  }
-}
-
-TEST(PsfFont, OnlyGlyphsOf128PixelsInWholeByteRowsMakeLetters) {
-  const struct {
-    std::string content;
-    std::size_t first;
-    std::string message;
-  } cases[] = {
-      {psf2Font(glyphsOf(2, 64), 2, 16, 32), 0,
-       "f.psf: glyphs of 16 x 32 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4"},
-      {psf2Font(glyphsOf(2, 8), 2, 8, 8), 0,
-       "f.psf: glyphs of 8 x 8 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4"},
-      {psf2Font(glyphsOf(2, 32), 2, 4, 32), 0,
-       "f.psf: glyphs of 4 x 32 pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4"},
-      {psf2Font(glyphsOf(3, 16), 3, 8, 16), 3, "f.psf: no glyph 3: the font holds 3 glyphs"},
-      {psf2Font(glyphsOf(1, 16), 1, 8, 16), 7, "f.psf: no glyph 7: the font holds 1 glyph"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(failureOf([&] { fontOfPsf(readPsf(c.content, "f.psf"), c.first, "f.psf"); }),
-              c.message);
+    EXPECT_EQ(testing::toolFailureOf([&] { readPsf(c.content, "f.psf"); }), c.message);
   }
 }
 
@@ -131,40 +95,5 @@ TEST(PsfFont, WritesAPsf2HeaderAsTheFormatDefinesIt) {
   EXPECT_EQ(bytes.substr(32), font.glyphs);
 }
 
-TEST(GzipContent, UnpacksOneOrSeveralMembersAndRefusesABrokenStream) {
-  const std::string font = psf1Font(glyphsOf(256, 16), 16);
-  const std::string packed = testing::gzipped(font);
-  ASSERT_TRUE(isGzip(packed));
-  EXPECT_FALSE(isGzip(font));
-  EXPECT_EQ(gunzip(packed, "f.gz"), font);
-  EXPECT_EQ(gunzip(packed + testing::gzipped("more"), "f.gz"), font + "more");
-  EXPECT_EQ(gunzip(testing::gzipped(""), "f.gz"), "");
-  // Zero padding after the last member, as gzip -dc reads past it.
-  EXPECT_EQ(gunzip(packed + std::string(4096, '\0'), "f.gz"), font);
-  EXPECT_EQ(gunzip(packed + testing::gzipped("more") + std::string(1, '\0'), "f.gz"),
-            font + "more");
-
-  std::string corrupt = packed;
-  corrupt[corrupt.size() / 2] = static_cast<char>(corrupt[corrupt.size() / 2] ^ 0x55);
-  const struct {
-    std::string content;
-    std::string message;
-  } cases[] = {
-      {packed.substr(0, packed.size() - 5), "f.gz: not a whole gzip stream (it ends too soon)"},
-      {"\x1f\x8b", "f.gz: not a whole gzip stream (it ends too soon)"},
-      {packed + "x", "f.gz: not a whole gzip stream (it ends too soon)"},
-      {packed + "xyzzy12345", "f.gz: not a whole gzip stream (incorrect header check)"},
-      {packed + std::string(20, '\0') + "x",
-       "f.gz: not a whole gzip stream (incorrect header check)"},
-      {testing::gzipped(std::string(toolkit::mostFontBytes + 1, '\0')),
-       "f.gz: larger than any font (16 MiB)"},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(failureOf([&] { gunzip(c.content, "f.gz"); }), c.message);
-  }
-  // A corrupted stream fails one way or another, but never reads as the font.
-  EXPECT_NE(failureOf([&] { EXPECT_NE(gunzip(corrupt, "f.gz"), font); }), "no failure");
-}
-
 }  // namespace
-}  // namespace korvane::pfn
+}  // namespace korvane::fonts
