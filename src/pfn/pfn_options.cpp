@@ -64,6 +64,7 @@ constexpr OptionRule optionRules[] = {
     {"--code-page", "", true,  takeCodePage},
     {"--size",    "",   true,  takeSize},
     {"--pixels",  "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.pixels = fonts::pixelSizeOption(v); }},
+    {"--face",    "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.face = fonts::faceOption(v); }},
     {"--outlines", "",  false, [](PfnOptions& o, std::string_view) { o.rendering.outlines = true; }},
     {"--exact",   "",   false, [](PfnOptions& o, std::string_view) { o.rendering.exact = true; }},
     {"--own-lines", "", false, [](PfnOptions& o, std::string_view) { o.rendering.ownLines = true; }},
@@ -128,6 +129,7 @@ std::string_view usageText() {
          "  --pixels N        an outline font rendered N pixels high (by default the\n"
          "                    largest at which every glyph fits the letter)\n"
          "  --outlines        render a font's outlines though it has bitmap strikes\n"
+         "  --face N          the font N of a collection (.ttc, .otc), from 0\n"
          "  --look-alikes FILE  more characters that look the same, a line of U+XXXX each\n"
          "  --own-lines       an outline font's own line graphics, not ones drawn to join\n"
          "  --exact           the fonts' own glyphs only: no look-alike, composed accent\n"

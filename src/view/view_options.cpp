@@ -79,6 +79,7 @@ constexpr OptionRule optionRules[] = {
        o.size = fonts::Size{w, h}; }},
     {"--width",   "",   true,  takeWidth},
     {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = fonts::pixelSizeOption(v); }},
+    {"--face",    "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.face = fonts::faceOption(v); }},
     {"--outlines", "",  false, [](ViewOptions& o, std::string_view) { o.rendering.outlines = true; }},
     {"--exact",   "",   false, [](ViewOptions& o, std::string_view) { o.rendering.exact = true; }},
     {"--own-lines", "", false, [](ViewOptions& o, std::string_view) { o.rendering.ownLines = true; }},
@@ -126,7 +127,7 @@ std::string_view usageText() {
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
          "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
          "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
-         "  --pixels N, --outlines, --look-alikes FILE, --own-lines, --exact\n"
+         "  --pixels N, --outlines, --face N, --look-alikes FILE, --own-lines, --exact\n"
          "                    render and fill a font's letters as korvane-pfn does\n"
          "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"

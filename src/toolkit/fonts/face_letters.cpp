@@ -74,6 +74,7 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   if (!ownOrderAsked) request.characters = charactersOf(page);
   request.pixels = options.rendering.pixels;
   request.outlines = options.rendering.outlines;
+  request.face = options.rendering.face;
   const bool exact = options.rendering.exact;
   const LookAlikes lookAlikes(exact ? std::vector<std::vector<char32_t>>{}
                                     : lookAlikeClassesOf(options.rendering));

@@ -20,6 +20,15 @@ std::size_t pixelSizeOption(std::string_view value) {
   return *pixels;
 }
 
+std::size_t faceOption(std::string_view value) {
+  const std::optional<std::size_t> face = toolkit::numberIn(value);
+  if (!face || *face > 0xFFFF) {
+    toolkit::failUsage("--face takes the number of a collection's font, from 0, not " +
+                       toolkit::quoted(value));
+  }
+  return *face;
+}
+
 std::string lookAlikesOption(std::string_view value) {
   if (value.empty()) toolkit::failUsage("--look-alikes takes the name of a file of look-alikes");
   return std::string(value);

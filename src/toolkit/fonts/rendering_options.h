@@ -14,11 +14,16 @@ struct RenderingOptions {
   bool ownLines = false;  ///< --own-lines: an outline font's own line graphics, not drawn ones
   bool outlines = false;  ///< --outlines: a font's outlines rendered, though it has strikes
   std::optional<std::size_t> pixels;      ///< --pixels N: an outline font's pixel size
+  std::size_t face = 0;                   ///< --face N: the font of a collection, from 0
   std::optional<std::string> lookAlikes;  ///< --look-alikes FILE: the user's look-alikes
 };
 
 /// The size a --pixels value names: 1 to 256 pixels; anything else raises a usage ToolFailure.
 std::size_t pixelSizeOption(std::string_view value);
+
+/// The font of a collection that a --face value names, from 0, in decimal; anything else raises
+/// a usage ToolFailure.
+std::size_t faceOption(std::string_view value);
 
 /// The file a --look-alikes value names; an empty one raises a usage ToolFailure.
 std::string lookAlikesOption(std::string_view value);

@@ -92,6 +92,7 @@ struct FaceRequest {
   std::optional<std::size_t> pixels;
   /// A font's outlines rendered even where it has bitmap strikes (--outlines).
   bool outlines = false;
+  std::size_t face = 0;  ///< the font of a collection (--face), counted from 0
 };
 
 /// The strike of a font's `strikes` that the request asks for: the one it names (none when the

@@ -16,6 +16,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
+#include "toolkit/fonts/readers/freetype_errors.h"
 #include "toolkit/fonts/readers/outline_size.h"
 
 namespace korvane::fonts {
@@ -84,9 +85,10 @@ class Library {
   Library(const Library&) = delete;
   Library& operator=(const Library&) = delete;
 
-  FT_Error open(std::string_view content) {
+  FT_Error open(std::string_view content, std::size_t index = 0) {
     return FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(content.data()),
-                              static_cast<FT_Long>(content.size()), 0, &face_);
+                              static_cast<FT_Long>(content.size()), static_cast<FT_Long>(index),
+                              &face_);
   }
   FT_Face face() const { return face_; }
 
@@ -95,28 +97,6 @@ class Library {
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
 };
-
-// FreeType's words for its errors, from its own list: FT_Error_String has them only in a build
-// that keeps them, which the system's library need not be.
-struct ErrorWords {
-  int error;
-  const char* words;
-};
-#undef FTERRORS_H_
-#define FT_ERRORDEF(e, v, s) {v, s},
-#define FT_ERROR_START_LIST {
-#define FT_ERROR_END_LIST }
-constexpr ErrorWords errorWords[] =
-#include FT_ERRORS_H
-    ;
-
-std::string errorText(FT_Error error) {
-  if (const char* text = FT_Error_String(error); text != nullptr) return text;
-  for (const ErrorWords& entry : errorWords) {
-    if (entry.error == error) return entry.words;
-  }
-  return "FreeType error " + std::to_string(error);
-}
 
 // The format FreeType read the face in: a BDF or PCF font by its own name for it, else an SFNT.
 FaceFormat formatOf(FT_Face face) {
@@ -378,7 +358,12 @@ bool freeTypeOpensWithin(std::string_view content, std::size_t mostBytes) {
 
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
   Library library;
-  if (const FT_Error error = library.open(content); error != 0) {
+  if (const FT_Error error = library.open(content, request.face); error != 0) {
+    if (request.face > 0 && library.open(content) == 0) {
+      failOn(name, "no font " + std::to_string(request.face) + ": the file holds " +
+                       std::to_string(library.face()->num_faces) + " (0 to " +
+                       std::to_string(library.face()->num_faces - 1) + ")");
+    }
     failOn(name, "not a font that FreeType reads (" + errorText(error) + ")");
   }
   const FT_Face ft = library.face();

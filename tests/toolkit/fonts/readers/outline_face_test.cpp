@@ -87,6 +87,20 @@ TEST(OutlineFace, AGivenSizeIsRenderedAndWhatReachesOutOfTheLetterIsLeftToTheLay
   EXPECT_EQ(pictureOf(readFreeTypeFace(content, "t.ttf", request), U'|'), "out of the letter");
 }
 
+TEST(OutlineFace, ACollectionGivesTheFontTheRequestNamesItsFirstByDefault) {
+  const std::string content = outlineFont("ttc");
+  NEED_OUTLINE_FONT(content);
+  FaceRequest request = requestOf({U'H'});
+  // The collection holds the TrueType font, then the CFF one, whose H has stems of one pixel.
+  const std::string cffH = pictureOf(readFreeTypeFace(outlineFont("otf"), "t.otf", request), U'H');
+  EXPECT_NE(pictureOf(readFreeTypeFace(content, "t.ttc", request), U'H'), cffH);
+  request.face = 1;
+  EXPECT_EQ(pictureOf(readFreeTypeFace(content, "t.ttc", request), U'H'), cffH);
+  request.face = 2;
+  EXPECT_EQ(testing::toolFailureOf([&] { readFreeTypeFace(content, "t.ttc", request); }),
+            "t.ttc: no font 2: the file holds 2 (0 to 1)");
+}
+
 TEST(OutlineFace, TheOptionsOfStrikesAndOutlinesAreRefusedWhereTheFontHasNone) {
   const std::string content = outlineFont("ttf");
   NEED_OUTLINE_FONT(content);
