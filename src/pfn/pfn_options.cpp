@@ -63,12 +63,12 @@ constexpr OptionRule optionRules[] = {
     {"--width",   "",   true,  takeWidth},
     {"--code-page", "", true,  takeCodePage},
     {"--size",    "",   true,  takeSize},
-    {"--pixels",  "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.pixels = fonts::pixelSizeOption(v); }},
-    {"--face",    "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.face = fonts::faceOption(v); }},
+    {"--pixels",  "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
+    {"--face",    "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
     {"--outlines", "",  false, [](PfnOptions& o, std::string_view) { o.rendering.outlines = true; }},
     {"--exact",   "",   false, [](PfnOptions& o, std::string_view) { o.rendering.exact = true; }},
     {"--own-lines", "", false, [](PfnOptions& o, std::string_view) { o.rendering.ownLines = true; }},
-    {"--look-alikes", "", true, [](PfnOptions& o, std::string_view v) { o.rendering.lookAlikes = fonts::lookAlikesOption(v); }},
+    {"--look-alikes", "", true, [](PfnOptions& o, std::string_view v) { o.rendering.lookAlikes = toolkit::lookAlikesOption(v); }},
 };
 // clang-format on
 

@@ -78,12 +78,12 @@ constexpr OptionRule optionRules[] = {
        const auto [w, h] = toolkit::strikeSizeOption(v, fonts::mostGlyphSide);
        o.size = fonts::Size{w, h}; }},
     {"--width",   "",   true,  takeWidth},
-    {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = fonts::pixelSizeOption(v); }},
-    {"--face",    "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.face = fonts::faceOption(v); }},
+    {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
+    {"--face",    "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
     {"--outlines", "",  false, [](ViewOptions& o, std::string_view) { o.rendering.outlines = true; }},
     {"--exact",   "",   false, [](ViewOptions& o, std::string_view) { o.rendering.exact = true; }},
     {"--own-lines", "", false, [](ViewOptions& o, std::string_view) { o.rendering.ownLines = true; }},
-    {"--look-alikes", "", true, [](ViewOptions& o, std::string_view v) { o.rendering.lookAlikes = fonts::lookAlikesOption(v); }},
+    {"--look-alikes", "", true, [](ViewOptions& o, std::string_view v) { o.rendering.lookAlikes = toolkit::lookAlikesOption(v); }},
 };
 // clang-format on
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace korvane::toolkit {
@@ -18,5 +19,17 @@ CellOption strikeSizeOption(std::string_view value, std::size_t mostSide);
 /// The glyph that a --first value names, in decimal or as 0x and hexadecimal; anything else
 /// raises a usage ToolFailure.
 std::size_t firstGlyphOption(std::string_view value);
+
+/// An outline font's rendering, and the user's look-alikes, as both companions take them.
+/// The size a --pixels value names: 1 to `mostPixels` pixels; anything else raises a usage
+/// ToolFailure.
+std::size_t pixelSizeOption(std::string_view value, std::size_t mostPixels);
+
+/// The font of a collection that a --face value names, from 0, in decimal; anything else raises
+/// a usage ToolFailure.
+std::size_t faceOption(std::string_view value);
+
+/// The file a --look-alikes value names; an empty one raises a usage ToolFailure.
+std::string lookAlikesOption(std::string_view value);
 
 }  // namespace korvane::toolkit

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace korvane::fonts {
@@ -17,16 +16,6 @@ struct RenderingOptions {
   std::size_t face = 0;                   ///< --face N: the font of a collection, from 0
   std::optional<std::string> lookAlikes;  ///< --look-alikes FILE: the user's look-alikes
 };
-
-/// The size a --pixels value names: 1 to 256 pixels; anything else raises a usage ToolFailure.
-std::size_t pixelSizeOption(std::string_view value);
-
-/// The font of a collection that a --face value names, from 0, in decimal; anything else raises
-/// a usage ToolFailure.
-std::size_t faceOption(std::string_view value);
-
-/// The file a --look-alikes value names; an empty one raises a usage ToolFailure.
-std::string lookAlikesOption(std::string_view value);
 
 /// The classes of look-alikes in the file the options name (none when they name none), read as
 /// every input is; a file that cannot be read, or a line that is no class, raises a ToolFailure
