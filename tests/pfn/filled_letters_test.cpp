@@ -123,5 +123,31 @@ TEST(FilledLetters, TheX11FontLeavesFewerLettersEmptyThanTheConverterEachFilledO
   }
 }
 
+// The user's look-alikes come before the project's own, and a file with a line that is none is
+// refused before anything is written.
+TEST(FilledLetters, TheUsersLookAlikesComeFirstAndABadFileIsRefused) {
+  const std::string font = "/usr/share/fonts/X11/misc/8x13-ISO8859-1.pcf.gz";
+  if (!installed("xfonts-base")) GTEST_SKIP() << "the package xfonts-base is not installed";
+  ScratchDir dir;
+  const RunResult own = runPfn({font, "own.pfn"}, dir.path());
+  EXPECT_NE(own.errors.find(": 0x07 \u2022 U+2022 from \u00B7 U+00B7\n"), std::string::npos)
+      << own.errors;
+  writeFile(dir.path() / "eq.txt", "# the bullet as a small o\nU+2022 U+006F  # o\n");
+  const RunResult users = runPfn({"--look-alikes", "eq.txt", font, "users.pfn"}, dir.path());
+  EXPECT_NE(users.errors.find(": 0x07 \u2022 U+2022 from o U+006F\n"), std::string::npos)
+      << users.errors;
+  EXPECT_EQ(readFile(dir.path() / "users.pfn").substr(layout::pfnLetterOffset(7), 128),
+            readFile(dir.path() / "users.pfn").substr(layout::pfnLetterOffset('o'), 128));
+  writeFile(dir.path() / "bad.txt", "U+2022 U+006F\nU+2022 o\n");
+  const RunResult bad = runPfn({"--look-alikes", "bad.txt", font, "bad.pfn"}, dir.path());
+  EXPECT_EQ(bad.errors,
+            "korvane-pfn: bad.txt, line 2: o is not a character written U+ and 4 to 6 "
+            "hexadecimal digits\n");
+  EXPECT_EQ(bad.exitStatus, 1);
+  EXPECT_FALSE(fs::exists(dir.path() / "bad.pfn"));
+  const RunResult missing = runPfn({"--look-alikes", "none.txt", font, "bad.pfn"}, dir.path());
+  EXPECT_EQ(missing.errors, "korvane-pfn: none.txt: No such file or directory\n");
+}
+
 }  // namespace
 }  // namespace korvane::testing

@@ -50,18 +50,19 @@ std::optional<Ink> inkOf(FT_Face ft, FT_UInt index, std::size_t letterWidth) {
   return ink;
 }
 
-// The set pixels of the glyphs at one size, together; whether each stands within the letter's
-// width. The glyph found out of it is moved first, so that the next size tries it first.
+// The set pixels of the glyphs at one size, together, and whether each stands in the letter's
+// width and all in its rows. The glyph found out of it is moved first, so that the next size
+// tries it first.
 struct Together {
   std::optional<Ink> ink;
-  bool withinWidth = true;
+  bool fits = true;
 };
 
 Together inkTogether(FT_Face ft, std::vector<FT_UInt>& glyphs, Size letter, std::size_t pixels,
                      bool stopOutside) {
   Together together;
   if (FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(pixels)) != 0) {
-    together.withinWidth = false;
+    together.fits = false;
     return together;
   }
   const int height = static_cast<int>(letter.height);
@@ -75,7 +76,7 @@ Together inkTogether(FT_Face ft, std::vector<FT_UInt>& glyphs, Size letter, std:
     const bool outside = ink->first < 0 || ink->last >= static_cast<int>(letter.width) ||
                          all.above - all.below + 1 > height;
     if (outside) {
-      together.withinWidth = false;
+      together.fits = false;
       if (stopOutside) {
         std::rotate(glyphs.begin(), glyphs.begin() + static_cast<std::ptrdiff_t>(i),
                     glyphs.begin() + static_cast<std::ptrdiff_t>(i) + 1);
@@ -168,7 +169,7 @@ OutlineFit fitOutlines(FT_Face ft, const std::vector<FT_UInt>& sized,
     glyphs = *set;
     for (std::size_t size = 2 * letter.height; size > 0; --size) {
       const Together together = inkTogether(ft, glyphs, letter, size, true);
-      if (together.withinWidth) {
+      if (together.fits) {
         FT_Set_Pixel_Sizes(ft, 0, static_cast<FT_UInt>(size));
         return {size, baselineOf(together.ink, letter)};
       }
