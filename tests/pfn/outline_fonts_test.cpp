@@ -134,5 +134,40 @@ TEST(OutlineFonts, EveryMonospacedOneIsRenderedByFreeTypeOnOneBaselineWithLinesT
   EXPECT_GT(fonts, 0U);
 }
 
+// The tests' own outline font: at the size given, a glyph out of the letter is left out and
+// named, with status 1; its box line is drawn, its .notdef never shown.
+TEST(OutlineFonts, AtAGivenSizeAGlyphOutOfTheLetterIsNamedAndTheStatusOne) {
+  const fs::path font = fs::path(KORVANE_OUTLINE_FONTS) / "korvane-test.ttf";
+  if (std::string(KORVANE_OUTLINE_FONTS).empty() || !fs::exists(font)) {
+    GTEST_SKIP() << "python3-fonttools is not installed: no outline font";
+  }
+  ScratchDir dir;
+  const RunResult fitting = runPfn({"--code-page", "CP437", font.string(), "fit.pfn"}, dir.path());
+  EXPECT_NE(fitting.errors.find(": rendered at 16 pixels, baseline 13 rows down\n"),
+            std::string::npos)
+      << fitting.errors;
+  EXPECT_NE(fitting.errors.find(": 48 line graphics drawn by rule, to join: 0xB0-0xDF\n"),
+            std::string::npos)
+      << fitting.errors;
+  // It has few of CP437's characters: the rest are missing, their letters empty, not .notdef.
+  EXPECT_EQ(fitting.exitStatus, 1);
+  EXPECT_NE(fitting.errors.find("\n  0x42 U+0042 B\n"), std::string::npos) << fitting.errors;
+  const std::string pfn = readFile(dir / "fit.pfn");
+  EXPECT_EQ(pfn.substr(layout::pfnLetterOffset('B'), 128), std::string(128, '0'));
+  // The Cyrillic А is the Latin A.
+  const RunResult cyrillic =
+      runPfn({"--code-page", "ISO-8859-5", font.string(), "cyr.pfn"}, dir.path());
+  EXPECT_NE(cyrillic.errors.find(": 0xB0 \u0410 U+0410 from A U+0041\n"), std::string::npos)
+      << cyrillic.errors;
+  const RunResult large =
+      runPfn({"--pixels", "17", "--code-page", "CP437", font.string(), "big.pfn"}, dir.path());
+  EXPECT_NE(large.errors.find(": rendered at 17 pixels, baseline "), std::string::npos);
+  EXPECT_NE(large.errors.find(": the glyph of U+007C |, byte 0x7C ("), std::string::npos)
+      << large.errors;
+  EXPECT_NE(large.errors.find("reaches out of the letter of 8 x 16: left out\n"),
+            std::string::npos);
+  EXPECT_EQ(large.exitStatus, 1);
+}
+
 }  // namespace
 }  // namespace korvane::testing

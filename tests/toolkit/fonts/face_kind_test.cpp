@@ -33,12 +33,18 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       {std::string("\x00\x01\x00\x00", 4), "x.bdf", FileKind::sfnt},
       {"OTTO", "x", FileKind::sfnt},
       {"ttcf", "ter.ttc", FileKind::sfnt},
+      {"wOFF", "x.pcf", FileKind::sfnt},
+      {"wOF2", "x", FileKind::sfnt},
       // No magic: the extension in any case.
       {"garbage", "dir.bdf/x.BDF", FileKind::bdf},
       {"garbage", "x.Otb", FileKind::sfnt},
       {"garbage", "x.psfu", FileKind::psf},
       {"garbage", "x.otf", FileKind::sfnt},
       {"garbage", "x.ttf", FileKind::sfnt},
+      {"garbage", "x.TTC", FileKind::sfnt},
+      {"garbage", "x.otc", FileKind::sfnt},
+      {"garbage", "x.woff", FileKind::sfnt},
+      {"garbage", "x.woff2", FileKind::sfnt},
       {"garbage", "x.SHEET", FileKind::sheet},
       {"garbage", ".hex", FileKind::pfn},  // a dotfile's name has no extension
       {"garbage", "x.psf.gz", FileKind::gzip},
