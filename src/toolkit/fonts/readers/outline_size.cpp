@@ -4,8 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "toolkit/failures/printable_text.h"
-#include "toolkit/failures/tool_failure.h"
+#include "toolkit/files/file_failure.h"
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/layout/drawn_lines.h"
 
@@ -104,13 +103,12 @@ bool readsOutlines(FT_Face ft, const FaceRequest& request, std::string_view name
   const bool strikes = FT_HAS_FIXED_SIZES(ft) && ft->num_fixed_sizes > 0;
   const bool outlines = FT_IS_SCALABLE(ft) && ft->num_glyphs > 0;
   if (!strikes && !outlines) {
-    toolkit::fail(toolkit::printableText(name) + ": " +
-                  "an OpenType font without strikes or glyphs that FreeType can read: cut short or "
-                  "broken");
+    toolkit::failOn(name,
+                    "an OpenType font without strikes or glyphs that FreeType can read: cut short "
+                    "or broken");
   }
   if (request.outlines && !outlines) {
-    toolkit::fail(toolkit::printableText(name) + ": " +
-                  "a font of bitmap strikes only, without outlines to render");
+    toolkit::failOn(name, "a font of bitmap strikes only, without outlines to render");
   }
   return outlines && (request.outlines || !strikes);
 }
@@ -119,12 +117,12 @@ bool readsOutlines(FT_Face ft, const FaceRequest& request, std::string_view name
 // (those drawn by rule aside) and the printable ASCII fit it at one size, on one baseline,
 // and the face's cell is the letter itself.
 void sizeOutlines(FT_Face ft, const FaceRequest& request, std::string_view name, Face& face) {
-  if (request.strike)
-    toolkit::fail(toolkit::printableText(name) + ": " +
-                  "an outline font has no strikes for --size to name; --pixels gives its size");
+  if (request.strike) {
+    toolkit::failOn(name,
+                    "an outline font has no strikes for --size to name; --pixels gives its size");
+  }
   if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) != 0) {
-    toolkit::fail(toolkit::printableText(name) + ": " +
-                  "an outline font without a character map to Unicode");
+    toolkit::failOn(name, "an outline font without a character map to Unicode");
   }
   std::vector<FT_UInt> sized;
   std::vector<FT_UInt> ascii;
@@ -175,8 +173,8 @@ OutlineFit fitOutlines(FT_Face ft, const std::vector<FT_UInt>& sized,
       }
     }
   }
-  toolkit::fail(toolkit::printableText(name) +
-                ": no pixel size puts its printable ASCII in a letter of " + sizeText(letter));
+  toolkit::failOn(name,
+                  "no pixel size puts its printable ASCII in a letter of " + sizeText(letter));
 }
 
 }  // namespace korvane::fonts
