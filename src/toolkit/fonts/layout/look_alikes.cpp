@@ -15,13 +15,14 @@ namespace {
 
 // The project's own look-alikes, where Unicode's data gives none or one of another shape.
 // clang-format off
-constexpr std::array<std::pair<char32_t, char32_t>, 6> ownTable = {{
+constexpr std::array<std::pair<char32_t, char32_t>, 7> ownTable = {{
   {0x0399, U'I'},  // Greek capital iota, whose skeleton is the small l
   {0x0406, U'I'},  // Cyrillic capital byelorussian-ukrainian i, likewise
   {0x04C0, U'I'},  // Cyrillic palochka, likewise
   {0x2014, 0x2015},  // the em dash and the horizontal bar, whose skeleton is a katakana mark
   {0x2015, 0x2014},
   {0x2212, U'-'},  // the minus sign, which a console shows as the hyphen-minus
+  {0x0110, 0x00D0},  // the capital D with stroke, drawn as the capital eth
 }};
 // Skeletons that name a letter a reader tells apart in an upright font: Cyrillic г and м (the
 // r and the turned w). Of the small Greek letters only the omicron is its Latin look-alike;
@@ -51,10 +52,15 @@ bool isGreekOrCyrillic(char32_t character) {
   return U_SUCCESS(status) && (script == USCRIPT_GREEK || script == USCRIPT_CYRILLIC);
 }
 
-// Punctuation and spaces, whose look-alike is taken only from Latin-1.
+// Punctuation, spaces and mathematical symbols, whose look-alike is taken only from the
+// symbols of Latin-1: ∙ from ·, never a letter or digit (∣ is no l).
 bool isPunctuationOrSpace(char32_t character) {
   const auto mask = U_GET_GC_MASK(static_cast<UChar32>(character));
-  return (mask & (U_GC_P_MASK | U_GC_ZS_MASK)) != 0;
+  return (mask & (U_GC_P_MASK | U_GC_ZS_MASK | U_GC_SM_MASK)) != 0;
+}
+
+bool isLatin1Symbol(char32_t character) {
+  return character < 0x100 && !u_isalnum(static_cast<UChar32>(character));
 }
 
 // A decomposition of one character that keeps the shape: a canonical singleton (the Ohm sign
@@ -90,7 +96,7 @@ std::optional<char32_t> lookAlikeOf(char32_t character) {
   }
   const std::optional<char32_t> skeleton = singleSkeletonOf(character);
   if (!skeleton) return std::nullopt;
-  if (letter ? sameCase(character, *skeleton) : *skeleton < 0x100) return skeleton;
+  if (letter ? sameCase(character, *skeleton) : isLatin1Symbol(*skeleton)) return skeleton;
   return std::nullopt;
 }
 
