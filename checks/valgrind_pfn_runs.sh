@@ -53,7 +53,7 @@ run bad-sheet 1 bad.sheet out.pfn
 run cut-gzip 1 cut.psf.gz out.pfn
 run missing 1 --sheet missing.cpf
 run into-directory 1 korvane.sheet .
-run unknown-option 1 --colour korvane.pfn
+run unknown-option 2 --codepage CP850 korvane.pfn
 # An outline font rendered, its letters filled by look-alikes from the user's file, and a file of
 # look-alikes with a line that is none.
 printf '# look-alikes\nU+0410 U+0041\n' >good.eq

@@ -13,7 +13,6 @@
 
 namespace korvane::pfn {
 
-using fonts::fontNamesIn;
 using fonts::LetterOptions;
 using fonts::NamedContent;
 

@@ -9,6 +9,7 @@
 #include "pfn/laid_out_font.h"
 #include "pfn/pfn_options.h"
 #include "pfn/sheet_writer.h"
+#include "toolkit/command_line/command_line_status.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -37,7 +38,7 @@ constexpr std::string_view programName = "korvane-pfn";
 // The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
 std::vector<NamedContent> inputFonts(const PfnOptions& options) {
   std::vector<NamedContent> fonts;
-  for (std::string& name : fontNamesIn(options.input)) {
+  for (std::string& name : korvane::fonts::fontNamesIn(options.input)) {
     korvane::fonts::FontContent content =
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     fonts.push_back({std::move(name), std::move(content)});
@@ -93,7 +94,7 @@ int makePfn(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
     const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
-    writeOutput(options.output, pfnBytes(made.font));
+    writeOutput(options.output, pfnBytes(made.font), korvane::fonts::FileKind::pfn);
     return reportNotes(made, options);
   }
   if (fonts.front().content.kind != korvane::fonts::FileKind::sheet) {
@@ -108,7 +109,7 @@ int makePfn(const PfnOptions& options) {
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
   const PixelFont font =
       pixelFontOf(korvane::fonts::readSheetFile(fonts.front().content.bytes, options.input));
-  writeOutput(options.output, pfnBytes(font));
+  writeOutput(options.output, pfnBytes(font), korvane::fonts::FileKind::pfn);
   return 0;
 }
 
@@ -118,7 +119,7 @@ int writeSheetOf(const PfnOptions& options) {
   if (namesBitmapFonts(fonts)) {
     LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
-    writeOutput(sheetName, writeSheet(made.font));
+    writeOutput(sheetName, writeSheet(made.font), korvane::fonts::FileKind::sheet);
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
@@ -128,7 +129,7 @@ int writeSheetOf(const PfnOptions& options) {
   const bool pfn = fonts.front().content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
-  writeOutput(sheetName, writeSheet(read.font));
+  writeOutput(sheetName, writeSheet(read.font), korvane::fonts::FileKind::sheet);
   if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOutNote.c_str());
@@ -147,7 +148,7 @@ int writePsf(const PfnOptions& options) {
     PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
                                 made.font.width, options.input);
     psf.table = unicodeTableOf(made);
-    writeOutput(options.output, psf2Bytes(psf));
+    writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FileKind::psf);
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
@@ -166,7 +167,7 @@ int writePsf(const PfnOptions& options) {
   }
   const PsfFont psf =
       consoleFontOf(letters, options.width.value_or(layout::letterColumns), options.input);
-  writeOutput(options.output, psf2Bytes(psf));
+  writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FileKind::psf);
   return 0;
 }
 
@@ -192,6 +193,6 @@ int main(int argc, char** argv) {
     return 1;
   } catch (...) {
     korvane::toolkit::reportFailure(programName);
-    return 1;
+    return korvane::toolkit::failureStatus(1);
   }
 }

@@ -9,14 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/command_line/command_line_status.h"
 #include "toolkit/failures/ending_signals.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/output_file.h"
-#include "toolkit/fonts/face_kind.h"
 #include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/file_kind.h"
 #include "toolkit/korvane_fonts/font_kind.h"
 #include "toolkit/korvane_fonts/message_words.h"
 #include "version.h"
@@ -72,8 +73,8 @@ TextSink drawingOut(korvane::toolkit::HeldEndingSignals& held) {
 
 DrawStyle styleOf(const ViewOptions& options) {
   return {.ascii = options.ascii,
-          .shaded = !options.ascii &&
-                    escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
+          .shaded = shadedDrawing(options.color, options.ascii, STDOUT_FILENO, std::getenv("TERM"),
+                                  std::getenv("NO_COLOR"))};
 }
 
 // Draws or writes what the options ask for. The result is the exit status: 1 when bytes were
@@ -89,7 +90,8 @@ int view(const ViewOptions& options) {
   }
   const LetterRange range = chosenLetters(file, font, options);
   if (!options.png.empty()) {
-    writePng(options.png, font, range, options.scale);
+    writePng(options.png, font, range, options.scale,
+             sheetTitle(opened.name(), font, range, options.codePage));
     // Where the image itself goes to standard output, the notes go beside it to standard error.
     const std::string notes = fontNotes(
         font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt);
@@ -151,8 +153,8 @@ int compare(const ViewOptions& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   korvane::toolkit::failWritesPastTheFileSizeLimit();
-  // A wrong command line is status 2 whatever the files named, as for cmp and diff. Past it, a
-  // comparison's trouble is 2 as well, a drawing's 1.
+  // A wrong command line is status 2 whatever the files named, as in korvane-pfn. Past it, a
+  // comparison's trouble is 2 as well, as for cmp and diff, a drawing's 1.
   int trouble = 2;
   try {
     const ViewOptions options = parseViewOptions(arguments);
@@ -170,6 +172,6 @@ int main(int argc, char** argv) {
     return options.files.size() == 2 ? compare(options) : view(options);
   } catch (...) {
     korvane::toolkit::reportFailure(programName);
+    return korvane::toolkit::failureStatus(trouble);
   }
-  return trouble;
 }

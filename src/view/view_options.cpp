@@ -9,6 +9,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "view/drawing/character_label.h"
+#include "view/drawing/terminal_width.h"
 
 namespace korvane::view {
 
@@ -49,10 +50,16 @@ void takeScale(ViewOptions& options, std::string_view value) {
   options.scaleGiven = true;
 }
 
-void takeWidth(ViewOptions& options, std::string_view value) {
+void takeColumns(ViewOptions& options, std::string_view value) {
   const auto width = numberIn(value);
-  if (!width || *width < 1) failUsage("--width takes a number of columns, not " + quoted(value));
+  if (!width || *width < 1) failUsage("--columns takes a number of columns, not " + quoted(value));
   options.width = width;
+}
+
+void takeColor(ViewOptions& options, std::string_view value) {
+  const std::optional<ColorWhen> when = colorWhenNamed(value.empty() ? "always" : value);
+  if (!when) failUsage("--color takes always, never or auto, not " + quoted(value));
+  options.color = *when;
 }
 
 using OptionRule = toolkit::OptionRule<ViewOptions>;
@@ -67,17 +74,19 @@ constexpr OptionRule optionRules[] = {
     {"--letter",  "",   true,  takeLetters},
     {"--png",     "",   true,  [](ViewOptions& o, std::string_view v) {
        if (v.empty()) failUsage("--png needs the name of the image to write");
-       o.png = std::string(v); }},
+       o.png = std::string(v); }, false, toolkit::OptionValue::file, "the image's name"},
     {"--scale",   "",   true,  takeScale},
     {"--code-page", "", true,  [](ViewOptions& o, std::string_view v) {
        if (v.empty()) failUsage("--code-page needs the name of a code page");
-       o.codePage = std::string(v); }},
+       o.codePage = std::string(v); }, false, toolkit::OptionValue::name, "the name of a code page"},
     {"--first",   "",   true,  [](ViewOptions& o, std::string_view v) {
        o.first = toolkit::firstGlyphOption(v); }},
     {"--size",    "",   true,  [](ViewOptions& o, std::string_view v) {
        const auto [w, h] = toolkit::strikeSizeOption(v, fonts::mostGlyphSide);
        o.size = fonts::Size{w, h}; }},
-    {"--width",   "",   true,  takeWidth},
+    // The columns the drawing fills; --width, its older name, is still taken.
+    {"--columns", "--width", true, takeColumns},
+    {"--color",   "--colour", true, takeColor, false, toolkit::OptionValue::attachedOnly},
     {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
     {"--face",    "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
     {"--outlines", "",  false, [](ViewOptions& o, std::string_view) { o.rendering.outlines = true; }},
@@ -100,8 +109,7 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
       });
   if (options.help || options.version) return options;
   if (options.files.empty()) failUsage("no font file given");
-  // One font's own order, or the order of a code page's characters.
-  if (options.first && options.codePage) toolkit::failExcluding("--first", "--code-page");
+  toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
   if (options.scaleGiven && options.png.empty()) {
     failUsage("--scale is the scale of the --png image");
   }
@@ -129,9 +137,12 @@ std::string_view usageText() {
          "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
          "  --pixels N, --outlines, --face N, --look-alikes FILE, --own-lines, --exact\n"
          "                    render and fill a font's letters as korvane-pfn does\n"
-         "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
+         "  --columns N       fit the drawing to N columns, down to one letter a row\n"
+         "                    (else COLUMNS, the terminal's width, or 80)\n"
+         "  --color[=WHEN]    shade each letter's cell: always, never, or auto (the\n"
+         "                    default: on a terminal, unless NO_COLOR is set)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
-         "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"
+         "  --scale K         each pixel of the image K x K (1 to 16, 3 by default)\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"
          "\n"
@@ -146,7 +157,8 @@ std::string_view usageText() {
          "they hold the same letters and the same bytes after the last whole letter.\n"
          "\n"
          "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
-         "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2.\n";
+         "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2, as\n"
+         "for korvane-pfn.\n";
 }
 
 }  // namespace korvane::view

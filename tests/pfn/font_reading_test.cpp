@@ -12,13 +12,8 @@ namespace korvane::pfn {
 namespace {
 
 using fonts::readPsf;
+using testing::glyphsOf;
 using testing::psf2Font;
-
-std::string glyphsOf(std::size_t count, std::size_t size) {
-  std::string glyphs;
-  for (std::size_t i = 0; i < count * size; ++i) glyphs += static_cast<char>(i * 7 % 251);
-  return glyphs;
-}
 
 TEST(PsfFont, OnlyGlyphsOf128PixelsInWholeByteRowsMakeLetters) {
   const struct {

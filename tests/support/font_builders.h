@@ -3,10 +3,18 @@
 // Fonts made to measure for the tests: console fonts, BDF fonts and gzip streams.
 #include <zlib.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace korvane::testing {
+
+/// `count` glyphs of `size` bytes each, of bytes that differ from glyph to glyph.
+inline std::string glyphsOf(std::size_t count, std::size_t size) {
+  std::string glyphs;
+  for (std::size_t i = 0; i < count * size; ++i) glyphs += static_cast<char>(i * 7 % 251);
+  return glyphs;
+}
 
 /// A PSF1 font (8 wide) of its glyphs one after the other, of the mode given (0x01 512 glyphs,
 /// 0x02 a Unicode table, 0x04 one with sequences); a table, where it has one, follows.

@@ -32,6 +32,10 @@ std::size_t firstGlyphOption(std::string_view value) {
   return *first;
 }
 
+void needOneLayoutOrder(bool firstGiven, bool codePageGiven) {
+  if (firstGiven && codePageGiven) failExcluding("--first", "--code-page");
+}
+
 std::size_t pixelSizeOption(std::string_view value, std::size_t mostPixels) {
   const std::optional<std::size_t> pixels = numberIn(value);
   if (!pixels || *pixels < 1 || *pixels > mostPixels) {

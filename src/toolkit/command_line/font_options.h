@@ -20,6 +20,10 @@ CellOption strikeSizeOption(std::string_view value, std::size_t mostSide);
 /// raises a usage ToolFailure.
 std::size_t firstGlyphOption(std::string_view value);
 
+/// A bitmap font is laid out in one font's own order (--first) or in the order of a code page's
+/// characters (--code-page): both given raise a usage ToolFailure.
+void needOneLayoutOrder(bool firstGiven, bool codePageGiven);
+
 /// An outline font's rendering, and the user's look-alikes, as both companions take them.
 /// The size a --pixels value names: 1 to `mostPixels` pixels; anything else raises a usage
 /// ToolFailure.

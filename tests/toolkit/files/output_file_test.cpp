@@ -1,6 +1,7 @@
 // The rule of a file a tool writes, in process: an interrupt that comes while the new file stands
 // beside the old one ends the tool with the old file as it was and nothing beside it, an ignored
-// one changes nothing, and a write past the file-size limit fails as any other.
+// one changes nothing, the new file has no name until it is whole, and a write past the
+// file-size limit fails as any other.
 #include "toolkit/files/output_file.h"
 
 #include <fcntl.h>
@@ -96,6 +97,29 @@ TEST(OutputFile, AnInterruptWhileTheNewFileIsBesideTheOldEndsTheToolAndLeavesThe
                        }),
             SIGTERM);
   EXPECT_EQ(testing::readFile(name), "new");
+}
+
+// Whatever ends the tool while it writes, SIGKILL too, the directory never shows the new file:
+// it has no name until it is whole, where the file system makes such files.
+TEST(OutputFile, TheNewFileHasNoNameUntilItIsWhole) {
+  testing::ScratchDir dir;
+  const int probe = open(dir.path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (probe < 0) GTEST_SKIP() << "the file system here makes no file without a name";
+  close(probe);
+  for (const bool exists : {true, false}) {
+    SCOPED_TRACE(exists ? "over an old file" : "a new file");
+    const std::string name = (dir / "font.out").string();
+    if (exists) testing::writeFile(name, "old");
+    {
+      OutputFile file(name);
+      file.write("new");
+      EXPECT_EQ(filesIn(dir.path()), exists ? 1u : 0u);
+      file.commit();
+    }
+    EXPECT_EQ(testing::readFile(name), "new");
+    EXPECT_EQ(filesIn(dir.path()), 1u);
+    fs::remove(name);
+  }
 }
 
 TEST(OutputFile, AWritePastTheFileSizeLimitFailsAndLeavesTheOld) {

@@ -1,5 +1,9 @@
 #include "toolkit/fonts/layout/letter_placement.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "conversion/font_layouts.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -8,6 +12,30 @@ namespace korvane::fonts {
 
 Size letterOfWidth(std::size_t width) { return {width, layout::pfnLetterLength / width}; }
 
+namespace {
+
+// What would fit where the cell read does not: a strike of the font's that fits, for --size;
+// else that none of its sizes does.
+std::string whatWouldFit(const Face& face, Size letter) {
+  const std::vector<Size> sizes =
+      face.strikes.empty() ? std::vector<Size>{face.cell} : face.strikes;
+  std::optional<Size> fitting;
+  std::string listed;
+  for (const Size size : sizes) {
+    const std::string words = std::to_string(size.width) + "x" + std::to_string(size.height);
+    listed += (listed.empty() ? "" : ", ") + words;
+    if (letterHolds(letter, size) && (!fitting || size.height > fitting->height)) fitting = size;
+  }
+  if (fitting) {
+    return "; --size " + std::to_string(fitting->width) + "x" + std::to_string(fitting->height) +
+           " takes its strike that fits";
+  }
+  if (sizes.size() == 1) return ", and the font has no other size: a smaller font is needed";
+  return ", nor any of its strikes (" + listed + "): a smaller font is needed";
+}
+
+}  // namespace
+
 Placement placementOf(const Face& face, std::size_t width, std::string_view name) {
   Placement placement;
   placement.letter = letterOfWidth(width);
@@ -15,7 +43,8 @@ Placement placementOf(const Face& face, std::size_t width, std::string_view name
   placement.ninthColumnDropped = cell.width > placement.letter.width;
   if (!letterHolds(placement.letter, cell)) {
     toolkit::fail(toolkit::printableText(name) + ": a cell of " + sizeText(cell) +
-                  ", which a letter of " + sizeText(placement.letter) + " does not hold");
+                  ", which a letter of " + sizeText(placement.letter) + " does not hold" +
+                  whatWouldFit(face, placement.letter));
   }
   const auto spareAbove = static_cast<int>((placement.letter.height - cell.height) / 2);
   placement.baseline = spareAbove + face.ascent;

@@ -12,15 +12,9 @@
 namespace korvane::fonts {
 namespace {
 
+using testing::glyphsOf;
 using testing::gzipped;
 using testing::psf1Font;
-using testing::psf2Font;
-
-std::string glyphsOf(std::size_t count, std::size_t size) {
-  std::string glyphs;
-  for (std::size_t i = 0; i < count * size; ++i) glyphs += static_cast<char>(i * 7 % 251);
-  return glyphs;
-}
 
 TEST(GzipContent, UnpacksOneOrSeveralMembersAndRefusesABrokenStream) {
   const std::string font = psf1Font(glyphsOf(256, 16), 16);

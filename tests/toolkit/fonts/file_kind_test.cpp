@@ -1,4 +1,4 @@
-#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/file_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,8 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       {"ttcf", "ter.ttc", FileKind::sfnt},
       {"wOFF", "x.pcf", FileKind::sfnt},
       {"wOF2", "x", FileKind::sfnt},
+      // An image, whatever its name says, is no font of any kind.
+      {"\x89PNG\r\n\x1a\n" + std::string(8, '\0'), "mine.cpf", FileKind::png},
       // No magic: the extension in any case.
       {"garbage", "dir.bdf/x.BDF", FileKind::bdf},
       {"garbage", "x.Otb", FileKind::sfnt},
@@ -48,6 +50,7 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       {"garbage", "x.SHEET", FileKind::sheet},
       {"garbage", ".hex", FileKind::pfn},  // a dotfile's name has no extension
       {"garbage", "x.psf.gz", FileKind::gzip},
+      {"garbage", "sheet.PNG", FileKind::png},
       {pfnLetters, "x.hex", FileKind::hex},
       {hexLine, "x.cpf", FileKind::cpf},
       // Neither: a hex glyph's line, else the PFN or CPF rule.
