@@ -76,9 +76,12 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   request.outlines = options.rendering.outlines;
   request.face = options.rendering.face;
   const bool exact = options.rendering.exact;
-  const LookAlikes lookAlikes(exact ? std::vector<std::vector<char32_t>>{}
-                                    : lookAlikeClassesOf(options.rendering));
-  if (request.characters && !exact) request.standIns = standInsFor(*request.characters, lookAlikes);
+  // The fonts' own glyphs alone need none of Unicode's look-alikes, which take a while to gather.
+  std::optional<LookAlikes> lookAlikes;
+  if (!exact) lookAlikes.emplace(lookAlikeClassesOf(options.rendering));
+  if (request.characters && lookAlikes) {
+    request.standIns = standInsFor(*request.characters, *lookAlikes);
+  }
 
   FaceLetters made;
   for (const NamedContent& input : inputs) {
@@ -97,7 +100,8 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   const std::size_t width = options.width.value_or(widthHolding(faces));
   made.laid = ownOrder ? layOutInOrder(faces[0], options.first.value_or(0), width)
                        : layOutByCodePage(faces, page, width,
-                                          {exact, options.rendering.ownLines, &lookAlikes});
+                                          {exact, options.rendering.ownLines,
+                                           lookAlikes ? &*lookAlikes : nullptr});
   made.header = pfnHeaderOf(made.laid.letter);
   if (!ownOrder) {
     made.codePage = page.name;
