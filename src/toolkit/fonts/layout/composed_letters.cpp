@@ -86,9 +86,12 @@ std::string composedLetter(const std::string& base, const std::string& accent, S
   const int lastRow = static_cast<int>(letter.height) - 1;
   int shift = 0;
   if (below) {
-    // An attached mark touches the letter; the gap a row or so of the font is not ours to keep.
+    // Just under the letter's lowest row, where a cedilla or an ogonek joins it, so far as the
+    // letter's last row allows.
     shift = std::min(baseRows->second + 1 - accentRows->first, lastRow - accentRows->second);
   } else {
+    // A clear row above the letter's highest, lowered into it where the letter's top is too
+    // near (a capital in a short cell).
     shift = std::max(baseRows->first - 2 - accentRows->second, -accentRows->first);
   }
   std::string composed = base;
