@@ -90,6 +90,12 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
     made.faces.push_back({input.name, readFace(input.content, input.name, request)});
   }
   const std::vector<NamedFace>& faces = made.faces;
+  if (options.rendering.pixels &&
+      std::none_of(faces.begin(), faces.end(), [](const NamedFace& named) {
+        return named.face.format == FaceFormat::openTypeOutline;
+      })) {
+    toolkit::failUsage("--pixels sizes an outline font, and none of the fonts is one");
+  }
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);
   if (ownOrder && !ownOrderAsked && options.codePage) {
     toolkit::fail(printableText(faces[0].name) + ": a " + formatDescription(faces[0].face.format) +

@@ -126,6 +126,14 @@ TEST(FaceLetters, AGlyphThatReachesOutOfItsLetterIsTakenFromTheNextFont) {
   EXPECT_EQ(notesText(merged, "", "high.bdf+u.hex").find("U+0041"), std::string::npos);
 }
 
+TEST(FaceLetters, APixelSizeWithoutAnOutlineFontIsAWrongCommandLine) {
+  LetterOptions options;
+  options.rendering.pixels = 12;
+  EXPECT_EQ(testing::toolFailureOf(
+                [&] { lettersOfFaces({named("u.hex", hexFont, FileKind::hex)}, options); }),
+            "--pixels sizes an outline font, and none of the fonts is one");
+}
+
 TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {
   const FaceLetters own = lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf)}, {});
   EXPECT_EQ(own.codePage, "");
