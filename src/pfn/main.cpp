@@ -35,24 +35,43 @@ namespace layout = korvane::layout;
 
 constexpr std::string_view programName = "korvane-pfn";
 
-// The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
-std::vector<NamedContent> inputFonts(const PfnOptions& options) {
-  std::vector<NamedContent> fonts;
-  for (std::string& name : korvane::fonts::fontNamesIn(options.input)) {
-    korvane::fonts::FontContent content =
-        korvane::fonts::fontContentOf(readInput(name), name, options.kind);
-    fonts.push_back({std::move(name), std::move(content)});
+// The fonts that FONT names ("A+B" several): the first read, unpacked and its kind told, which
+// says the job; the others read only as the letters come to them.
+struct InputFonts {
+  std::vector<std::string> names;
+  NamedContent first;
+};
+
+korvane::fonts::FontContent contentOf(const std::string& name, const PfnOptions& options) {
+  return korvane::fonts::fontContentOf(readInput(name), name, options.kind);
+}
+
+InputFonts inputFonts(const PfnOptions& options) {
+  InputFonts fonts;
+  fonts.names = korvane::fonts::fontNamesIn(options.input);
+  fonts.first = {fonts.names.front(), contentOf(fonts.names.front(), options)};
+  if (fonts.names.size() > 1) {
+    korvane::fonts::needBitmapFontToMerge(fonts.first.name, fonts.first.content.kind);
   }
-  std::vector<std::pair<std::string, korvane::fonts::FileKind>> kinds;
-  for (const NamedContent& font : fonts) kinds.emplace_back(font.name, font.content.kind);
-  korvane::fonts::needBitmapFontsToMerge(kinds);
   return fonts;
 }
 
 // Whether FONT names bitmap fonts, which are laid out as letters, rather than a sheet, a PFN or
 // a CPF, which hold letters already.
-bool namesBitmapFonts(const std::vector<NamedContent>& fonts) {
-  return korvane::fonts::isBitmapFont(fonts.front().content.kind);
+bool namesBitmapFonts(const InputFonts& fonts) {
+  return korvane::fonts::isBitmapFont(fonts.first.content.kind);
+}
+
+LetterOptions letterOptionsOf(const PfnOptions& options);
+
+// The letters of the bitmap fonts, each font after the first read when its turn comes.
+LaidOutFont lettersOf(InputFonts& fonts, const PfnOptions& options) {
+  korvane::fonts::FontSources sources;
+  sources.names = fonts.names;
+  sources.read = [&](std::size_t index) {
+    return index == 0 ? std::move(fonts.first.content) : contentOf(fonts.names[index], options);
+  };
+  return laidOutFont(sources, letterOptionsOf(options));
 }
 
 // The options that lay out a bitmap font's glyphs mean nothing for letters already made.
@@ -91,15 +110,17 @@ void notASheet(const std::string& content, const PfnOptions& options) {
 }
 
 int makePfn(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  InputFonts fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
+    const LaidOutFont made = lettersOf(fonts, options);
     writeOutput(options.output, pfnBytes(made.font), korvane::fonts::FileKind::pfn);
     return reportNotes(made, options);
   }
-  if (fonts.front().content.kind != korvane::fonts::FileKind::sheet) {
-    const std::string what(layoutWords(fonts.front()));
+  if (fonts.first.content.kind != korvane::fonts::FileKind::sheet) {
+    const std::string what(layoutWords(fonts.first));
     notForLetters(options, what);
+    // Shorter than any font, it is said as what it is, as --sheet and --psf say it.
+    korvane::toolkit::needWholeHeader(options.input, fonts.first.content.bytes.size());
     failOn(options.input, what +
                               " holds letters already; a PFN is made of a sheet or a bitmap font, "
                               "and --sheet or --psf takes " +
@@ -108,25 +129,25 @@ int makePfn(const PfnOptions& options) {
   notForLetters(options, "a sheet");
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
   const PixelFont font =
-      pixelFontOf(korvane::fonts::readSheetFile(fonts.front().content.bytes, options.input));
+      pixelFontOf(korvane::fonts::readSheetFile(fonts.first.content.bytes, options.input));
   writeOutput(options.output, pfnBytes(font), korvane::fonts::FileKind::pfn);
   return 0;
 }
 
 int writeSheetOf(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  InputFonts fonts = inputFonts(options);
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
-    LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
+    LaidOutFont made = lettersOf(fonts, options);
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
     writeOutput(sheetName, writeSheet(made.font), korvane::fonts::FileKind::sheet);
     return reportNotes(made, options);
   }
-  const std::string& content = fonts.front().content.bytes;
-  notForLetters(options, layoutWords(fonts.front()));
+  const std::string& content = fonts.first.content.bytes;
+  notForLetters(options, layoutWords(fonts.first));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
-  const bool pfn = fonts.front().content.kind == korvane::fonts::FileKind::pfn;
+  const bool pfn = fonts.first.content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   writeOutput(sheetName, writeSheet(read.font), korvane::fonts::FileKind::sheet);
@@ -137,9 +158,9 @@ int writeSheetOf(const PfnOptions& options) {
 }
 
 int writePsf(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  InputFonts fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
+    const LaidOutFont made = lettersOf(fonts, options);
     if (made.letters.codePage.empty() && !options.first) {
       failOn(options.input,
              "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
@@ -151,12 +172,12 @@ int writePsf(const PfnOptions& options) {
     writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FileKind::psf);
     return reportNotes(made, options);
   }
-  const std::string& content = fonts.front().content.bytes;
-  notForLetters(options, layoutWords(fonts.front()));
+  const std::string& content = fonts.first.content.bytes;
+  notForLetters(options, layoutWords(fonts.first));
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
   std::vector<std::string> letters;
-  if (fonts.front().content.kind == korvane::fonts::FileKind::pfn) {
+  if (fonts.first.content.kind == korvane::fonts::FileKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
     CpfLetters cpf = cpfLettersOf(content);

@@ -4,7 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_BDF_H
 #include FT_FONT_FORMATS_H
-#include FT_MODULE_H
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +16,9 @@
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/readers/freetype_errors.h"
+#include "toolkit/fonts/readers/freetype_library.h"
 #include "toolkit/fonts/readers/outline_size.h"
+#include "toolkit/fonts/readers/pcf_contents.h"
 
 namespace korvane::fonts {
 
@@ -26,77 +27,6 @@ namespace {
 // A glyph larger than this is kept only as the box of its set pixels: FreeType may give one of up
 // to 65535 x 65535 pixels, which no letter holds whatever its blank margins.
 constexpr unsigned mostBitmapSide = unsigned{mostGlyphSide};
-
-// FreeType's memory, counted: a request past mostFreeTypeBytes fails as if the memory were
-// gone, which FreeType reports as an error of the font. Each block carries its size before it.
-struct CountedMemory {
-  FT_MemoryRec_ record{};
-  std::size_t used = 0;
-  std::size_t most = mostFreeTypeBytes;
-};
-constexpr std::size_t blockHeader = alignof(std::max_align_t);
-
-void* countedAlloc(FT_Memory memory, long size) {
-  auto* counted = static_cast<CountedMemory*>(memory->user);
-  const auto bytes = static_cast<std::size_t>(size);
-  if (size <= 0 || bytes > counted->most - counted->used) return nullptr;
-  auto* block = static_cast<unsigned char*>(std::malloc(blockHeader + bytes));
-  if (block == nullptr) return nullptr;
-  std::memcpy(block, &bytes, sizeof bytes);
-  counted->used += bytes;
-  return block + blockHeader;
-}
-
-void countedFree(FT_Memory memory, void* at) {
-  if (at == nullptr) return;
-  auto* block = static_cast<unsigned char*>(at) - blockHeader;
-  std::size_t bytes = 0;
-  std::memcpy(&bytes, block, sizeof bytes);
-  static_cast<CountedMemory*>(memory->user)->used -= bytes;
-  std::free(block);
-}
-
-void* countedRealloc(FT_Memory memory, long, long size, void* at) {
-  void* moved = countedAlloc(memory, size);
-  if (moved == nullptr || at == nullptr) return moved;
-  std::size_t old = 0;
-  std::memcpy(&old, static_cast<unsigned char*>(at) - blockHeader, sizeof old);
-  std::memcpy(moved, at, std::min(old, static_cast<std::size_t>(size)));
-  countedFree(memory, at);
-  return moved;
-}
-
-// One FreeType library over counted memory, and the face it reads, ended together.
-class Library {
- public:
-  explicit Library(std::size_t mostBytes = mostFreeTypeBytes) {
-    memory_.most = mostBytes;
-    memory_.record.user = &memory_;
-    memory_.record.alloc = countedAlloc;
-    memory_.record.free = countedFree;
-    memory_.record.realloc = countedRealloc;
-    if (FT_New_Library(&memory_.record, &library_) != 0) throw std::bad_alloc();
-    FT_Add_Default_Modules(library_);
-  }
-  ~Library() {
-    if (face_ != nullptr) FT_Done_Face(face_);
-    FT_Done_Library(library_);
-  }
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
-
-  FT_Error open(std::string_view content, std::size_t index = 0) {
-    return FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(content.data()),
-                              static_cast<FT_Long>(content.size()), static_cast<FT_Long>(index),
-                              &face_);
-  }
-  FT_Face face() const { return face_; }
-
- private:
-  CountedMemory memory_;
-  FT_Library library_ = nullptr;
-  FT_Face face_ = nullptr;
-};
 
 // The format FreeType read the face in: a BDF or PCF font by its own name for it, else an SFNT.
 FaceFormat formatOf(FT_Face face) {
@@ -352,17 +282,25 @@ bool freeTypeOpens(std::string_view content) {
 }
 
 bool freeTypeOpensWithin(std::string_view content, std::size_t mostBytes) {
-  Library library(mostBytes);
+  FreeTypeLibrary library(mostBytes);
   return library.open(content) == 0;
 }
 
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
-  Library library;
+  FreeTypeLibrary library;
   if (const FT_Error error = library.open(content, request.face); error != 0) {
     if (request.face > 0 && library.open(content) == 0) {
       failOn(name, "no font " + std::to_string(request.face) + ": the file holds " +
                        std::to_string(library.face()->num_faces) + " (0 to " +
                        std::to_string(library.face()->num_faces - 1) + ")");
+    }
+    if (library.overBudget()) {
+      failOn(name, "a font that FreeType would take more than the tools' limit of " +
+                       std::to_string(mostFreeTypeBytes >> 20) + " MiB of memory to read");
+    }
+    if (pcfCutShort(content)) {
+      failOn(name, "a PCF font cut short: its tables reach past the file's " +
+                       std::to_string(content.size()) + " bytes");
     }
     failOn(name, "not a font that FreeType reads (" + errorText(error) + ")");
   }
@@ -374,13 +312,26 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
   face.byUnicode = true;
   GlyphLoader loader(ft, name, face, outlines ? std::optional(request.letter) : std::nullopt);
-  if (!request.characters) {
-    for (FT_Long index = loader.firstOwn(); index < ft->num_glyphs; ++index) {
-      loader.load(static_cast<FT_UInt>(index));
+  if (request.characters) {
+    for (const auto& [character, glyph] : glyphOf) {
+      face.characters.emplace(character, loader.load(glyph));
     }
+    return face;
+  }
+  // Its own order: the glyphs from the first asked for, as many as a font's letters, and the
+  // characters they draw; no other glyph is read.
+  const FT_Long own = std::max<FT_Long>(ft->num_glyphs - loader.firstOwn(), 0);
+  face.glyphCount = static_cast<std::size_t>(own);
+  face.firstGlyph = request.first;
+  const std::size_t end = endOfGlyphsInOrder(request, face.glyphCount);
+  for (std::size_t index = request.first; index < end; ++index) {
+    loader.load(static_cast<FT_UInt>(index + loader.firstOwn()));
   }
   for (const auto& [character, glyph] : glyphOf) {
-    face.characters.emplace(character, loader.load(glyph));
+    const std::size_t index = glyph - loader.firstOwn();
+    if (glyph >= loader.firstOwn() && index >= request.first && index < end) {
+      face.characters.emplace(character, loader.load(glyph));
+    }
   }
   return face;
 }
