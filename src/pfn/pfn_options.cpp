@@ -65,6 +65,12 @@ constexpr OptionRule optionRules[] = {
     {"--width",   "",   true,  takeWidth},
     {"--code-page", "", true,  takeCodePage, false, toolkit::OptionValue::name, "the name of a code page"},
     {"--size",    "",   true,  takeSize},
+    {"--pixels",  "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
+    {"--face",    "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
+    {"--outlines", "",  false, [](PfnOptions& o, std::string_view) { o.rendering.outlines = true; }},
+    {"--exact",   "",   false, [](PfnOptions& o, std::string_view) { o.rendering.exact = true; }},
+    {"--own-lines", "", false, [](PfnOptions& o, std::string_view) { o.rendering.ownLines = true; }},
+    {"--look-alikes", "", true, [](PfnOptions& o, std::string_view v) { o.rendering.lookAlikes = toolkit::lookAlikesOption(v); }},
 };
 // clang-format on
 
@@ -118,11 +124,11 @@ std::string_view usageText() {
          "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
          "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
          "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
-         "Make a PFN font from an editable sheet or a bitmap font (PSF, BDF, PCF,\n"
-         "OpenType bitmap, hex; gzip or not), its letters the characters of a code page,\n"
-         "and write any of these or a PFN or CPF font back out as a sheet or as a PSF2\n"
-         "console font. Fonts joined by '+' are merged: the first that has a character\n"
-         "gives its glyph.\n"
+         "Make a PFN font from an editable sheet or a font (PSF, BDF, PCF, OpenType\n"
+         "bitmap or outline, hex; gzip or not), its letters the characters of a code\n"
+         "page, and write any of these or a PFN or CPF font back out as a sheet or as a\n"
+         "PSF2 console font. Fonts joined by '+' are merged: the first that has a\n"
+         "character gives its glyph.\n"
          "\n"
          "  --sheet           write FONT as a sheet, to standard output without OUT\n"
          "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
@@ -134,6 +140,14 @@ std::string_view usageText() {
          "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
          "  --width W         letters W pixels a row: 8 (8 x 16, by default), 16 (16 x 8)\n"
          "                    or 32 (32 x 4); a PSF's own width, or the first that fits\n"
+         "  --pixels N        an outline font rendered N pixels high (by default the\n"
+         "                    largest at which every glyph fits the letter)\n"
+         "  --outlines        render a font's outlines though it has bitmap strikes\n"
+         "  --face N          the font N of a collection (.ttc, .otc), from 0\n"
+         "  --look-alikes FILE  more characters that look the same, a line of U+XXXX each\n"
+         "  --own-lines       an outline font's own line graphics, not ones drawn to join\n"
+         "  --exact           the fonts' own glyphs only: no look-alike, composed accent\n"
+         "                    or drawn line, byte 0x00 the font's U+0000\n"
          "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"

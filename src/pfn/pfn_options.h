@@ -8,6 +8,7 @@
 
 #include "pfn/font_reading.h"
 #include "toolkit/fonts/face/face.h"
+#include "toolkit/fonts/rendering_options.h"
 
 namespace korvane::pfn {
 
@@ -27,6 +28,7 @@ struct PfnOptions {
   std::optional<FontKind> kind;         // forced by --pfn or --cpf; else from the name, the content
   std::optional<std::string> codePage;  // --code-page NAME: a bitmap font's letters by code page
   std::optional<fonts::Size> size;      // --size WxH: a bitmap font's strike of that cell
+  fonts::RenderingOptions rendering;    // outline fonts, and what fills what the fonts lack
 };
 
 /// Reads the arguments after the program's name. Options and the files may come in any

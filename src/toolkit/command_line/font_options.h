@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace korvane::toolkit {
@@ -22,5 +23,17 @@ std::size_t firstGlyphOption(std::string_view value);
 /// A bitmap font is laid out in one font's own order (--first) or in the order of a code page's
 /// characters (--code-page): both given raise a usage ToolFailure.
 void needOneLayoutOrder(bool firstGiven, bool codePageGiven);
+
+/// An outline font's rendering, and the user's look-alikes, as both companions take them.
+/// The size a --pixels value names: 1 to `mostPixels` pixels; anything else raises a usage
+/// ToolFailure.
+std::size_t pixelSizeOption(std::string_view value, std::size_t mostPixels);
+
+/// The font of a collection that a --face value names, from 0, in decimal; anything else raises
+/// a usage ToolFailure.
+std::size_t faceOption(std::string_view value);
+
+/// The file a --look-alikes value names; an empty one raises a usage ToolFailure.
+std::string lookAlikesOption(std::string_view value);
 
 }  // namespace korvane::toolkit
