@@ -1,14 +1,18 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "pfn/bdf_writer.h"
 #include "pfn/console_font.h"
 #include "pfn/face_font.h"
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
+#include "pfn/hex_writer.h"
+#include "pfn/letters_out.h"
 #include "pfn/pfn_options.h"
 #include "pfn/sheet_format.h"
 #include "pfn/sheet_reader.h"
@@ -18,6 +22,7 @@
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/output_file.h"
+#include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/korvane_fonts/message_words.h"
@@ -59,12 +64,13 @@ bool namesBitmapFonts(const std::vector<NamedContent>& fonts) {
   return korvane::fonts::isFace(fonts.front().content.kind);
 }
 
-// The options that lay out a bitmap font's glyphs mean nothing for letters already made.
-void notForLetters(const PfnOptions& options, std::string_view what) {
-  const char* option = options.codePage ? "--code-page"
-                       : options.size   ? "--size"
-                       : options.first  ? "--first"
-                                        : nullptr;
+// The options that lay out a bitmap font's glyphs mean nothing for letters already made, but
+// --code-page where it names the characters the letters are written out by.
+void notForLetters(const PfnOptions& options, std::string_view what, bool charactersTaken = false) {
+  const char* option = options.codePage && !charactersTaken ? "--code-page"
+                       : options.size                       ? "--size"
+                       : options.first                      ? "--first"
+                                                            : nullptr;
   if (option == nullptr) return;
   failOn(options.input, std::string(option) + " lays out a bitmap font's glyphs; " +
                             std::string(what) + " holds letters already");
@@ -89,9 +95,8 @@ int reportNotes(const FaceFont& font, const PfnOptions& options) {
 // A sheet is made into a font, never read as one.
 void notASheet(const std::string& content, const PfnOptions& options) {
   if (!content.starts_with(sheet::firstLine)) return;
-  failOn(options.input, std::string("a sheet already; ") +
-                            (options.job == Job::sheet ? "--sheet takes a PFN, CPF or bitmap font"
-                                                       : "--psf takes a CPF, PFN or bitmap font"));
+  failOn(options.input, "a sheet already; " + std::string(jobOption(options.job)) +
+                            " takes a PFN, CPF or bitmap font");
 }
 
 int makePfn(const PfnOptions& options) {
@@ -106,7 +111,7 @@ int makePfn(const PfnOptions& options) {
     notForLetters(options, what);
     failOn(options.input, what +
                               " holds letters already; a PFN is made of a sheet or a bitmap font, "
-                              "and --sheet or --psf takes " +
+                              "and --sheet, --psf, --bdf or --hex takes " +
                               what);
   }
   notForLetters(options, "a sheet");
@@ -132,12 +137,20 @@ int writeSheetOf(const PfnOptions& options) {
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
-  notForLetters(options, layoutWords(fonts.front()));
+  notForLetters(options, layoutWords(fonts.front()), true);
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
   const bool pfn = fonts.front().content.kind == korvane::fonts::FaceKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
+  if (options.codePage) {
+    const korvane::fonts::CodePage page = korvane::fonts::codePageNamed(*options.codePage);
+    for (const std::optional<char32_t>& character :
+         codePageCharacters(page, read.font.letters.size())) {
+      read.font.letterComments.push_back(character ? korvane::fonts::characterText(*character)
+                                                   : std::string());
+    }
+  }
   writeOutput(sheetName, writeSheet(read.font));
   if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
@@ -145,57 +158,104 @@ int writeSheetOf(const PfnOptions& options) {
   return 1;
 }
 
-// A console font's Unicode table of the letters laid out by a code page: each letter that holds
-// a glyph of a character, that character.
-std::optional<korvane::fonts::PsfTable> tableOf(const FaceFont& made) {
-  if (made.letters.codePage.empty()) return std::nullopt;
-  const korvane::fonts::LaidOutLetters& laid = made.letters.laid;
-  korvane::fonts::PsfTable table;
-  std::vector<bool> missing(laid.characters.size(), false);
-  for (const auto& character : laid.missing) missing[character.byte] = true;
-  for (std::size_t byte = 0; byte < laid.characters.size(); ++byte) {
-    const std::optional<char32_t> character = laid.characters[byte];
-    const bool drawn = made.font.letters[byte].find('1') != std::string::npos;
-    if (character && !missing[byte] && (drawn || !korvane::fonts::isControl(*character))) {
-      table.characters.emplace(*character, byte);
+// The name a font written out goes by: its source's, without the folders and the extension.
+std::string fontFamilyOf(std::string_view input) {
+  return std::filesystem::path(input).stem().string();
+}
+
+// The characters of the letters that bitmap fonts made by a code page, but those no font has.
+std::vector<std::optional<char32_t>> charactersOf(const FaceFont& made) {
+  std::vector<std::optional<char32_t>> characters = made.letters.laid.characters;
+  for (const auto& missing : made.letters.laid.missing) characters[missing.byte].reset();
+  return characters;
+}
+
+// The letters a job writes out of FONT, packed as korvane packs them, with their characters
+// where a code page tells them; and the letters that bitmap fonts made, for the notes.
+struct LettersRead {
+  LettersOut letters;
+  std::optional<FaceFont> made;
+};
+LettersRead lettersToWrite(const PfnOptions& options) {
+  const std::vector<NamedContent> fonts = inputFonts(options);
+  LettersRead read;
+  LettersOut& out = read.letters;
+  std::vector<std::optional<char32_t>> characters;
+  if (namesBitmapFonts(fonts)) {
+    FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    out.packed = packedPfnLetters(pfnBytes(made.font), options.input);
+    out.width = made.font.width;
+    out.charactersKnown = !made.letters.codePage.empty();
+    if (out.charactersKnown) characters = charactersOf(made);
+    read.made = std::move(made);
+  } else {
+    const std::string& content = fonts.front().content.bytes;
+    notForLetters(options, layoutWords(fonts.front()), true);
+    if (!options.kind) notASheet(content, options);
+    korvane::toolkit::needWholeHeader(options.input, content.size());
+    if (fonts.front().content.kind == korvane::fonts::FaceKind::pfn) {
+      out.packed = packedPfnLetters(content, options.input);
+    } else {
+      CpfLetters cpf = cpfLettersOf(content);
+      if (cpf.leftOverBytes > 0) {
+        failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
+      }
+      out.packed = std::move(cpf.letters);
+    }
+    out.width = options.width.value_or(layout::letterColumns);
+    out.charactersKnown = options.codePage.has_value();
+    if (out.charactersKnown) {
+      characters =
+          codePageCharacters(korvane::fonts::codePageNamed(*options.codePage), out.packed.size());
     }
   }
-  return table;
+  out.characters = carriedCharacters(out.packed, characters);
+  out.standsFor = std::move(characters);
+  return read;
+}
+
+// The notes of the bitmap fonts read, then of the letters written, a line each; and the exit
+// status they give: 1 when something was left out.
+int reportLettersNotes(const LettersRead& read, const PfnOptions& options,
+                       const std::vector<std::size_t>& leftOut = {}) {
+  int status = read.made ? reportNotes(*read.made, options) : 0;
+  if (leftOut.empty()) return status;
+  std::string codes;
+  for (const std::size_t letter : leftOut) codes += " " + codeText(letter);
+  std::fprintf(stderr, "%s: %s: %s left out, drawn but with no character of their own:%s\n",
+               programName.data(), printableText(options.input).c_str(),
+               korvane::toolkit::counted(leftOut.size(), "letter", "letters").c_str(),
+               codes.c_str());
+  return 1;
 }
 
 int writePsf(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
-  if (namesBitmapFonts(fonts)) {
-    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
-    if (made.letters.codePage.empty() && !options.first) {
-      failOn(options.input,
-             "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
-             "a CPF, PFN or bitmap font read by Unicode");
-    }
-    PsfFont psf = consoleFontOf(packedPfnLetters(pfnBytes(made.font), options.input),
-                                made.font.width, options.input);
-    psf.table = tableOf(made);
-    writeOutput(options.output, psf2Bytes(psf));
-    return reportNotes(made, options);
+  const LettersRead read = lettersToWrite(options);
+  if (read.made && read.made->letters.codePage.empty() && !options.first) {
+    failOn(options.input,
+           "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
+           "a CPF, PFN or bitmap font read by Unicode");
   }
-  const std::string& content = fonts.front().content.bytes;
-  notForLetters(options, layoutWords(fonts.front()));
-  if (!options.kind) notASheet(content, options);
-  korvane::toolkit::needWholeHeader(options.input, content.size());
-  std::vector<std::string> letters;
-  if (fonts.front().content.kind == korvane::fonts::FaceKind::pfn) {
-    letters = packedPfnLetters(content, options.input);
-  } else {
-    CpfLetters cpf = cpfLettersOf(content);
-    if (cpf.leftOverBytes > 0) {
-      failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
-    }
-    letters = std::move(cpf.letters);
-  }
-  const PsfFont psf =
-      consoleFontOf(letters, options.width.value_or(layout::letterColumns), options.input);
+  PsfFont psf = consoleFontOf(read.letters.packed, read.letters.width, options.input);
+  if (read.letters.charactersKnown) psf.table = psfTableOf(read.letters);
   writeOutput(options.output, psf2Bytes(psf));
-  return 0;
+  return reportLettersNotes(read, options);
+}
+
+int writeBdf(const PfnOptions& options) {
+  const LettersRead read = lettersToWrite(options);
+  writeOutput(options.output, bdfFontOf(read.letters, fontFamilyOf(options.input)));
+  return reportLettersNotes(read, options);
+}
+
+int writeHex(const PfnOptions& options) {
+  const LettersRead read = lettersToWrite(options);
+  if (read.letters.width != layout::letterColumns) {
+    failOn(options.input, "letters " + std::to_string(read.letters.width) +
+                              " pixels wide; a hex font holds glyphs of 8 x 16");
+  }
+  writeOutput(options.output, hexFontOf(read.letters));
+  return reportLettersNotes(read, options, drawnWithoutCharacter(read.letters));
 }
 
 }  // namespace
@@ -216,6 +276,8 @@ int main(int argc, char** argv) {
       case Job::makePfn: return makePfn(options);
       case Job::sheet: return writeSheetOf(options);
       case Job::psf: return writePsf(options);
+      case Job::bdf: return writeBdf(options);
+      case Job::hex: return writeHex(options);
     }
     return 1;
   } catch (...) {

@@ -17,8 +17,6 @@ using toolkit::quoted;
 
 namespace {
 
-std::string_view jobOption(Job job) { return job == Job::sheet ? "--sheet" : "--psf"; }
-
 void takeJob(PfnOptions& options, Job job) {
   if (options.job != Job::makePfn && options.job != job) {
     toolkit::failExcluding(jobOption(options.job), jobOption(job));
@@ -54,6 +52,8 @@ constexpr OptionRule optionRules[] = {
     {"--version", "",   false, [](PfnOptions& o, std::string_view) { o.version = true; }, true},
     {"--sheet",   "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::sheet); }},
     {"--psf",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::psf); }},
+    {"--bdf",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::bdf); }},
+    {"--hex",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::hex); }},
     {"--pfn",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::pfn); }},
     {"--cpf",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::cpf); }},
     {"--first",   "",   true,  takeFirst},
@@ -65,9 +65,11 @@ constexpr OptionRule optionRules[] = {
 
 // The files named, as the job takes them: the input, then the output (--sheet's is optional).
 void takeFiles(PfnOptions& options, const std::vector<std::string_view>& files) {
-  const std::string_view usage = options.job == Job::makePfn ? "SHEET OUT.PFN"
-                                 : options.job == Job::sheet ? "--sheet FONT [OUT]"
-                                                             : "--psf FONT OUT.psf";
+  const std::string usage = options.job == Job::makePfn ? "SHEET OUT.PFN"
+                            : options.job == Job::sheet
+                                ? "--sheet FONT [OUT]"
+                                : std::string(jobOption(options.job)) + " FONT OUT." +
+                                      std::string(jobOption(options.job).substr(2));
   if (files.empty()) failUsage("no font named: " + std::string(usage));
   if (files.size() == 1 && options.job != Job::sheet) {
     failUsage("no file to write named: " + std::string(usage));
@@ -81,6 +83,15 @@ void takeFiles(PfnOptions& options, const std::vector<std::string_view>& files) 
 
 }  // namespace
 
+std::string_view jobOption(Job job) {
+  switch (job) {
+    case Job::sheet: return "--sheet";
+    case Job::bdf: return "--bdf";
+    case Job::hex: return "--hex";
+    default: return "--psf";
+  }
+}
+
 PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   PfnOptions options;
   std::vector<std::string_view> files;
@@ -91,7 +102,7 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   // One font's own order, or the order of a code page's characters.
   if (options.first && options.codePage) toolkit::failExcluding("--first", "--code-page");
   if (options.job == Job::makePfn && options.kind) {
-    failUsage("--pfn and --cpf go with --sheet or --psf");
+    failUsage("--pfn and --cpf go with --sheet, --psf, --bdf or --hex");
   }
   return options;
 }
@@ -101,18 +112,25 @@ std::string_view usageText() {
          "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
          "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
          "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
+         "  or:  korvane-pfn --bdf [OPTION]... FONT[+FONT]... OUT.bdf\n"
+         "  or:  korvane-pfn --hex [OPTION]... FONT[+FONT]... OUT.hex\n"
          "Make a PFN font from an editable sheet or a bitmap font (PSF, BDF, PCF,\n"
          "OpenType bitmap, hex; gzip or not), its letters the characters of a code page,\n"
-         "and write any of these or a PFN or CPF font back out as a sheet or as a PSF2\n"
-         "console font. Fonts joined by '+' are merged: the first that has a character\n"
-         "gives its glyph.\n"
+         "and write any of these or a PFN or CPF font back out as a sheet, a PSF2\n"
+         "console font, a BDF font or a hex font. Fonts joined by '+' are merged: the\n"
+         "first that has a character gives its glyph.\n"
          "\n"
          "  --sheet           write FONT as a sheet, to standard output without OUT\n"
          "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
          "                    letters), without the empty letter korvane adds, the\n"
-         "                    glyphs after its letters empty\n"
+         "                    glyphs after its letters empty, with a Unicode table\n"
+         "                    where the letters' characters are known\n"
+         "  --bdf             write FONT as a BDF font, by Unicode where the characters\n"
+         "                    are known, else by the letters' codes\n"
+         "  --hex             write FONT as a hex font, a line a character\n"
          "  --code-page NAME  letter N is the character of byte N in that code page, any\n"
-         "                    name 'iconv -l' lists (CP437 by default)\n"
+         "                    name 'iconv -l' lists (CP437 by default for a bitmap font;\n"
+         "                    a PFN's or CPF's letters have characters only by it)\n"
          "  --size WxH        a font's strike of that cell (the best fitting by default)\n"
          "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
          "  --width W         letters W pixels a row: 8 (8 x 16, by default), 16 (16 x 8)\n"

@@ -11,9 +11,12 @@
 
 namespace korvane::pfn {
 
-/// The three jobs: a sheet or a console font into a PFN, a font into a sheet, a CPF or PFN
-/// into a console font.
-enum class Job { makePfn, sheet, psf };
+/// The jobs: a sheet or a bitmap font into a PFN, and any font into a sheet, a console font, a
+/// BDF font or a hex font.
+enum class Job { makePfn, sheet, psf, bdf, hex };
+
+/// The option that asks for a job: "--sheet", "--psf", "--bdf", "--hex".
+std::string_view jobOption(Job job);
 
 /// What the command line asks for.
 struct PfnOptions {
@@ -25,7 +28,7 @@ struct PfnOptions {
   std::optional<std::size_t> first;     // --first N: a console font's glyphs from N on
   std::optional<std::size_t> width;     // --width W: a PFN's or CPF's letters W pixels wide
   std::optional<FontKind> kind;         // forced by --pfn or --cpf; else from the name, the content
-  std::optional<std::string> codePage;  // --code-page NAME: a bitmap font's letters by code page
+  std::optional<std::string> codePage;  // --code-page NAME: the letters' characters
   std::optional<fonts::Size> size;      // --size WxH: a bitmap font's strike of that cell
 };
 

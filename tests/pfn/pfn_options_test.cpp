@@ -49,6 +49,9 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"--sheet", "a", "b", "c"}, "'c' is one file too many: --sheet FONT [OUT]"},
       {{"a", "b", "c"}, "'c' is one file too many: SHEET OUT.PFN"},
       {{"--sheet", "--psf", "a", "b"}, "--sheet and --psf exclude each other"},
+      {{"--hex", "--bdf", "a", "b"}, "--hex and --bdf exclude each other"},
+      {{"--bdf", "font.cpf"}, "no file to write named: --bdf FONT OUT.bdf"},
+      {{"--hex", "a", "b", "c"}, "'c' is one file too many: --hex FONT OUT.hex"},
       {{"--pfn", "--cpf", "--sheet", "a"}, "--pfn and --cpf exclude each other"},
       {{"--code-page", "CP850", "--first", "0", "a", "b"},
        "--first and --code-page exclude each other"},
@@ -64,7 +67,7 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"--size=0x16", "a", "b"},
        "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '0x16'"},
       {{"--code-page=", "a", "b"}, "--code-page takes the name of a code page"},
-      {{"--cpf", "a", "b"}, "--pfn and --cpf go with --sheet or --psf"},
+      {{"--cpf", "a", "b"}, "--pfn and --cpf go with --sheet, --psf, --bdf or --hex"},
   };
   for (const auto& c : cases) {
     try {

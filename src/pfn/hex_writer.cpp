@@ -1,0 +1,31 @@
+#include "pfn/hex_writer.h"
+
+#include <cstdio>
+#include <map>
+
+namespace korvane::pfn {
+
+std::string hexFontOf(const LettersOut& letters) {
+  std::map<char32_t, std::size_t> byCode;
+  for (std::size_t letter = 0; letter < letters.packed.size(); ++letter) {
+    if (!letters.charactersKnown) {
+      byCode.emplace(static_cast<char32_t>(letter), letter);
+    } else if (letters.characters[letter]) {
+      byCode.emplace(*letters.characters[letter], letter);
+    }
+  }
+  std::string text;
+  for (const auto& [code, letter] : byCode) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%04lX:", static_cast<unsigned long>(code));
+    text += digits;
+    for (const char byte : letters.packed[letter]) {
+      std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(byte));
+      text += digits;
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace korvane::pfn
