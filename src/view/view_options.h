@@ -24,6 +24,8 @@ struct ViewOptions {
   bool ascii = false;
   std::optional<LetterRange> letters;       ///< --letter N or N-M: those letters alone
   std::optional<char32_t> letterCharacter;  ///< --letter é or U+00E9: the letter of that character
+  std::optional<char32_t> lastCharacter;    ///< --letter A-Z: the letters of A to this one
+  std::optional<std::string> text;          ///< --text TEXT: the text drawn in the font's letters
   std::optional<std::string> codePage;      ///< --code-page NAME: the letters' characters
   std::optional<fonts::Size> size;          ///< --size WxH: a bitmap font's strike of that cell
   std::optional<std::size_t> first;         ///< --first N: a bitmap font's own order from N on
