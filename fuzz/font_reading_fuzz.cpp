@@ -7,9 +7,9 @@
 
 #include "conversion/font_layouts.h"
 #include "fuzz_check.h"
-#include "pfn/face_font.h"
 #include "pfn/font_reading.h"
-#include "pfn/sheet_reader.h"
+#include "pfn/laid_out_font.h"
+#include "pfn/pixel_font.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failures/tool_failure.h"
 
@@ -18,12 +18,12 @@ namespace fonts = korvane::fonts;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string name = "fuzz.font";
-  FaceFont made;
+  LaidOutFont made;
   try {
     NamedContent input{
         name, fonts::fontContentOf(std::string(reinterpret_cast<const char*>(data), size), name)};
-    if (!fonts::isFace(input.content.kind)) return 0;  // the sheet's own target reads those
-    made = fontOfFaces({input}, {});
+    if (!fonts::isBitmapFont(input.content.kind)) return 0;  // the sheet's own target reads those
+    made = laidOutFont({input}, {});
   } catch (const korvane::toolkit::ToolFailure& failure) {
     FUZZ_CHECK(failure.message.starts_with(name + ":"));
     FUZZ_CHECK(failure.message.size() < 4096);
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
   const std::string sheet = writeSheet(made.font);
-  const PixelFont again = readSheet(sheet);
+  const PixelFont again = pixelFontOf(korvane::fonts::readSheet(sheet));
   FUZZ_CHECK(again.header == made.font.header && again.width == made.font.width);
   FUZZ_CHECK(pfnBytes(again) == pfnBytes(made.font));
   return 0;

@@ -13,7 +13,7 @@
 #include "toolkit/failures/tool_failure.h"
 #include "view/comparison/font_comparison.h"
 #include "view/drawing/text_drawing.h"
-#include "view/fonts/face_font.h"
+#include "view/fonts/opened_font.h"
 #include "view/fonts/view_font.h"
 
 namespace {
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Told by its content (and name), as korvane-view tells a file's kind.
     try {
       const OpenedFont opened = openedFont(file, std::nullopt);
-      if (!isOtherFont(opened.kind)) return 0;
-      font = otherFont(opened, {});
+      if (!isLaidOutAsPfn(opened.kind)) return 0;
+      font = laidOutAsPfn(opened, {});
       other = true;
     } catch (const korvane::toolkit::ToolFailure& failure) {
       FUZZ_CHECK(!failure.message.empty());

@@ -4,7 +4,9 @@
 
 #include "conversion/source_font_reader.h"
 #include "toolkit/files/file_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/layout/font_layout.h"
+#include "toolkit/fonts/layout/letter_placement.h"
 #include "toolkit/korvane_fonts/korvane_packing.h"
 #include "toolkit/korvane_fonts/message_words.h"
 
@@ -24,7 +26,8 @@ FontRead readPfn(std::string_view content) {
     read.font.missingLetterBytes = end - content.size();
   } else if (content.size() > end) {
     read.leftOutNote = counted(content.size() - end, "byte", "bytes") + " after letter " +
-                       codeText(mostSheetLetters - 1) + " left out, which korvane does not read";
+                       fonts::byteText(mostSheetLetters - 1) +
+                       " left out, which korvane does not read";
   }
   return read;
 }
@@ -57,7 +60,7 @@ FontRead readCpf(std::string_view content) {
   }
   if (cpf.letters.size() > mostSheetLetters) {
     read.leftOutNote = counted(cpf.letters.size() - mostSheetLetters, "letter", "letters") +
-                       " after letter " + codeText(mostSheetLetters - 1) +
+                       " after letter " + fonts::byteText(mostSheetLetters - 1) +
                        " left out, which a sheet does not hold";
   } else if (cpf.leftOverBytes > 0) {
     read.leftOutNote = toolkit::leftOverBytesText(cpf.leftOverBytes);
@@ -71,7 +74,7 @@ std::vector<std::string> packedPfnLetters(std::string_view content, std::string_
   for (std::size_t i = 0; i < static_cast<std::size_t>(source.letterCount); ++i) {
     const toolkit::KorvanePacking letter = toolkit::packAsKorvane(source.letters[i], "'");
     if (!letter.packed) {
-      failOn(name, "letter " + codeText(i) + " is one korvane cannot pack: " + letter.cause);
+      failOn(name, "letter " + fonts::byteText(i) + " is one korvane cannot pack: " + letter.cause);
     }
     packed.emplace_back(letter.packed->begin(), letter.packed->end());
   }
@@ -79,7 +82,7 @@ std::vector<std::string> packedPfnLetters(std::string_view content, std::string_
 }
 
 PixelFont fontOfPsf(const PsfFont& psf, std::size_t first, std::string_view name) {
-  if (psf.width * psf.height != layout::pfnLetterLength || !letterWidthFits(psf.width)) {
+  if (psf.width * psf.height != layout::pfnLetterLength || !fonts::isLetterWidth(psf.width)) {
     failOn(name, "glyphs of " + std::to_string(psf.width) + " x " + std::to_string(psf.height) +
                      " pixels; a letter is 128 pixels: 8 x 16, 16 x 8 or 32 x 4");
   }

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "toolkit/fonts/face/face.h"
+#include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::pfn {
 

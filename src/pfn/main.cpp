@@ -8,23 +8,24 @@
 
 #include "pfn/bdf_writer.h"
 #include "pfn/console_font.h"
-#include "pfn/face_font.h"
 #include "pfn/font_files.h"
 #include "pfn/font_reading.h"
 #include "pfn/hex_writer.h"
+#include "pfn/laid_out_font.h"
 #include "pfn/letters_out.h"
 #include "pfn/pfn_options.h"
-#include "pfn/sheet_format.h"
-#include "pfn/sheet_reader.h"
 #include "pfn/sheet_writer.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/output_file.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/readers/psf_font.h"
+#include "toolkit/fonts/readers/sheet_format.h"
+#include "toolkit/fonts/readers/sheet_reader.h"
 #include "toolkit/korvane_fonts/message_words.h"
 #include "version.h"
 
@@ -52,7 +53,7 @@ std::vector<NamedContent> inputFonts(const PfnOptions& options) {
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     fonts.push_back({std::move(name), std::move(content)});
   }
-  std::vector<std::pair<std::string, korvane::fonts::FaceKind>> kinds;
+  std::vector<std::pair<std::string, korvane::fonts::FileKind>> kinds;
   for (const NamedContent& font : fonts) kinds.emplace_back(font.name, font.content.kind);
   korvane::fonts::needBitmapFontsToMerge(kinds);
   return fonts;
@@ -61,7 +62,7 @@ std::vector<NamedContent> inputFonts(const PfnOptions& options) {
 // Whether FONT names bitmap fonts, which are laid out as letters, rather than a sheet, a PFN or
 // a CPF, which hold letters already.
 bool namesBitmapFonts(const std::vector<NamedContent>& fonts) {
-  return korvane::fonts::isFace(fonts.front().content.kind);
+  return korvane::fonts::isBitmapFont(fonts.front().content.kind);
 }
 
 // The options that lay out a bitmap font's glyphs mean nothing for letters already made, but
@@ -78,7 +79,7 @@ void notForLetters(const PfnOptions& options, std::string_view what, bool charac
 
 // "a PFN" or "a CPF": what a font that is no bitmap font nor sheet was read as.
 std::string_view layoutWords(const NamedContent& font) {
-  return font.content.kind == korvane::fonts::FaceKind::cpf ? "a CPF" : "a PFN";
+  return font.content.kind == korvane::fonts::FileKind::cpf ? "a CPF" : "a PFN";
 }
 
 LetterOptions letterOptionsOf(const PfnOptions& options) {
@@ -86,7 +87,7 @@ LetterOptions letterOptionsOf(const PfnOptions& options) {
 }
 
 // The notes after the output, and the exit status they give: 1 when something was left out.
-int reportNotes(const FaceFont& font, const PfnOptions& options) {
+int reportNotes(const LaidOutFont& font, const PfnOptions& options) {
   const std::string text = notesText(font, programName, options.input);
   std::fputs(text.c_str(), stderr);
   return leavesSomethingOut(font) ? 1 : 0;
@@ -94,7 +95,7 @@ int reportNotes(const FaceFont& font, const PfnOptions& options) {
 
 // A sheet is made into a font, never read as one.
 void notASheet(const std::string& content, const PfnOptions& options) {
-  if (!content.starts_with(sheet::firstLine)) return;
+  if (!content.starts_with(korvane::fonts::sheet::firstLine)) return;
   failOn(options.input, "a sheet already; " + std::string(jobOption(options.job)) +
                             " takes a PFN, CPF or bitmap font");
 }
@@ -102,11 +103,11 @@ void notASheet(const std::string& content, const PfnOptions& options) {
 int makePfn(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
-    const FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     writeOutput(options.output, pfnBytes(made.font));
     return reportNotes(made, options);
   }
-  if (fonts.front().content.kind != korvane::fonts::FaceKind::sheet) {
+  if (fonts.front().content.kind != korvane::fonts::FileKind::sheet) {
     const std::string what(layoutWords(fonts.front()));
     notForLetters(options, what);
     failOn(options.input, what +
@@ -116,13 +117,8 @@ int makePfn(const PfnOptions& options) {
   }
   notForLetters(options, "a sheet");
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
-  PixelFont font;
-  try {
-    font = readSheet(fonts.front().content.bytes);
-  } catch (const SheetError& error) {
-    fail(printableText(options.input) + ":" + std::to_string(error.line) + ":" +
-         std::to_string(error.column) + ": " + error.message);
-  }
+  const PixelFont font =
+      pixelFontOf(korvane::fonts::readSheetFile(fonts.front().content.bytes, options.input));
   writeOutput(options.output, pfnBytes(font));
   return 0;
 }
@@ -131,7 +127,7 @@ int writeSheetOf(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
-    FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
     writeOutput(sheetName, writeSheet(made.font));
     return reportNotes(made, options);
@@ -140,7 +136,7 @@ int writeSheetOf(const PfnOptions& options) {
   notForLetters(options, layoutWords(fonts.front()), true);
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
-  const bool pfn = fonts.front().content.kind == korvane::fonts::FaceKind::pfn;
+  const bool pfn = fonts.front().content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   if (options.codePage) {
@@ -164,7 +160,7 @@ std::string fontFamilyOf(std::string_view input) {
 }
 
 // The characters of the letters that bitmap fonts made by a code page, but those no font has.
-std::vector<std::optional<char32_t>> charactersOf(const FaceFont& made) {
+std::vector<std::optional<char32_t>> charactersOf(const LaidOutFont& made) {
   std::vector<std::optional<char32_t>> characters = made.letters.laid.characters;
   for (const auto& missing : made.letters.laid.missing) characters[missing.byte].reset();
   return characters;
@@ -174,7 +170,7 @@ std::vector<std::optional<char32_t>> charactersOf(const FaceFont& made) {
 // where a code page tells them; and the letters that bitmap fonts made, for the notes.
 struct LettersRead {
   LettersOut letters;
-  std::optional<FaceFont> made;
+  std::optional<LaidOutFont> made;
 };
 LettersRead lettersToWrite(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
@@ -182,7 +178,7 @@ LettersRead lettersToWrite(const PfnOptions& options) {
   LettersOut& out = read.letters;
   std::vector<std::optional<char32_t>> characters;
   if (namesBitmapFonts(fonts)) {
-    FaceFont made = fontOfFaces(fonts, letterOptionsOf(options));
+    LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     out.packed = packedPfnLetters(pfnBytes(made.font), options.input);
     out.width = made.font.width;
     out.charactersKnown = !made.letters.codePage.empty();
@@ -193,7 +189,7 @@ LettersRead lettersToWrite(const PfnOptions& options) {
     notForLetters(options, layoutWords(fonts.front()), true);
     if (!options.kind) notASheet(content, options);
     korvane::toolkit::needWholeHeader(options.input, content.size());
-    if (fonts.front().content.kind == korvane::fonts::FaceKind::pfn) {
+    if (fonts.front().content.kind == korvane::fonts::FileKind::pfn) {
       out.packed = packedPfnLetters(content, options.input);
     } else {
       CpfLetters cpf = cpfLettersOf(content);
@@ -221,7 +217,7 @@ int reportLettersNotes(const LettersRead& read, const PfnOptions& options,
   int status = read.made ? reportNotes(*read.made, options) : 0;
   if (leftOut.empty()) return status;
   std::string codes;
-  for (const std::size_t letter : leftOut) codes += " " + codeText(letter);
+  for (const std::size_t letter : leftOut) codes += " " + korvane::fonts::byteText(letter);
   std::fprintf(stderr, "%s: %s: %s left out, drawn but with no character of their own:%s\n",
                programName.data(), printableText(options.input).c_str(),
                korvane::toolkit::counted(leftOut.size(), "letter", "letters").c_str(),

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "pfn/pixel_font.h"
+#include "toolkit/command_line/font_options.h"
 #include "toolkit/command_line/option_table.h"
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::pfn {
 
@@ -25,12 +27,12 @@ void takeJob(PfnOptions& options, Job job) {
 }
 
 void takeFirst(PfnOptions& options, std::string_view value) {
-  options.first = fonts::firstGlyphOption(value);
+  options.first = toolkit::firstGlyphOption(value);
 }
 
 void takeWidth(PfnOptions& options, std::string_view value) {
   options.width = numberIn(value);
-  if (!options.width || !letterWidthFits(*options.width)) {
+  if (!options.width || !fonts::isLetterWidth(*options.width)) {
     failUsage("--width takes 8, 16 or 32, not " + quoted(value));
   }
 }
@@ -41,7 +43,8 @@ void takeCodePage(PfnOptions& options, std::string_view value) {
 }
 
 void takeSize(PfnOptions& options, std::string_view value) {
-  options.size = fonts::strikeSizeOption(value);
+  const auto [width, height] = toolkit::strikeSizeOption(value, fonts::mostGlyphSide);
+  options.size = fonts::Size{width, height};
 }
 
 using OptionRule = toolkit::OptionRule<PfnOptions>;

@@ -1,10 +1,14 @@
 #include "pfn/pixel_font.h"
 
-#include "toolkit/fonts/face/face.h"
-
 namespace korvane::pfn {
 
-std::string codeText(std::size_t code) { return fonts::byteText(code); }
+PixelFont pixelFontOf(fonts::SheetFont sheet) {
+  PixelFont font;
+  font.header = std::move(sheet.header);
+  font.letters = std::move(sheet.letters);
+  font.width = sheet.width;
+  return font;
+}
 
 std::string letterOfBytes(std::string_view bytes) {
   std::string letter;

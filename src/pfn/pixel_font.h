@@ -7,7 +7,7 @@
 
 #include "conversion/font_layouts.h"
 #include "conversion/source_font.h"
-#include "toolkit/fonts/layout/letter_placement.h"
+#include "toolkit/fonts/readers/sheet_reader.h"
 
 namespace korvane::pfn {
 
@@ -26,15 +26,11 @@ struct PixelFont {
   std::vector<std::string> letterComments;
 };
 
-/// Whether rows of `width` pixels cut a letter into whole rows that whole bytes hold.
-constexpr bool letterWidthFits(std::size_t width) { return fonts::isLetterWidth(width); }
-constexpr std::size_t rowsOfWidth(std::size_t width) { return layout::pfnLetterLength / width; }
-
 /// The most letters korvane reads, and so the most a sheet holds: codes 0 to 255.
 inline constexpr std::size_t mostSheetLetters = static_cast<std::size_t>(mostLetters);
 
-/// A letter's code as a sheet and the messages write it: 0x and two hexadecimal digits.
-std::string codeText(std::size_t code);
+/// The font of a sheet (fonts::readSheet), as every job of korvane-pfn hands it on.
+PixelFont pixelFontOf(fonts::SheetFont sheet);
 
 /// The letter of 16 packed bytes (a CPF letter, or a console font's glyph of whole-byte rows):
 /// one pixel character a bit, the most significant bit first.

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "pfn/sheet_format.h"
+#include "toolkit/fonts/face/character_text.h"
+#include "toolkit/fonts/readers/sheet_format.h"
 
 namespace korvane::pfn {
 namespace {
@@ -14,26 +15,26 @@ std::string hexByte(unsigned value) {
 }
 
 std::string headerLine(const std::string& header) {
-  std::string line(sheet::header);
+  std::string line(fonts::sheet::header);
   std::string text;
   for (char ch : header) {
     line += ' ';
     line += hexByte(static_cast<unsigned char>(ch));
     text += ch >= 0x20 && ch < 0x7F ? ch : '.';
   }
-  return line + " " + sheet::comment + " " + text + "\n";
+  return line + " " + fonts::sheet::comment + " " + text + "\n";
 }
 
 std::string letterLine(const PixelFont& font, std::size_t code) {
-  std::string line = std::string(sheet::letter) + " " + codeText(code);
+  std::string line = std::string(fonts::sheet::letter) + " " + fonts::byteText(code);
   // The letter's character, to find letters by: the font's where it says, else the code's in
   // ASCII where it is one.
   if (!font.letterComments.empty()) {
     if (code < font.letterComments.size() && !font.letterComments[code].empty()) {
-      line += std::string(" ") + sheet::comment + " " + font.letterComments[code];
+      line += std::string(" ") + fonts::sheet::comment + " " + font.letterComments[code];
     }
   } else if (code > 0x20 && code < 0x7F) {
-    line += std::string(" ") + sheet::comment + " " + static_cast<char>(code);
+    line += std::string(" ") + fonts::sheet::comment + " " + static_cast<char>(code);
   }
   return line + "\n";
 }
@@ -44,26 +45,26 @@ std::string rowLine(std::string_view bytes, std::size_t known) {
   std::string row;
   std::string note;
   for (std::size_t column = 0; column < bytes.size(); ++column) {
-    const std::optional<char> pixel = sheetPixel(bytes[column]);
-    row += pixel.value_or(sheet::clear);
+    const std::optional<char> pixel = fonts::sheetPixel(bytes[column]);
+    row += pixel.value_or(fonts::sheet::clear);
     if (pixel || column >= known) continue;
     note += (note.empty() ? " " : ", ") + std::string("column ") + std::to_string(column + 1) +
             " (0x" + hexByte(static_cast<unsigned char>(bytes[column])) + ")";
   }
-  if (!note.empty()) row += std::string(" ") + sheet::comment + " read as clear:" + note;
+  if (!note.empty()) row += std::string(" ") + fonts::sheet::comment + " read as clear:" + note;
   return row + "\n";
 }
 
 }  // namespace
 
 std::string writeSheet(const PixelFont& font) {
-  std::string text = std::string(sheet::firstLine) + "\n";
-  text += std::string(1, sheet::comment) + " '" + sheet::set + "' is a set pixel, '" +
-          sheet::clear + "' a clear one; '" + sheet::comment + "' begins a comment\n";
+  std::string text = std::string(fonts::sheet::firstLine) + "\n";
+  text += std::string(1, fonts::sheet::comment) + " '" + fonts::sheet::set + "' is a set pixel, '" +
+          fonts::sheet::clear + "' a clear one; '" + fonts::sheet::comment + "' begins a comment\n";
   text += headerLine(font.header);
-  text += std::string(sheet::width) + " " + std::to_string(font.width) + "\n";
+  text += std::string(fonts::sheet::width) + " " + std::to_string(font.width) + "\n";
   if (font.addedLetterLeftOut) {
-    text += std::string(1, sheet::comment) +
+    text += std::string(1, fonts::sheet::comment) +
             " the empty letter that korvane writes after the last one is left out\n";
   }
   for (std::size_t code = 0; code < font.letters.size(); ++code) {
@@ -73,7 +74,7 @@ std::string writeSheet(const PixelFont& font) {
     const bool last = code + 1 == font.letters.size();
     const std::size_t known = last ? letter.size() - font.missingLetterBytes : letter.size();
     if (known < letter.size()) {
-      text += std::string(1, sheet::comment) + " the file ends before row " +
+      text += std::string(1, fonts::sheet::comment) + " the file ends before row " +
               std::to_string(known / font.width + 1) + ", column " +
               std::to_string(known % font.width + 1) +
               ": korvane reads the rest as zero bytes, clear\n";

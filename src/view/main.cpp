@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/failures/ending_signals.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
-#include "toolkit/files/ending_signals.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/output_file.h"
 #include "toolkit/fonts/face_kind.h"
@@ -26,8 +26,9 @@
 #include "view/drawing/terminal_width.h"
 #include "view/drawing/text_drawing.h"
 #include "view/drawing/text_letters.h"
-#include "view/fonts/face_font.h"
+#include "view/font_choice.h"
 #include "view/fonts/font_file.h"
+#include "view/fonts/opened_font.h"
 #include "view/fonts/view_font.h"
 #include "view/png/png_sheet.h"
 #include "view/png/png_text.h"
@@ -53,42 +54,6 @@ void endOutput() {
   if (std::fflush(stdout) != 0) fail(std::string("standard output: ") + std::strerror(errno));
 }
 
-// The font in the file: a font of another kind as the PFN korvane-pfn makes of it. A CPF must
-// hold its header; an empty PFN only compares. The letters of a PFN or CPF stand for the code
-// page's characters where one is named.
-ViewFont fontIn(const OpenedFont& opened, const ViewOptions& options, bool comparing) {
-  if (isOtherFont(opened.kind)) {
-    korvane::fonts::LetterOptions letters;
-    letters.codePage = options.codePage;
-    letters.size = options.size;
-    letters.first = options.first;
-    return otherFont(opened, letters);
-  }
-  const FontFile& file = opened.file;
-  const FontKind kind =
-      opened.kind == korvane::fonts::FaceKind::pfn ? FontKind::pfn : FontKind::cpf;
-  const std::size_t size = file.size();
-  if (kind == FontKind::cpf) korvane::toolkit::needWholeHeader(file.name(), size);
-  if (kind == FontKind::pfn && size == 0 && !comparing) {
-    failOn(file.name(), "an empty file, of which korvane reads no letter");
-  }
-  ViewFont font = ViewFont::load(file, kind);
-  if (options.codePage) labelByCodePage(font, *options.codePage);
-  return font;
-}
-
-// --size and --first lay out a bitmap font's glyphs: one of the files must be a bitmap font.
-void layoutForABitmapFont(const ViewOptions& options,
-                          std::initializer_list<korvane::fonts::FaceKind> kinds) {
-  const char* option = options.size ? "--size" : options.first ? "--first" : nullptr;
-  if (option == nullptr) return;
-  for (const korvane::fonts::FaceKind kind : kinds) {
-    if (korvane::fonts::isFace(kind)) return;
-  }
-  fail(std::string(option) + " lays out a bitmap font's glyphs; " +
-       (kinds.size() == 1 ? "the file holds" : "the files hold") + " letters already");
-}
-
 // Writes a drawing a line at a time. Where interrupts are held, one that came ends the program
 // after the line it came in, once the terminal's own background is set again.
 TextSink drawingOut(korvane::toolkit::HeldEndingSignals& held) {
@@ -111,50 +76,6 @@ DrawStyle styleOf(const ViewOptions& options) {
   return {.ascii = options.ascii,
           .shaded = !options.ascii &&
                     escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
-}
-
-// The letter that stands for the character in the letters' code page, which the file may be too
-// short to hold.
-std::size_t letterOfCharacter(const FontFile& file, const ViewFont& font, char32_t character) {
-  const std::string named = characterTitle(character, true);
-  if (font.characters.empty()) {
-    failOn(file.name(), "--letter " + named +
-                            " names a character, and no code page names the letters' "
-                            "characters: --code-page NAME names one");
-  }
-  for (std::size_t index = 0; index < font.characters.size(); ++index) {
-    if (font.characters[index] == character) return index;
-  }
-  failOn(file.name(), "no letter stands for " + named + " in its code page");
-}
-
-// Why the file has none of the letters asked for: "no letter 08 (8): the file holds 8 letters",
-// or "no letters 08 to 09 (8 to 9): ..." for more than one.
-std::string lettersMissing(const ViewFont& font, LetterRange missing) {
-  const bool one = missing.count() == 1;
-  const std::string labels = one ? letterLabel(missing.first)
-                                 : letterLabel(missing.first) + " to " + letterLabel(missing.last);
-  const std::string numbers =
-      one ? std::to_string(missing.first)
-          : std::to_string(missing.first) + " to " + std::to_string(missing.last);
-  const std::string holds = font.kind == FontKind::pfn ? "korvane reads " : "the file holds ";
-  return (one ? "no letter " : "no letters ") + labels + " (" + numbers + "): " + holds +
-         counted(font.letterCount, "letter", "letters");
-}
-
-// The letters asked for that the file holds, all of them without --letter; a range of which it
-// holds none raises a failure.
-LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {
-  if (options.letterCharacter) {
-    const std::size_t index = letterOfCharacter(file, font, *options.letterCharacter);
-    if (index >= font.letterCount) failOn(file.name(), lettersMissing(font, {index, index}));
-    return {index, index};
-  }
-  if (!options.letters) return {0, font.letterCount == 0 ? 0 : font.letterCount - 1};
-  if (options.letters->first >= font.letterCount) {
-    failOn(file.name(), lettersMissing(font, *options.letters));
-  }
-  return {options.letters->first, std::min(options.letters->last, font.letterCount - 1)};
 }
 
 // Draws the letters of a range of characters (--letter A-Z) large, or writes them as the PNG
@@ -215,9 +136,9 @@ int viewText(const ViewOptions& options, const FontFile& file, const ViewFont& f
 // left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
   const OpenedFont opened = openFont(options.files[0], options.kind);
-  layoutForABitmapFont(options, {opened.kind});
+  needBitmapFontToLayOut(options, {opened.kind});
   const FontFile& file = opened.file;
-  const ViewFont font = fontIn(opened, options, false);
+  const ViewFont font = fontOfFile(opened, options, false);
   if (font.letterCount == 0 &&
       (options.letters || options.letterCharacter || !options.png.empty() || options.text)) {
     fail("no letters to draw: the file holds its header only");
@@ -264,11 +185,11 @@ int view(const ViewOptions& options) {
 int compare(const ViewOptions& options) {
   const OpenedFont openedA = openFont(options.files[0], options.kind);
   const OpenedFont openedB = openFont(options.files[1], options.kind);
-  layoutForABitmapFont(options, {openedA.kind, openedB.kind});
+  needBitmapFontToLayOut(options, {openedA.kind, openedB.kind});
   const FontFile& a = openedA.file;
   const FontFile& b = openedB.file;
-  ViewFont fontA = fontIn(openedA, options, true);
-  ViewFont fontB = fontIn(openedB, options, true);
+  ViewFont fontA = fontOfFile(openedA, options, true);
+  ViewFont fontB = fontOfFile(openedB, options, true);
   // The characters of one font's code page name the other's letters too.
   if (fontA.characters.empty()) fontA.characters = fontB.characters;
   if (fontB.characters.empty()) fontB.characters = fontA.characters;

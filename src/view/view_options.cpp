@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "toolkit/command_line/font_options.h"
 #include "toolkit/command_line/option_table.h"
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "view/drawing/character_label.h"
 
 namespace korvane::view {
@@ -93,9 +95,10 @@ constexpr OptionRule optionRules[] = {
        if (v.empty()) failUsage("--code-page needs the name of a code page");
        o.codePage = std::string(v); }},
     {"--first",   "",   true,  [](ViewOptions& o, std::string_view v) {
-       o.first = fonts::firstGlyphOption(v); }},
+       o.first = toolkit::firstGlyphOption(v); }},
     {"--size",    "",   true,  [](ViewOptions& o, std::string_view v) {
-       o.size = fonts::strikeSizeOption(v); }},
+       const auto [w, h] = toolkit::strikeSizeOption(v, fonts::mostGlyphSide);
+       o.size = fonts::Size{w, h}; }},
     {"--width",   "",   true,  takeWidth},
     {"--text",    "",   true,  takeText},
 };

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "support/cp437.h"
+#include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::testing {
 

@@ -16,6 +16,7 @@
 #include "font_readings.h"
 #include "pfn_runner.h"
 #include "support/cp437.h"
+#include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::testing {
 namespace {

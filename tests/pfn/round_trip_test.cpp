@@ -10,7 +10,7 @@
 #include "conversion/source_font_reader.h"
 #include "pfn/console_font.h"
 #include "pfn/font_reading.h"
-#include "pfn/sheet_reader.h"
+#include "pfn/pixel_font.h"
 #include "pfn/sheet_writer.h"
 #include "pfn_runner.h"
 
@@ -54,7 +54,7 @@ TEST(RoundTrip, PfnOfDigitsAndPercentToSheetToPfnGivesTheSameBytesAndTheSameShee
     ASSERT_EQ(read.leftOutNote, "");
     read.font.width = width;
     const std::string sheet = writeSheet(read.font);
-    const PixelFont again = readSheet(sheet);
+    const PixelFont again = pixelFontOf(korvane::fonts::readSheet(sheet));
     ASSERT_EQ(pfnBytes(again), pfn) << "font " << n;
     EXPECT_EQ(writeSheet(again), sheet) << "font " << n;
   }
@@ -90,7 +90,7 @@ TEST(RoundTrip, ConsoleFontToPfnToKorvanesPackingGivesTheGlyphBytes) {
     EXPECT_EQ(packedAsKorvanePacks(pfnBytes(font)),
               font.header + glyphs.substr(first * 16, taken * 16) + std::string(16, '\0'));
     // And the sheet of it holds the same font.
-    EXPECT_EQ(pfnBytes(readSheet(writeSheet(font))), pfnBytes(font));
+    EXPECT_EQ(pfnBytes(pixelFontOf(korvane::fonts::readSheet(writeSheet(font)))), pfnBytes(font));
   }
 }
 

@@ -1,11 +1,10 @@
 // The sheet reader: what a person may write, and where it says a sheet is wrong.
-#include "pfn/sheet_reader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "conversion/font_layouts.h"
+#include "pfn/pixel_font.h"
 #include "support/reference.h"
 
 namespace korvane::pfn {
@@ -40,7 +39,7 @@ TEST(SheetReader, TakesCommentsBlanksLineEndsAndLettersInAnyOrder) {
       "   ; a comment line with blanks before it\n"
       "letter 0x00\n" +
       rows(1, "0123456789%.#...\n") + rows(7, "................\n");
-  const PixelFont font = readSheet(sheet);
+  const PixelFont font = pixelFontOf(korvane::fonts::readSheet(sheet));
   EXPECT_EQ(font.header, "K" + middle + "\x08");
   EXPECT_EQ(font.width, 16u);
   ASSERT_EQ(font.letters.size(), 3u);
@@ -50,12 +49,14 @@ TEST(SheetReader, TakesCommentsBlanksLineEndsAndLettersInAnyOrder) {
 }
 
 TEST(SheetReader, TheWidthIsEightUnlessTheSheetSaysOtherwise) {
-  const PixelFont font = readSheet(top + "letter 0\n" + rows(15) + "#......#\n");
+  const PixelFont font =
+      pixelFontOf(korvane::fonts::readSheet(top + "letter 0\n" + rows(15) + "#......#\n"));
   EXPECT_EQ(font.width, 8u);
   EXPECT_EQ(font.letters.at(0), std::string(120, '0') + "10000001");
-  EXPECT_EQ(
-      readSheet(top + "width 32\nletter 0\n" + rows(4, std::string(32, '#') + "\n")).letters.at(0),
-      std::string(128, '1'));
+  EXPECT_EQ(pixelFontOf(korvane::fonts::readSheet(top + "width 32\nletter 0\n" +
+                                                  rows(4, std::string(32, '#') + "\n")))
+                .letters.at(0),
+            std::string(128, '1'));
 }
 
 TEST(SheetReader, NamesTheLineAndColumnOfEachFault) {
@@ -129,9 +130,9 @@ TEST(SheetReader, NamesTheLineAndColumnOfEachFault) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sheet);
     try {
-      readSheet(c.sheet);
+      pixelFontOf(korvane::fonts::readSheet(c.sheet));
       ADD_FAILURE() << "accepted";
-    } catch (const SheetError& error) {
+    } catch (const korvane::fonts::SheetError& error) {
       EXPECT_EQ(error.message, c.message);
       EXPECT_EQ(error.line, c.line);
       EXPECT_EQ(error.column, c.column);

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "toolkit/command_line/whole_number.h"
+#include "toolkit/failures/ending_signals.h"
 #include "toolkit/failures/printable_text.h"
-#include "toolkit/files/ending_signals.h"
 #include "toolkit/files/file_failure.h"
 
 namespace korvane::toolkit {

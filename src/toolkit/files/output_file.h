@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/files/ending_signals.h"
+#include "toolkit/failures/ending_signals.h"
 
 namespace korvane::toolkit {
 

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <string>
 
+#include "toolkit/fonts/kind_table.h"
+
 namespace korvane::fonts {
 
 namespace {
@@ -24,79 +26,42 @@ bool looksLikeHex(std::string_view content) {
 
 }  // namespace
 
-FaceKind faceKindOf(toolkit::FontKind kind) {
-  return kind == toolkit::FontKind::pfn ? FaceKind::pfn : FaceKind::cpf;
+FileKind fileKindOf(toolkit::FontKind kind) {
+  return kind == toolkit::FontKind::pfn ? FileKind::pfn : FileKind::cpf;
 }
 
-std::string_view faceKindName(FaceKind kind) {
-  switch (kind) {
-    case FaceKind::psf: return "PSF";
-    case FaceKind::gzip: return "gzip";
-    case FaceKind::sheet: return "sheet";
-    case FaceKind::bdf: return "BDF";
-    case FaceKind::pcf: return "PCF";
-    case FaceKind::sfnt: return "OpenType";
-    case FaceKind::hex: return "hex";
-    case FaceKind::pfn: return "PFN";
-    case FaceKind::cpf: return "CPF";
-  }
-  return "font";
-}
+std::string_view fileKindName(FileKind kind) { return rowOf(kind).name; }
 
-std::optional<FaceKind> kindFromMagic(std::string_view content) {
-  struct Magic {
-    std::string_view bytes;
-    FaceKind kind;
-  };
-  static constexpr Magic magics[] = {
-      {"\x36\x04", FaceKind::psf},
-      {"\x72\xb5\x4a\x86", FaceKind::psf},
-      {"\x1f\x8b", FaceKind::gzip},
-      {sheet::firstLine, FaceKind::sheet},
-      {"STARTFONT", FaceKind::bdf},
-      {"\x01"
-       "fcp",
-       FaceKind::pcf},
-      {std::string_view("\x00\x01\x00\x00", 4), FaceKind::sfnt},
-      {"OTTO", FaceKind::sfnt},
-      {"true", FaceKind::sfnt},
-      {"ttcf", FaceKind::sfnt},  // a collection, whose first font is read
-  };
-  for (const Magic& magic : magics) {
-    if (content.starts_with(magic.bytes)) return magic.kind;
+std::optional<FileKind> kindFromMagic(std::string_view content) {
+  for (const KindRow& row : kindRows()) {
+    for (const std::string_view mark : row.marks) {
+      if (!mark.empty() && content.starts_with(mark)) return row.kind;
+    }
   }
   return std::nullopt;
 }
 
-std::optional<FaceKind> kindFromExtension(std::string_view name) {
+std::optional<FileKind> kindFromExtension(std::string_view name) {
   const std::string_view base = name.substr(name.rfind('/') + 1);
   const std::size_t dot = base.rfind('.');
   if (dot == base.npos || dot == 0) return std::nullopt;
   std::string extension(base.substr(dot + 1));
   for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  struct Extension {
-    std::string_view text;
-    FaceKind kind;
-  };
-  static constexpr Extension extensions[] = {
-      {"psf", FaceKind::psf},  {"psfu", FaceKind::psf}, {"gz", FaceKind::gzip},
-      {"bdf", FaceKind::bdf},  {"pcf", FaceKind::pcf},  {"otb", FaceKind::sfnt},
-      {"ttf", FaceKind::sfnt}, {"otf", FaceKind::sfnt}, {"hex", FaceKind::hex},
-      {"pfn", FaceKind::pfn},  {"cpf", FaceKind::cpf},  {"sheet", FaceKind::sheet},
-  };
-  for (const Extension& known : extensions) {
-    if (extension == known.text) return known.kind;
+  for (const KindRow& row : kindRows()) {
+    for (const std::string_view known : row.extensions) {
+      if (!known.empty() && extension == known) return row.kind;
+    }
   }
   return std::nullopt;
 }
 
-FaceKind faceKindOf(std::string_view content, std::string_view name,
-                    std::optional<toolkit::FontKind> forced) {
-  if (forced) return faceKindOf(*forced);
+FileKind kindTold(std::string_view content, std::string_view name,
+                  std::optional<toolkit::FontKind> forced) {
+  if (forced) return fileKindOf(*forced);
   if (const auto magic = kindFromMagic(content)) return *magic;
   if (const auto extension = kindFromExtension(name)) return *extension;
-  if (looksLikeHex(content)) return FaceKind::hex;
-  return faceKindOf(toolkit::kindFromContent(content));
+  if (looksLikeHex(content)) return FileKind::hex;
+  return fileKindOf(toolkit::kindFromContent(content));
 }
 
 }  // namespace korvane::fonts

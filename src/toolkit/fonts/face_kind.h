@@ -9,28 +9,28 @@
 namespace korvane::fonts {
 
 /// Every kind of font file the tools read. gzip wraps one of the others.
-enum class FaceKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf };
+enum class FileKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf };
 
 /// "PSF", "gzip", "sheet", "BDF", "PCF", "OpenType", "hex", "PFN", "CPF".
-std::string_view faceKindName(FaceKind kind);
+std::string_view fileKindName(FileKind kind);
 
-/// FaceKind::pfn or FaceKind::cpf.
-FaceKind faceKindOf(toolkit::FontKind kind);
+/// FileKind::pfn or FileKind::cpf.
+FileKind fileKindOf(toolkit::FontKind kind);
 
 /// The kind its first bytes tell by their magic (a PSF1 or PSF2 mark, gzip's, the sheet's first
 /// line, STARTFONT, PCF's mark, an SFNT's version tag or a collection's "ttcf"); none when they
 /// tell none.
-std::optional<FaceKind> kindFromMagic(std::string_view content);
+std::optional<FileKind> kindFromMagic(std::string_view content);
 
 /// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .hex,
 /// .pfn, .cpf, .sheet); none for any other.
-std::optional<FaceKind> kindFromExtension(std::string_view name);
+std::optional<FileKind> kindFromExtension(std::string_view name);
 
 /// The kind a file's first bytes tell: its magic, else its name's extension, else whether its
 /// first line is a hex glyph, else the PFN or CPF its content tells (toolkit::kindFromContent).
 /// A forced PFN or CPF (--pfn, --cpf) comes before everything. What the whole file tells besides
 /// (a gzip stream's content, a magic that yields to a .pfn or .cpf name) is fontContentOf's.
-FaceKind faceKindOf(std::string_view content, std::string_view name,
-                    std::optional<toolkit::FontKind> forced = std::nullopt);
+FileKind kindTold(std::string_view content, std::string_view name,
+                  std::optional<toolkit::FontKind> forced = std::nullopt);
 
 }  // namespace korvane::fonts

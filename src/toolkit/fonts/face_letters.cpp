@@ -5,6 +5,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/layout/letter_placement.h"
 
@@ -31,12 +32,12 @@ std::size_t widthHolding(const std::vector<NamedFace>& faces) {
 
 }  // namespace
 
-void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts) {
+void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts) {
   if (fonts.size() < 2) return;
   for (const auto& [name, kind] : fonts) {
-    if (!isFace(kind)) {
+    if (!isBitmapFont(kind)) {
       toolkit::failOn(
-          name, "a " + std::string(faceKindName(kind)) + " is no bitmap font to merge with others");
+          name, "a " + std::string(fileKindName(kind)) + " is no bitmap font to merge with others");
     }
   }
 }
@@ -45,9 +46,6 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   const bool ownOrderAsked = options.first.has_value();
   if (ownOrderAsked && inputs.size() > 1) {
     toolkit::fail("--first counts one font's glyphs; several fonts are merged by character");
-  }
-  if (ownOrderAsked && options.codePage) {
-    toolkit::failExcluding("--first", "--code-page");
   }
   const CodePage page = codePageNamed(options.codePage.value_or(std::string(defaultCodePage)));
   FaceRequest request;
@@ -69,7 +67,7 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
   const std::vector<NamedFace>& faces = made.faces;
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);
   if (ownOrder && !ownOrderAsked && options.codePage) {
-    toolkit::fail(printableText(faces[0].name) + ": a " + faces[0].face.kind +
+    toolkit::fail(printableText(faces[0].name) + ": a " + formatDescription(faces[0].face.format) +
                   " without a Unicode table keeps its own order; --code-page lays out by "
                   "character");
   }

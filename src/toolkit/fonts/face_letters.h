@@ -37,7 +37,7 @@ std::vector<std::string> fontNamesIn(std::string_view argument, IsFile isFile) {
 
 /// Several fonts merge only when each is a bitmap font: raises a ToolFailure naming the first
 /// that is not one.
-void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FaceKind>>& fonts);
+void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts);
 
 /// One font file's content with the name it was read by.
 struct NamedContent {
@@ -49,7 +49,9 @@ struct NamedContent {
 struct LetterOptions {
   std::optional<std::string> codePage;  ///< --code-page; CP437 for a font with a map when none
   std::optional<Size> size;             ///< --size: the strike of this cell
-  std::optional<std::size_t> first;     ///< --first: one font's own order, from this glyph on
+  /// --first: one font's own order, from this glyph on; the command line takes it without
+  /// --code-page
+  std::optional<std::size_t> first;
   /// --width: the letter's pixels a row; else the first of 8, 16 and 32 whose letter holds the
   /// fonts' cells.
   std::optional<std::size_t> width;

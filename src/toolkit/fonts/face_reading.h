@@ -9,7 +9,7 @@
 
 namespace korvane::fonts {
 
-/// A file's content as the tools read it, and its kind, told as faceKindOf tells it, with what
+/// A file's content as the tools read it, and its kind, told as kindTold tells it, with what
 /// only the whole file tells: a gzip stream (or a file named .gz) is unpacked as gzip -dc
 /// unpacks it, or refused as no whole gzip stream, and the kind of what is inside told by the
 /// name without its ".gz"; and a file named .pfn or .cpf (any case) whose magic tells another
@@ -17,20 +17,16 @@ namespace korvane::fonts {
 /// console font, its gzip stream unpacks, FreeType opens it).
 struct FontContent {
   std::string bytes;
-  FaceKind kind = FaceKind::pfn;
+  FileKind kind = FileKind::pfn;
 };
 FontContent fontContentOf(std::string content, std::string_view name,
                           std::optional<toolkit::FontKind> forced = std::nullopt);
 
 /// Whether the kind is a bitmap font that readFace reads: PSF, BDF, PCF, OpenType, hex.
-bool isFace(FaceKind kind);
+bool isBitmapFont(FileKind kind);
 
-/// The face of a bitmap font of that kind, as the request asks for it. Raises a ToolFailure
-/// naming the file for a font that cannot be read.
+/// The face of a bitmap font of that kind, read by its kind's reader, as the request asks for
+/// it. Raises a ToolFailure naming the file for a font that cannot be read.
 Face readFace(const FontContent& content, std::string_view name, const FaceRequest& request);
-
-/// A console font as a face: its cell its glyphs' size, the baseline under the cell's last row,
-/// and its Unicode table as its map, where it has one (else only its own order).
-Face readPsfFace(std::string_view content, std::string_view name);
 
 }  // namespace korvane::fonts

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "toolkit/command_line/whole_number.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/face.h"
 
 namespace korvane::view {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "toolkit/files/file_failure.h"
-#include "toolkit/fonts/face/face.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "view/drawing/character_label.h"
 
 namespace korvane::view {

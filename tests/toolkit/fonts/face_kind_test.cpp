@@ -11,7 +11,7 @@ namespace {
 
 using toolkit::FontKind;
 
-TEST(FaceKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
+TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
   const std::string header = testing::headerOf("KORVANE\x08\x10");
   const std::string pfnLetters = header + std::string(128, '0');
   const std::string cpfLetters = header + std::string(16, '\x7E');
@@ -19,42 +19,42 @@ TEST(FaceKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
   struct Case {
     std::string content;
     std::string name;
-    FaceKind kind;
+    FileKind kind;
   };
   const Case cases[] = {
-      {"\x36\x04\x02\x10", "font.cpf", FaceKind::psf},
-      {"\x72\xb5\x4a\x86" + std::string(28, '\0'), "x", FaceKind::psf},
-      {"\x1f\x8b\x08", "font.pcf", FaceKind::gzip},
-      {"korvane-pfn sheet\n", "x.pfn", FaceKind::sheet},
-      {"STARTFONT 2.1\n", "x.pcf", FaceKind::bdf},
+      {"\x36\x04\x02\x10", "font.cpf", FileKind::psf},
+      {"\x72\xb5\x4a\x86" + std::string(28, '\0'), "x", FileKind::psf},
+      {"\x1f\x8b\x08", "font.pcf", FileKind::gzip},
+      {"korvane-pfn sheet\n", "x.pfn", FileKind::sheet},
+      {"STARTFONT 2.1\n", "x.pcf", FileKind::bdf},
       {"\x01"
        "fcp\x08",
-       "x", FaceKind::pcf},
-      {std::string("\x00\x01\x00\x00", 4), "x.bdf", FaceKind::sfnt},
-      {"OTTO", "x", FaceKind::sfnt},
-      {"ttcf", "ter.ttc", FaceKind::sfnt},
+       "x", FileKind::pcf},
+      {std::string("\x00\x01\x00\x00", 4), "x.bdf", FileKind::sfnt},
+      {"OTTO", "x", FileKind::sfnt},
+      {"ttcf", "ter.ttc", FileKind::sfnt},
       // No magic: the extension in any case.
-      {"garbage", "dir.bdf/x.BDF", FaceKind::bdf},
-      {"garbage", "x.Otb", FaceKind::sfnt},
-      {"garbage", "x.psf.gz", FaceKind::gzip},
-      {pfnLetters, "x.hex", FaceKind::hex},
-      {hexLine, "x.cpf", FaceKind::cpf},
+      {"garbage", "dir.bdf/x.BDF", FileKind::bdf},
+      {"garbage", "x.Otb", FileKind::sfnt},
+      {"garbage", "x.psf.gz", FileKind::gzip},
+      {pfnLetters, "x.hex", FileKind::hex},
+      {hexLine, "x.cpf", FileKind::cpf},
       // Neither: a hex glyph's line, else the PFN or CPF rule.
-      {hexLine, "unifont", FaceKind::hex},
-      {"10FFFF:" + std::string(32, 'F'), "x", FaceKind::hex},
-      {"0041:00", "x", FaceKind::pfn},
-      {pfnLetters, "x", FaceKind::pfn},
-      {cpfLetters, "x.font", FaceKind::cpf},
-      {"", "-", FaceKind::pfn},
+      {hexLine, "unifont", FileKind::hex},
+      {"10FFFF:" + std::string(32, 'F'), "x", FileKind::hex},
+      {"0041:00", "x", FileKind::pfn},
+      {pfnLetters, "x", FileKind::pfn},
+      {cpfLetters, "x.font", FileKind::cpf},
+      {"", "-", FileKind::pfn},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(faceKindOf(c.content, c.name), c.kind) << c.name << ": " << c.content;
+    EXPECT_EQ(kindTold(c.content, c.name), c.kind) << c.name << ": " << c.content;
   }
 }
 
-TEST(FaceKind, AForcedPfnOrCpfComesBeforeEverything) {
-  EXPECT_EQ(faceKindOf("\x36\x04\x02\x10", "x.psf", FontKind::cpf), FaceKind::cpf);
-  EXPECT_EQ(faceKindOf("STARTFONT", "x.bdf", FontKind::pfn), FaceKind::pfn);
+TEST(FileKind, AForcedPfnOrCpfComesBeforeEverything) {
+  EXPECT_EQ(kindTold("\x36\x04\x02\x10", "x.psf", FontKind::cpf), FileKind::cpf);
+  EXPECT_EQ(kindTold("STARTFONT", "x.bdf", FontKind::pfn), FileKind::pfn);
 }
 
 }  // namespace

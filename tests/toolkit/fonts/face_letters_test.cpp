@@ -34,7 +34,7 @@ const std::string wideBdf =
     "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 12 0\n"
     "BBX 12 6 0 0\nBITMAP\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nENDCHAR\nENDFONT\n";
 
-NamedContent named(std::string name, std::string bytes, FaceKind kind) {
+NamedContent named(std::string name, std::string bytes, FileKind kind) {
   return {std::move(name), {std::move(bytes), kind}};
 }
 
@@ -55,7 +55,7 @@ std::string letterOf(const std::string& rows) {
 }
 
 TEST(FaceLetters, AFontReadByUnicodeIsLaidOutByTheCodePageNamedElseByCp437WithANote) {
-  const FaceLetters cp437 = lettersOfFaces({named("u.hex", hexFont, FaceKind::hex)}, {});
+  const FaceLetters cp437 = lettersOfFaces({named("u.hex", hexFont, FileKind::hex)}, {});
   // The header begins with "KORVANE" and the letters' width and height, and fills the layout's.
   EXPECT_TRUE(cp437.header.starts_with("KORVANE\x08\x10")) << cp437.header;
   EXPECT_EQ(cp437.header.size(), layout::headerLength);
@@ -76,7 +76,7 @@ TEST(FaceLetters, AFontReadByUnicodeIsLaidOutByTheCodePageNamedElseByCp437WithAN
   EXPECT_TRUE(leavesSomethingOut(cp437));
 
   const FaceLetters latin =
-      lettersOfFaces({named("u.hex", hexFont, FaceKind::hex)}, byPage("ISO-8859-1"));
+      lettersOfFaces({named("u.hex", hexFont, FileKind::hex)}, byPage("ISO-8859-1"));
   EXPECT_EQ(latin.codePage, "ISO-8859-1");
   EXPECT_EQ(latin.laid.letters[0xE9], letterOf(rowsOf('\xEE')));
   EXPECT_EQ(notesText(latin, "", "u.hex").find("laid out as"), std::string::npos);
@@ -88,7 +88,7 @@ TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWha
   const std::string second = "0041:" + std::string(64, 'F') + "\n0042:" + std::string(32, '2') +
                              "\n0043:" + std::string(64, 'F') + "\n";
   const FaceLetters merged = lettersOfFaces(
-      {named("u.hex", hexFont, FaceKind::hex), named("w.hex", second, FaceKind::hex)},
+      {named("u.hex", hexFont, FileKind::hex), named("w.hex", second, FileKind::hex)},
       byPage("ASCII"));
   EXPECT_EQ(merged.laid.letters[0x41], letterOf('\x41' + std::string(15, '\x44')));
   EXPECT_EQ(merged.laid.letters[0x42], letterOf(rowsOf('\x22')));
@@ -101,28 +101,28 @@ TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWha
   EXPECT_TRUE(leavesSomethingOut(merged));
   // A font that gives "C" after them leaves nothing of it out.
   const FaceLetters whole =
-      lettersOfFaces({named("u.hex", hexFont, FaceKind::hex), named("w.hex", second, FaceKind::hex),
-                      named("c.hex", "0043:" + std::string(32, '3') + "\n", FaceKind::hex)},
+      lettersOfFaces({named("u.hex", hexFont, FileKind::hex), named("w.hex", second, FileKind::hex),
+                      named("c.hex", "0043:" + std::string(32, '3') + "\n", FileKind::hex)},
                      byPage("ASCII"));
   EXPECT_EQ(whole.laid.letters[0x43], letterOf(rowsOf('\x33')));
   EXPECT_EQ(notesText(whole, "", "all").find("U+0043"), std::string::npos);
 }
 
 TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {
-  const FaceLetters own = lettersOfFaces({named("p.psf", psf2Font(), FaceKind::psf)}, {});
+  const FaceLetters own = lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf)}, {});
   EXPECT_EQ(own.codePage, "");
   ASSERT_EQ(own.laid.letters.size(), 2u);
   EXPECT_EQ(own.laid.letters[1], letterOf(rowsOf('\x18')));
   EXPECT_EQ(notesText(own, "", "p.psf"), "");
   EXPECT_FALSE(leavesSomethingOut(own));
   EXPECT_EQ(toolFailureOf([] {
-              lettersOfFaces({named("p.psf", psf2Font(), FaceKind::psf)}, byPage("CP850"));
+              lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf)}, byPage("CP850"));
             }),
             "p.psf: a PSF2 font without a Unicode table keeps its own order; --code-page lays "
             "out by character");
 
   // A cell of 12 x 6 goes into letters of 16 x 8, the header saying so.
-  const FaceLetters wide = lettersOfFaces({named("w.bdf", wideBdf, FaceKind::bdf)}, {});
+  const FaceLetters wide = lettersOfFaces({named("w.bdf", wideBdf, FileKind::bdf)}, {});
   EXPECT_TRUE(wide.header.starts_with("KORVANE\x10\x08")) << wide.header;
   EXPECT_EQ(wide.header.size(), layout::headerLength);
   EXPECT_EQ(wide.laid.letter, (Size{16, 8}));

@@ -57,9 +57,9 @@ TEST(FaceReading, AConsoleFontsUnicodeTableIsItsMapItsCellItsGlyphs) {
   for (int i = 2; i < 256; ++i) appendLittleEndian(table, 0xFFFF, 2);
   const std::string psf1 = std::string("\x36\x04\x02\x0e", 4) + glyphs(256, 14) + table;
   const FontContent content = fontContentOf(gzipped(psf1), "font.psf.gz");
-  EXPECT_EQ(content.kind, FaceKind::psf);
+  EXPECT_EQ(content.kind, FileKind::psf);
   const Face face = readFace(content, "font.psf.gz", {});
-  EXPECT_EQ(face.kind, "PSF1 font");
+  EXPECT_EQ(face.format, FaceFormat::psf1);
   EXPECT_EQ(face.cell, (Size{8, 14}));
   EXPECT_EQ(face.ascent, 14);
   EXPECT_TRUE(face.byUnicode);
@@ -76,7 +76,7 @@ TEST(FaceReading, AConsoleFontsUnicodeTableIsItsMapItsCellItsGlyphs) {
 TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {
   const std::string font = psf2(512, 8, 0, "");
   const Face face = readFace(fontContentOf(font, "x"), "x", {});
-  EXPECT_EQ(face.kind, "PSF2 font");
+  EXPECT_EQ(face.format, FaceFormat::psf2);
   EXPECT_FALSE(face.byUnicode);
   EXPECT_EQ(face.glyphs.size(), 512u);
   FaceRequest request;
@@ -91,9 +91,9 @@ TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {
 
 TEST(FaceReading, GzipIsUnpackedAndWhatIsInsideToldByTheNameWithoutGz) {
   const std::string hex = "0041:" + std::string(32, '0') + "\n";
-  EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").kind, FaceKind::hex);
+  EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").kind, FileKind::hex);
   EXPECT_EQ(fontContentOf(gzipped(hex), "u.hex.gz").bytes, hex);
-  EXPECT_EQ(fontContentOf(gzipped("STARTFONT 2.1"), "x.gz").kind, FaceKind::bdf);
+  EXPECT_EQ(fontContentOf(gzipped("STARTFONT 2.1"), "x.gz").kind, FileKind::bdf);
   // What is not gzip is not unpacked as it, whatever its name: it is refused, as a broken stream
   // is; a name ending in .gz.gz says nothing of what is inside.
   const std::string cpf = "KORVANE\x08\x10" + std::string(16, '\x7E');
@@ -101,15 +101,15 @@ TEST(FaceReading, GzipIsUnpackedAndWhatIsInsideToldByTheNameWithoutGz) {
             "font.gz: not a whole gzip stream (it does not begin with gzip's mark)");
   EXPECT_EQ(testing::toolFailureOf([&] { fontContentOf("", "e.GZ"); }),
             "e.GZ: not a whole gzip stream (the file is empty)");
-  EXPECT_EQ(fontContentOf(gzipped(cpf), "font.gz.gz").kind, FaceKind::cpf);
-  EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz.gz").kind, FaceKind::hex);
+  EXPECT_EQ(fontContentOf(gzipped(cpf), "font.gz.gz").kind, FileKind::cpf);
+  EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz.gz").kind, FileKind::hex);
   EXPECT_EQ(testing::toolFailureOf([&] { fontContentOf(gzipped(gzipped(hex)), "u.hex.gz"); }),
             "u.hex.gz: a gzip stream that holds another; the tools unpack one");
   // Forced, the content is read as it is.
-  EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz", toolkit::FontKind::cpf).kind, FaceKind::cpf);
-  EXPECT_TRUE(isFace(FaceKind::hex));
-  EXPECT_FALSE(isFace(FaceKind::sheet));
-  EXPECT_FALSE(isFace(FaceKind::cpf));
+  EXPECT_EQ(fontContentOf(gzipped(hex), "u.gz", toolkit::FontKind::cpf).kind, FileKind::cpf);
+  EXPECT_TRUE(isBitmapFont(FileKind::hex));
+  EXPECT_FALSE(isBitmapFont(FileKind::sheet));
+  EXPECT_FALSE(isBitmapFont(FileKind::cpf));
 }
 
 // A header is opaque: a PFN's or CPF's may begin as any kind's mark. A name that says PFN or CPF
@@ -120,31 +120,31 @@ TEST(FaceReading, AMarkYieldsToAPfnOrCpfNameWhereTheFileDoesNotReadWholeAsItsKin
   const std::string cpfLetters = std::string(255 * 16, '\x55') + std::string(16, '\0');
   const struct {
     std::string mark;  // the header's first bytes
-    FaceKind kind;
+    FileKind kind;
   } marks[] = {
-      {std::string("\x00\x01\x00\x00", 4), FaceKind::sfnt},
-      {"OTTO", FaceKind::sfnt},
-      {"true", FaceKind::sfnt},
-      {"ttcf", FaceKind::sfnt},
-      {"STARTFONT", FaceKind::bdf},
+      {std::string("\x00\x01\x00\x00", 4), FileKind::sfnt},
+      {"OTTO", FileKind::sfnt},
+      {"true", FileKind::sfnt},
+      {"ttcf", FileKind::sfnt},
+      {"STARTFONT", FileKind::bdf},
       {"\x01"
        "fcp",
-       FaceKind::pcf},
-      {std::string("\x36\x04\x00\x10", 4), FaceKind::psf},
-      {std::string("\x36\x04\x02\x08", 4), FaceKind::psf},
-      {"\x72\xb5\x4a\x86", FaceKind::psf},
-      {"\x1f\x8b", FaceKind::gzip},
+       FileKind::pcf},
+      {std::string("\x36\x04\x00\x10", 4), FileKind::psf},
+      {std::string("\x36\x04\x02\x08", 4), FileKind::psf},
+      {"\x72\xb5\x4a\x86", FileKind::psf},
+      {"\x1f\x8b", FileKind::gzip},
   };
   for (const auto& m : marks) {
     const std::string header = testing::headerOf(m.mark + std::string("\x08\x10\0\0\0\0\0", 7));
     SCOPED_TRACE(testing::hexBytes(header));
-    EXPECT_EQ(fontContentOf(header + pfnLetters, "hd.pfn").kind, FaceKind::pfn);
-    EXPECT_EQ(fontContentOf(header + pfnLetters, "dir/HD.Pfn").kind, FaceKind::pfn);
-    EXPECT_EQ(fontContentOf(header + cpfLetters, "HD.CPF").kind, FaceKind::cpf);
-    EXPECT_EQ(fontContentOf(header, "hd.cpf").kind, FaceKind::cpf);
-    EXPECT_EQ(faceKindOf(header + cpfLetters, "hd"), m.kind);
+    EXPECT_EQ(fontContentOf(header + pfnLetters, "hd.pfn").kind, FileKind::pfn);
+    EXPECT_EQ(fontContentOf(header + pfnLetters, "dir/HD.Pfn").kind, FileKind::pfn);
+    EXPECT_EQ(fontContentOf(header + cpfLetters, "HD.CPF").kind, FileKind::cpf);
+    EXPECT_EQ(fontContentOf(header, "hd.cpf").kind, FileKind::cpf);
+    EXPECT_EQ(kindTold(header + cpfLetters, "hd"), m.kind);
     // Compressed, what is inside is told by the same rule.
-    EXPECT_EQ(fontContentOf(gzipped(header + cpfLetters), "hd.cpf.gz").kind, FaceKind::cpf);
+    EXPECT_EQ(fontContentOf(gzipped(header + cpfLetters), "hd.cpf.gz").kind, FileKind::cpf);
   }
   // What reads whole as its mark's kind is that kind, named .pfn or .cpf: a console font whose
   // glyphs, then its table where it has one, fill the file, and a gzip stream of one.
@@ -154,17 +154,17 @@ TEST(FaceReading, AMarkYieldsToAPfnOrCpfNameWhereTheFileDoesNotReadWholeAsItsKin
   const std::string psf1Table = std::string("\x36\x04\x02\x10", 4) + glyphs(256, 16) + table;
   const std::string psf2Font = psf2(3, 16, 0, "");
   for (const auto& [name, layout] :
-       {std::pair{"x.cpf", FaceKind::cpf}, std::pair{"x.PFN", FaceKind::pfn}}) {
+       {std::pair{"x.cpf", FileKind::cpf}, std::pair{"x.PFN", FileKind::pfn}}) {
     SCOPED_TRACE(name);
-    EXPECT_EQ(fontContentOf(psf1, name).kind, FaceKind::psf);
-    EXPECT_EQ(fontContentOf(psf1Table, name).kind, FaceKind::psf);
-    EXPECT_EQ(fontContentOf(psf2Font, name).kind, FaceKind::psf);
-    EXPECT_EQ(fontContentOf(gzipped(psf1), name).kind, FaceKind::psf);
+    EXPECT_EQ(fontContentOf(psf1, name).kind, FileKind::psf);
+    EXPECT_EQ(fontContentOf(psf1Table, name).kind, FileKind::psf);
+    EXPECT_EQ(fontContentOf(psf2Font, name).kind, FileKind::psf);
+    EXPECT_EQ(fontContentOf(gzipped(psf1), name).kind, FileKind::psf);
     EXPECT_EQ(fontContentOf(gzipped(psf1), name).bytes, psf1);
     // A byte past a console font's last glyph, where no table follows, is none of its.
     EXPECT_EQ(fontContentOf(psf1 + "1", name).kind, layout);
   }
-  EXPECT_EQ(fontContentOf(psf1 + "1", "x").kind, FaceKind::psf);
+  EXPECT_EQ(fontContentOf(psf1 + "1", "x").kind, FileKind::psf);
   // A broken stream of a name that says nothing is refused as one.
   EXPECT_EQ(testing::toolFailureOf([] { fontContentOf(std::string("\x1f\x8b\x08", 3), "x"); }),
             "x: not a whole gzip stream (it ends too soon)");

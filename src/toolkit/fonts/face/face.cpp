@@ -1,8 +1,5 @@
 #include "toolkit/fonts/face/face.h"
 
-#include <cstdio>
-
-#include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 
@@ -12,26 +9,21 @@ std::string sizeText(Size size) {
   return std::to_string(size.width) + " x " + std::to_string(size.height);
 }
 
-Size strikeSizeOption(std::string_view value) {
-  const std::size_t x = value.find_first_of("xX");
-  const std::optional<std::size_t> width =
-      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(0, x), 10);
-  const std::optional<std::size_t> height =
-      x == value.npos ? std::nullopt : toolkit::numberInBase(value.substr(x + 1), 10);
-  if (!width || !height || *width == 0 || *height == 0 || *width > 256 || *height > 256) {
-    toolkit::failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " +
-                       toolkit::quoted(value));
+std::string_view formatName(FaceFormat format) {
+  switch (format) {
+    case FaceFormat::psf1: return "PSF1";
+    case FaceFormat::psf2: return "PSF2";
+    case FaceFormat::bdf: return "BDF";
+    case FaceFormat::pcf: return "PCF";
+    case FaceFormat::openTypeBitmap: return "OpenType";
+    case FaceFormat::hex: return "hex";
   }
-  return {*width, *height};
+  return "bitmap";
 }
 
-std::size_t firstGlyphOption(std::string_view value) {
-  const std::optional<std::size_t> first = toolkit::numberIn(value);
-  if (!first) {
-    toolkit::failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
-                       toolkit::quoted(value));
-  }
-  return *first;
+std::string formatDescription(FaceFormat format) {
+  return std::string(formatName(format)) +
+         (format == FaceFormat::openTypeBitmap ? " bitmap font" : " font");
 }
 
 std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
@@ -58,80 +50,13 @@ std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
   return best;
 }
 
-std::string byteText(std::size_t byte) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("0x") + digits[byte >> 4 & 15] + digits[byte & 15];
-}
-
-std::string codePointText(char32_t character) {
-  char text[16];
-  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(character));
-  return text;
-}
-
-std::string characterText(char32_t character) {
-  // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string` for an overlapping copy.
-  std::string text = codePointText(character);
-  if (!isControl(character) && !isSpace(character)) {
-    text += ' ';
-    text += utf8Of(character);
-  }
-  return text;
-}
-
-std::string utf8Of(char32_t character) {
-  std::string bytes;
-  const auto put = [&bytes](char32_t value) { bytes += static_cast<char>(value); };
-  if (character < 0x80) {
-    put(character);
-  } else if (character < 0x800) {
-    put(0xC0 | character >> 6);
-    put(0x80 | (character & 0x3F));
-  } else if (character < 0x10000) {
-    put(0xE0 | character >> 12);
-    put(0x80 | (character >> 6 & 0x3F));
-    put(0x80 | (character & 0x3F));
-  } else {
-    put(0xF0 | character >> 18);
-    put(0x80 | (character >> 12 & 0x3F));
-    put(0x80 | (character >> 6 & 0x3F));
-    put(0x80 | (character & 0x3F));
-  }
-  return bytes;
-}
-
-std::optional<char32_t> nextUtf8(std::string_view bytes, std::size_t& at) {
-  if (at >= bytes.size()) return std::nullopt;
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(at);
-  std::size_t length = 0;
-  char32_t value = 0;
-  if (lead < 0x80) {
-    length = 1;
-    value = lead;
-  } else if (lead >= 0xC2 && lead < 0xE0) {
-    length = 2;
-    value = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead < 0xF0) {
-    length = 3;
-    value = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead < 0xF5) {
-    length = 4;
-    value = lead & 0x07u;
-  } else {
-    return std::nullopt;
-  }
-  if (at + length > bytes.size()) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return std::nullopt;
-    value = value << 6 | (byte(at + i) & 0x3Fu);
-  }
-  constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < least[length] || value > 0x10FFFF || (value >= 0xD800 && value < 0xE000)) {
-    return std::nullopt;
-  }
-  at += length;
-  return value;
+std::size_t requestedStrike(const std::vector<Size>& strikes, const FaceRequest& request,
+                            std::string_view name) {
+  if (const std::optional<std::size_t> strike = chosenStrike(strikes, request)) return *strike;
+  std::string held;
+  for (const Size size : strikes) held += (held.empty() ? "" : ", ") + sizeText(size);
+  toolkit::fail(toolkit::printableText(name) + ": no strike of " +
+                sizeText(request.strike.value_or(Size{})) + "; the font holds " + held);
 }
 
 }  // namespace korvane::fonts

@@ -6,6 +6,7 @@
 #include "conversion/font_layouts.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::fonts {
@@ -20,24 +21,25 @@ void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {
   }
 }
 
-// The letter of a glyph; none when it reaches out of the letter, which is the font's failure
+// The glyph placed as a letter; none when it reaches out of the letter, which is the font's failure
 // when it sets the ninth column of a cell of 9 that the letter takes without it.
-std::optional<std::string> letterOf(const Glyph& glyph, const Placement& placement,
-                                    const NamedFace& named, const std::string& which) {
+std::optional<std::string> checkedLetter(const Glyph& glyph, const Placement& placement,
+                                         const NamedFace& named, const std::string& glyphWords) {
   if (std::optional<std::string> letter = placedLetter(glyph, placement)) return letter;
   if (placement.ninthColumnDropped) {
     toolkit::fail(toolkit::printableText(named.name) + ": a cell of " + sizeText(named.face.cell) +
-                  " whose 9th column " + which + " sets; a letter of " +
+                  " whose 9th column " + glyphWords + " sets; a letter of " +
                   sizeText(placement.letter) + " does not hold it");
   }
   return std::nullopt;
 }
 
 std::string outOfTheLetter(const Glyph& glyph, const Placement& placement,
-                           const std::string& which) {
-  return which + " (" + sizeText(glyph.size) + " at column " + std::to_string(glyph.left) + ", " +
-         std::to_string(glyph.top) + " rows above the baseline) reaches out of the letter of " +
-         sizeText(placement.letter) + ": left out";
+                           const std::string& glyphWords) {
+  return glyphWords + " (" + sizeText(glyph.size) + " at column " + std::to_string(glyph.left) +
+         ", " + std::to_string(glyph.top) +
+         " rows above the baseline) reaches out of the letter of " + sizeText(placement.letter) +
+         ": left out";
 }
 
 void noteNinthColumn(const NamedFace& named, const Placement& placement, LaidOutLetters& laid) {
@@ -65,10 +67,10 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
   std::vector<Placement> placements;
   for (const NamedFace& named : faces) {
     if (!named.face.byUnicode) {
-      toolkit::fail(toolkit::printableText(named.name) + ": a " + named.face.kind +
-                    " without a Unicode table keeps its own order; " +
-                    (faces.size() > 1 ? "fonts are merged" : "--code-page lays out") +
-                    " by character");
+      toolkit::fail(
+          toolkit::printableText(named.name) + ": a " + formatDescription(named.face.format) +
+          " without a Unicode table keeps its own order; " +
+          (faces.size() > 1 ? "fonts are merged" : "--code-page lays out") + " by character");
     }
     placements.push_back(placementOf(named.face, width, named.name));
     addFaceNotes(named, laid);
@@ -82,16 +84,17 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
     for (std::size_t i = 0; character && i < faces.size() && !found; ++i) {
       const Glyph* glyph = faces[i].face.glyphOf(*character);
       if (glyph == nullptr) continue;
-      const std::string which =
+      const std::string glyphWords =
           "the glyph of " + characterText(*character) + ", byte " + byteText(byte);
       found = true;
       used[i] = true;
-      if (std::optional<std::string> placed = letterOf(*glyph, placements[i], faces[i], which)) {
+      if (std::optional<std::string> placed =
+              checkedLetter(*glyph, placements[i], faces[i], glyphWords)) {
         letter = std::move(*placed);
       } else {
         // A control code's drawing is the font's extra; a character's is the letter's own.
-        laid.notes.push_back(
-            {faces[i].name, outOfTheLetter(*glyph, placements[i], which), !isControl(*character)});
+        laid.notes.push_back({faces[i].name, outOfTheLetter(*glyph, placements[i], glyphWords),
+                              !isControl(*character)});
       }
     }
     if (character && !found && !isControl(*character)) {
@@ -141,10 +144,11 @@ LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::siz
   addFaceNotes(named, laid);
   const std::size_t end = std::min(face.glyphs.size(), first + mostLetters);
   for (std::size_t i = first; i < end; ++i) {
-    const std::string which = "glyph " + std::to_string(i);
-    std::optional<std::string> letter = letterOf(face.glyphs[i], placement, named, which);
+    const std::string glyphWords = "glyph " + std::to_string(i);
+    std::optional<std::string> letter = checkedLetter(face.glyphs[i], placement, named, glyphWords);
     if (!letter) {
-      laid.notes.push_back({named.name, outOfTheLetter(face.glyphs[i], placement, which), true});
+      laid.notes.push_back(
+          {named.name, outOfTheLetter(face.glyphs[i], placement, glyphWords), true});
       letter = std::string(laid.letter.width * laid.letter.height, '0');
     }
     laid.letters.push_back(std::move(*letter));

@@ -29,7 +29,7 @@ std::optional<std::string> placedLetter(const Glyph& glyph, const Placement& pla
   std::string pixels(letter.width * letter.height, '0');
   for (std::size_t y = 0; y < glyph.size.height; ++y) {
     for (std::size_t x = 0; x < glyph.size.width; ++x) {
-      if (!glyph.set(x, y)) continue;
+      if (!glyph.isSet(x, y)) continue;
       const long row = placement.baseline - glyph.top + static_cast<long>(y);
       const long column = glyph.left + static_cast<long>(x);
       if (row < 0 || column < 0 || row >= static_cast<long>(letter.height) ||

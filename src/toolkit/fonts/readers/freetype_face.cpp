@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -21,7 +22,7 @@ namespace {
 
 // A glyph larger than this is kept only as the box of its set pixels: FreeType may give one of up
 // to 65535 x 65535 pixels, which no letter holds whatever its blank margins.
-constexpr unsigned mostGlyphSide = 256;
+constexpr unsigned mostBitmapSide = unsigned{mostGlyphSide};
 
 // FreeType's memory, counted: a request past mostFreeTypeBytes fails as if the memory were
 // gone, which FreeType reports as an error of the font. Each block carries its size before it.
@@ -113,10 +114,11 @@ std::string errorText(FT_Error error) {
   return "FreeType error " + std::to_string(error);
 }
 
-std::string kindOf(FT_Face face) {
-  const std::string format = FT_Get_Font_Format(face) != nullptr ? FT_Get_Font_Format(face) : "";
-  if (format == "BDF" || format == "PCF") return format + " font";
-  return "OpenType bitmap font";
+// The format FreeType read the face in: a BDF or PCF font by its own name for it, else an SFNT.
+FaceFormat formatOf(FT_Face face) {
+  if (FT_IS_SFNT(face)) return FaceFormat::openTypeBitmap;
+  const char* format = FT_Get_Font_Format(face);
+  return format != nullptr && std::strcmp(format, "PCF") == 0 ? FaceFormat::pcf : FaceFormat::bdf;
 }
 
 // The encoding a BDF or PCF font names, as iconv knows it: "ISO8859-5", "KOI8-R", and the
@@ -167,7 +169,7 @@ Glyph glyphOfBitmap(const FT_Bitmap& bitmap, int left, int top) {
   unsigned width = bitmap.width;
   unsigned rows = bitmap.rows;
   Glyph glyph;
-  if (width > mostGlyphSide || rows > mostGlyphSide) {
+  if (width > mostBitmapSide || rows > mostBitmapSide) {
     unsigned lastX = 0;
     unsigned lastY = 0;
     firstX = width;
@@ -182,7 +184,7 @@ Glyph glyphOfBitmap(const FT_Bitmap& bitmap, int left, int top) {
       }
     }
     if (firstX > lastX) return {};  // no pixel set: a blank of no size
-    if (lastX - firstX >= mostGlyphSide || lastY - firstY >= mostGlyphSide) {
+    if (lastX - firstX >= mostBitmapSide || lastY - firstY >= mostBitmapSide) {
       glyph.size = {width, rows};
       glyph.left = left;
       glyph.top = top;
@@ -204,42 +206,18 @@ Glyph glyphOfBitmap(const FT_Bitmap& bitmap, int left, int top) {
   return glyph;
 }
 
-}  // namespace
-
-bool freeTypeOpens(std::string_view content) {
-  Library library;
-  return library.open(content) == 0;
-}
-
-Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
-  const auto failWith = [name](const std::string& cause) {
-    toolkit::fail(toolkit::printableText(name) + ": " + cause);
-  };
-  Library library;
-  if (const FT_Error error = library.open(content); error != 0) {
-    failWith("not a font that FreeType reads (" + errorText(error) + ")");
-  }
-  const FT_Face ft = library.face();
-  Face face;
-  face.kind = kindOf(ft);
-  if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
-    // Neither strikes nor glyphs: a font cut short or broken, of outlines or of bitmaps.
-    if (!FT_IS_SCALABLE(ft) || ft->num_glyphs <= 0) {
-      failWith(
-          "an OpenType font without strikes or glyphs that FreeType can read: cut short or "
-          "broken");
-    }
-    failWith("an OpenType font of outlines without bitmap strikes; the tools take bitmap fonts");
-  }
-  // A BDF or PCF strike's width is its cell's (AVERAGE_WIDTH); an SFNT strike's is an average
-  // of its glyphs' widths, and its cell is as wide as a letter's advance (an M's).
-  const bool sfnt = face.kind == "OpenType bitmap font";
+// The cell of each of the face's strikes. A BDF or PCF strike's width is its cell's
+// (AVERAGE_WIDTH); an SFNT strike's is an average of its glyphs' widths, and its cell is as wide
+// as a letter's advance (an M's).
+std::vector<Size> strikesOf(FT_Face ft) {
+  const bool sfnt = FT_IS_SFNT(ft);
   // Without AVERAGE_WIDTH, which a BDF font need not have, FreeType guesses two thirds of the
   // height; the widest advance of its glyphs is its cell's width then.
   BDF_PropertyRec averageWidth{};
   const bool guessedWidth = !sfnt && FT_Get_BDF_Property(ft, "AVERAGE_WIDTH", &averageWidth) != 0;
   FT_UInt sample = 0;
   if (sfnt && FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) sample = FT_Get_Char_Index(ft, 'M');
+  std::vector<Size> strikes;
   for (FT_Int i = 0; i < ft->num_fixed_sizes; ++i) {
     const FT_Bitmap_Size& size = ft->available_sizes[i];
     long width = size.width;
@@ -248,29 +226,47 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
       width = (ft->glyph->advance.x + 32) >> 6;
     }
     if (guessedWidth) width = widestAdvance(ft, i);
-    face.strikes.push_back({static_cast<std::size_t>(std::max(width, 0L)),
-                            static_cast<std::size_t>(std::max<FT_Short>(size.height, 0))});
+    strikes.push_back({static_cast<std::size_t>(std::max(width, 0L)),
+                       static_cast<std::size_t>(std::max<FT_Short>(size.height, 0))});
   }
-  const std::optional<std::size_t> strike = chosenStrike(face.strikes, request);
-  if (!strike) {
-    std::string sizes;
-    for (const Size size : face.strikes) sizes += (sizes.empty() ? "" : ", ") + sizeText(size);
-    failWith("no strike of " + sizeText(*request.strike) + "; the font holds " + sizes);
-  }
-  if (const FT_Error error = FT_Select_Size(ft, static_cast<FT_Int>(*strike)); error != 0) {
-    failWith("its strike of " + sizeText(face.strikes[*strike]) + " cannot be read (" +
-             errorText(error) + ")");
-  }
-  face.cell = face.strikes[*strike];
-  face.ascent = static_cast<int>((ft->size->metrics.ascender + 32) >> 6);
-  face.descent = static_cast<int>((-ft->size->metrics.descender + 32) >> 6);
+  return strikes;
+}
 
-  // The glyph index of each character the font draws, by Unicode.
+// A ToolFailure naming the file and the cause. Never returns.
+[[noreturn]] void failOn(std::string_view name, const std::string& cause) {
+  toolkit::fail(toolkit::printableText(name) + ": " + cause);
+}
+
+// The face's strikes, and the one the request asks for selected, as the face's cell and
+// ascent; a font without strikes, or without the one asked for, raises a ToolFailure.
+void selectStrike(FT_Face ft, const FaceRequest& request, std::string_view name, Face& face) {
+  if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
+    // Neither strikes nor glyphs: a font cut short or broken, of outlines or of bitmaps.
+    if (!FT_IS_SCALABLE(ft) || ft->num_glyphs <= 0) {
+      failOn(name,
+             "an OpenType font without strikes or glyphs that FreeType can read: cut short or "
+             "broken");
+    }
+    failOn(name,
+           "an OpenType font of outlines without bitmap strikes; the tools take bitmap fonts");
+  }
+  face.strikes = strikesOf(ft);
+  const std::size_t strike = requestedStrike(face.strikes, request, name);
+  if (const FT_Error error = FT_Select_Size(ft, static_cast<FT_Int>(strike)); error != 0) {
+    failOn(name, "its strike of " + sizeText(face.strikes[strike]) + " cannot be read (" +
+                     errorText(error) + ")");
+  }
+  face.cell = face.strikes[strike];
+  face.ascent = static_cast<int>((ft->size->metrics.ascender + 32) >> 6);
+}
+
+// The glyph index of each character the font draws, by Unicode: through its Unicode map, else
+// through iconv from the legacy encoding of a BDF or PCF font, whose codes above a byte are left
+// out with a note on the face.
+std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRequest& request,
+                                                        std::string_view name, Face& face) {
   std::unordered_map<char32_t, FT_UInt> glyphOf;
-  const bool unicode = FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0;
-  const char* encoding = nullptr;
-  const char* registry = nullptr;
-  if (unicode) {
+  if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) {
     if (request.characters) {
       for (const char32_t character : *request.characters) {
         if (const FT_UInt glyph = FT_Get_Char_Index(ft, character); glyph != 0) {
@@ -282,73 +278,119 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
         glyphOf.emplace(static_cast<char32_t>(code), glyph);
       });
     }
-  } else if (ft->num_charmaps > 0 && FT_Get_BDF_Charset_ID(ft, &encoding, &registry) == 0 &&
-             encoding != nullptr && registry != nullptr) {
-    const std::string charset = std::string(registry) + "-" + encoding;
-    const std::optional<ByteCharacters> characters = legacyEncoding(registry, encoding);
-    if (!characters) {
-      failWith("a font in the encoding " + toolkit::quoted(charset) +
-               ", which iconv cannot read into Unicode");
-    }
-    FT_Set_Charmap(ft, ft->charmaps[0]);
-    std::size_t beyondAByte = 0;
-    forEachCode(ft, [&](FT_ULong code, FT_UInt glyph) {
-      if (code > 0xFF) {
-        ++beyondAByte;
-      } else if (const std::optional<char32_t> character = (*characters)[code]) {
-        glyphOf.emplace(*character, glyph);  // the first code of a character holds
-      }
-    });
-    if (beyondAByte > 0) {
-      face.notes.push_back({std::to_string(beyondAByte) + " glyphs of codes above 0xFF in " +
-                                charset + " left out, which no byte of it names",
-                            true});
-    }
-  } else {
-    failWith("no character map to Unicode, nor an encoding that iconv reads");
+    return glyphOf;
   }
-  face.byUnicode = true;
-
-  // FreeType puts a BDF or PCF font's default glyph before its own, as glyph 0: the font's own
-  // glyph N is FreeType's N + 1.
-  const FT_UInt firstOwn = sfnt ? 0 : 1;
-  const auto glyphName = [firstOwn](FT_UInt index) {
-    return index < firstOwn ? std::string("the default glyph")
-                            : "glyph " + std::to_string(index - firstOwn);
-  };
-  std::unordered_map<FT_UInt, std::size_t> loaded;
-  const auto load = [&](FT_UInt index) {
-    if (const auto found = loaded.find(index); found != loaded.end()) return found->second;
-    if (const FT_Error error = FT_Load_Glyph(ft, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
-        error != 0) {
-      failWith(glyphName(index) + " cannot be read (" + errorText(error) + ")");
+  const char* encoding = nullptr;
+  const char* registry = nullptr;
+  if (ft->num_charmaps <= 0 || FT_Get_BDF_Charset_ID(ft, &encoding, &registry) != 0 ||
+      encoding == nullptr || registry == nullptr) {
+    failOn(name, "no character map to Unicode, nor an encoding that iconv reads");
+  }
+  const std::string charset = std::string(registry) + "-" + encoding;
+  const std::optional<ByteCharacters> characters = legacyEncoding(registry, encoding);
+  if (!characters) {
+    failOn(name, "a font in the encoding " + toolkit::quoted(charset) +
+                     ", which iconv cannot read into Unicode");
+  }
+  if (const FT_Error error = FT_Set_Charmap(ft, ft->charmaps[0]); error != 0) {
+    failOn(name, "its character map in " + charset + " cannot be read (" + errorText(error) + ")");
+  }
+  std::size_t beyondAByte = 0;
+  forEachCode(ft, [&](FT_ULong code, FT_UInt glyph) {
+    if (code > 0xFF) {
+      ++beyondAByte;
+    } else if (const std::optional<char32_t> character = (*characters)[code]) {
+      glyphOf.emplace(*character, glyph);  // the first code of a character holds
     }
-    const FT_GlyphSlot slot = ft->glyph;
+  });
+  if (beyondAByte > 0) {
+    face.notes.push_back({std::to_string(beyondAByte) + " glyphs of codes above 0xFF in " +
+                              charset + " left out, which no byte of it names",
+                          true});
+  }
+  return glyphOf;
+}
+
+// The face's glyphs, each loaded once, by FreeType's index. FreeType puts a BDF or PCF font's
+// default glyph before its own, as glyph 0: the font's own glyph N is FreeType's N + 1.
+class GlyphLoader {
+ public:
+  GlyphLoader(FT_Face ft, std::string_view name, Face& face)
+      : ft_(ft), name_(name), face_(face), firstOwn_(FT_IS_SFNT(ft) ? 0 : 1) {}
+
+  FT_UInt firstOwn() const { return firstOwn_; }
+
+  // The glyph's place in the face's glyphs, loading it there the first time.
+  std::size_t load(FT_UInt index) {
+    if (const auto found = loaded_.find(index); found != loaded_.end()) return found->second;
+    face_.glyphs.push_back(read(index));
+    loaded_.emplace(index, face_.glyphs.size() - 1);
+    return face_.glyphs.size() - 1;
+  }
+
+ private:
+  std::string glyphName(FT_UInt index) const {
+    return index < firstOwn_ ? std::string("the default glyph")
+                             : "glyph " + std::to_string(index - firstOwn_);
+  }
+
+  Glyph read(FT_UInt index) const {
+    if (const FT_Error error = FT_Load_Glyph(ft_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
+        error != 0) {
+      failOn(name_, glyphName(index) + " cannot be read (" + errorText(error) + ")");
+    }
+    const FT_GlyphSlot slot = ft_->glyph;
     if (slot->format != FT_GLYPH_FORMAT_BITMAP) {
       if (const FT_Error error = FT_Render_Glyph(slot, FT_RENDER_MODE_MONO); error != 0) {
-        failWith(glyphName(index) + " cannot be drawn (" + errorText(error) + ")");
+        failOn(name_, glyphName(index) + " cannot be drawn (" + errorText(error) + ")");
       }
     }
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
-      failWith(glyphName(index) + " is in a pixel mode that is no bitmap's");
+      failOn(name_, glyphName(index) + " is in a pixel mode that is no bitmap's");
     }
     // FreeType gives a glyph whose box has no BITMAP lines as a size with no buffer.
     if (bitmap.buffer == nullptr && bitmap.width > 0 && bitmap.rows > 0) {
-      failWith(glyphName(index) + " of " + std::to_string(bitmap.width) + " x " +
-               std::to_string(bitmap.rows) + " pixels holds no pixels");
+      failOn(name_, glyphName(index) + " of " + std::to_string(bitmap.width) + " x " +
+                        std::to_string(bitmap.rows) + " pixels holds no pixels");
     }
-    Glyph glyph = glyphOfBitmap(bitmap, slot->bitmap_left, slot->bitmap_top);
-    face.glyphs.push_back(std::move(glyph));
-    loaded.emplace(index, face.glyphs.size() - 1);
-    return face.glyphs.size() - 1;
-  };
+    return glyphOfBitmap(bitmap, slot->bitmap_left, slot->bitmap_top);
+  }
+
+  FT_Face ft_;
+  std::string_view name_;
+  Face& face_;
+  FT_UInt firstOwn_;
+  std::unordered_map<FT_UInt, std::size_t> loaded_;
+};
+
+}  // namespace
+
+bool freeTypeOpens(std::string_view content) {
+  Library library;
+  return library.open(content) == 0;
+}
+
+Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
+  Library library;
+  if (const FT_Error error = library.open(content); error != 0) {
+    failOn(name, "not a font that FreeType reads (" + errorText(error) + ")");
+  }
+  const FT_Face ft = library.face();
+  Face face;
+  face.format = formatOf(ft);
+  selectStrike(ft, request, name, face);
+  const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
+  face.byUnicode = true;
+  GlyphLoader loader(ft, name, face);
   if (!request.characters) {
-    for (FT_Long index = firstOwn; index < ft->num_glyphs; ++index) {
-      load(static_cast<FT_UInt>(index));
+    for (FT_Long index = loader.firstOwn(); index < ft->num_glyphs; ++index) {
+      loader.load(static_cast<FT_UInt>(index));
     }
   }
-  for (const auto& [character, glyph] : glyphOf) face.characters.emplace(character, load(glyph));
+  for (const auto& [character, glyph] : glyphOf) {
+    face.characters.emplace(character, loader.load(glyph));
+  }
   return face;
 }
 

@@ -21,7 +21,7 @@ struct Inflation {
 
 }  // namespace
 
-bool isGzip(std::string_view content) { return content.starts_with("\x1f\x8b"); }
+bool isGzip(std::string_view content) { return content.starts_with(gzipMark); }
 
 std::string gunzip(std::string_view compressed, std::string_view name) {
   const auto failWith = [name](std::string_view cause) {
@@ -57,6 +57,15 @@ std::string gunzip(std::string_view compressed, std::string_view name) {
     if (status != Z_OK && status != Z_BUF_ERROR) {
       failWith(stream.msg != nullptr ? stream.msg : "zlib refuses it");
     }
+  }
+}
+
+bool readsWholeAsGzip(std::string_view content) {
+  try {
+    gunzip(content, "");
+    return true;
+  } catch (const toolkit::ToolFailure&) {
+    return false;
   }
 }
 

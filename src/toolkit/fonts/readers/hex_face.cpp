@@ -5,12 +5,15 @@
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::fonts {
 
 namespace {
 
 constexpr Size narrowCell{8, 16};
+// Unifont's own baseline: 14 rows above it, 2 below.
+constexpr int narrowAscent = 14;
 constexpr std::size_t narrowDigits = 32;
 constexpr std::size_t wideDigits = 64;
 constexpr std::size_t mostCodePointDigits = 6;
@@ -28,22 +31,52 @@ bool allDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char ch) { return digitValue(ch) >= 0; });
 }
 
-}  // namespace
+// One glyph's line: its code point and its digits, row after row.
+struct HexLine {
+  char32_t character = 0;
+  std::string_view digits;
+};
 
-Face readHexFace(std::string_view content, std::string_view name, const FaceRequest& request) {
-  Face face;
-  face.kind = "hex font";
-  face.cell = narrowCell;
-  face.strikes = {narrowCell};
-  // Unifont's own baseline: 14 rows above it, 2 below.
-  face.ascent = 14;
-  face.descent = 2;
-  face.byUnicode = true;
-  std::unordered_set<char32_t> wanted;
-  if (request.characters) wanted.insert(request.characters->begin(), request.characters->end());
-  std::size_t wide = 0;
-  bool anyGlyph = false;
+// The line's glyph, or a ToolFailure naming the file, the line and what is wrong with it.
+HexLine hexLineOf(std::string_view line, std::string_view name, std::size_t lineNumber) {
+  const auto failHere = [&](const std::string& cause) {
+    toolkit::fail(toolkit::printableText(name) + ":" + std::to_string(lineNumber) + ": " +
+                  toolkit::quoted(line) + " is not a hex glyph: " + cause);
+  };
+  const std::size_t colon = line.find(':');
+  if (colon == line.npos || colon == 0 || colon > mostCodePointDigits ||
+      !allDigits(line.substr(0, colon))) {
+    failHere("a code point of up to 6 hexadecimal digits comes first, then a colon");
+  }
+  HexLine read;
+  for (const char ch : line.substr(0, colon)) {
+    read.character = read.character << 4 | static_cast<char32_t>(digitValue(ch));
+  }
+  if (read.character > 0x10FFFF) failHere("a code point beyond U+10FFFF");
+  read.digits = line.substr(colon + 1);
+  if ((read.digits.size() != narrowDigits && read.digits.size() != wideDigits) ||
+      !allDigits(read.digits)) {
+    failHere("32 hexadecimal digits (8 x 16 pixels) or 64 (16 x 16) follow the colon");
+  }
+  return read;
+}
 
+// A narrow glyph's pixels, four to a digit.
+Glyph narrowGlyphOf(std::string_view digits) {
+  Glyph glyph;
+  glyph.size = narrowCell;
+  glyph.top = narrowAscent;
+  glyph.pixels.reserve(narrowCell.width * narrowCell.height);
+  for (const char ch : digits) {
+    const int value = digitValue(ch);
+    for (int bit = 3; bit >= 0; --bit) glyph.pixels += static_cast<char>(value >> bit & 1);
+  }
+  return glyph;
+}
+
+// Each line of the content that is not blank, with its number, a line's end "\n" or "\r\n".
+template <class Each>
+void forEachLine(std::string_view content, Each each) {
   std::size_t lineNumber = 0;
   for (std::size_t start = 0; start < content.size();) {
     const std::size_t end = std::min(content.find('\n', start), content.size());
@@ -51,49 +84,41 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
     start = end + 1;
     ++lineNumber;
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (line.empty()) continue;
-    const auto failHere = [&](const std::string& cause) {
-      toolkit::fail(toolkit::printableText(name) + ":" + std::to_string(lineNumber) + ": " +
-                    toolkit::quoted(line) + " is not a hex glyph: " + cause);
-    };
-    const std::size_t colon = line.find(':');
-    if (colon == line.npos || colon == 0 || colon > mostCodePointDigits ||
-        !allDigits(line.substr(0, colon))) {
-      failHere("a code point of up to 6 hexadecimal digits comes first, then a colon");
-    }
-    char32_t character = 0;
-    for (const char ch : line.substr(0, colon)) {
-      character = character << 4 | static_cast<char32_t>(digitValue(ch));
-    }
-    if (character > 0x10FFFF) failHere("a code point beyond U+10FFFF");
-    const std::string_view digits = line.substr(colon + 1);
-    if ((digits.size() != narrowDigits && digits.size() != wideDigits) || !allDigits(digits)) {
-      failHere("32 hexadecimal digits (8 x 16 pixels) or 64 (16 x 16) follow the colon");
-    }
+    if (!line.empty()) each(line, lineNumber);
+  }
+}
+
+}  // namespace
+
+Face readHexFace(std::string_view content, std::string_view name, const FaceRequest& request) {
+  Face face;
+  face.format = FaceFormat::hex;
+  face.cell = narrowCell;
+  face.strikes = {narrowCell};
+  face.ascent = narrowAscent;
+  face.byUnicode = true;
+  std::unordered_set<char32_t> wanted;
+  if (request.characters) wanted.insert(request.characters->begin(), request.characters->end());
+  std::size_t wide = 0;
+  bool anyGlyph = false;
+  forEachLine(content, [&](std::string_view line, std::size_t lineNumber) {
+    const HexLine read = hexLineOf(line, name, lineNumber);
     anyGlyph = true;
-    if (request.characters && !wanted.contains(character)) continue;
-    if (face.characters.contains(character)) continue;  // the first glyph of a code point holds
-    if (digits.size() == wideDigits) {
+    if (request.characters && !wanted.contains(read.character)) return;
+    if (face.characters.contains(read.character)) return;  // the first glyph of a code point holds
+    if (read.digits.size() == wideDigits) {
       // A control code's drawing is the font's extra, not a character left out. A character
       // asked for is named where no other font gives it; the rest are counted.
-      if (request.characters && !isControl(character)) {
-        face.leftOut.emplace(character, std::string(wideText));
-      } else if (!isControl(character)) {
+      if (request.characters && !isControl(read.character)) {
+        face.leftOut.emplace(read.character, std::string(wideText));
+      } else if (!isControl(read.character)) {
         ++wide;
       }
-      continue;
+      return;
     }
-    Glyph glyph;
-    glyph.size = narrowCell;
-    glyph.top = face.ascent;
-    glyph.pixels.reserve(narrowCell.width * narrowCell.height);
-    for (const char ch : digits) {
-      const int value = digitValue(ch);
-      for (int bit = 3; bit >= 0; --bit) glyph.pixels += static_cast<char>(value >> bit & 1);
-    }
-    face.characters.emplace(character, face.glyphs.size());
-    face.glyphs.push_back(std::move(glyph));
-  }
+    face.characters.emplace(read.character, face.glyphs.size());
+    face.glyphs.push_back(narrowGlyphOf(read.digits));
+  });
   if (!anyGlyph) {
     toolkit::fail(toolkit::printableText(name) + ": a hex font without glyphs");
   }
@@ -102,6 +127,7 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
                               " (16 x 16) left out, wider than the font's cell of 8 x 16",
                           true});
   }
+  requestedStrike(face.strikes, request, name);
   return face;
 }
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/face.h"
 
 namespace korvane::fonts {
@@ -14,8 +15,6 @@ using toolkit::printableText;
 
 namespace {
 
-constexpr std::string_view psf1Magic = "\x36\x04";
-constexpr std::string_view psf2Magic = "\x72\xb5\x4a\x86";
 constexpr std::size_t psf1HeaderLength = 4;
 constexpr std::size_t psf2HeaderLength = 32;
 constexpr std::uint8_t psf1Has512 = 0x01;  // the mode bit for 512 glyphs instead of 256
@@ -30,7 +29,7 @@ std::uint32_t fieldOf(std::string_view content, Psf2Field field) {
   std::uint32_t value = 0;
   for (std::size_t i = 4; i-- > 0;) {
     value = value << 8 | static_cast<std::uint8_t>(
-                             content[psf2Magic.size() + 4 * static_cast<std::size_t>(field) + i]);
+                             content[psf2Mark.size() + 4 * static_cast<std::size_t>(field) + i]);
   }
   return value;
 }
@@ -41,10 +40,6 @@ void appendField(std::string& bytes, std::uint32_t value) {
 
 }  // namespace
 
-bool isPsf(std::string_view content) {
-  return content.starts_with(psf1Magic) || content.starts_with(psf2Magic);
-}
-
 PsfFont readPsf(std::string_view content, std::string_view name) {
   const auto failWith = [name](const std::string& cause) {
     fail(printableText(name) + ": " + cause);
@@ -54,7 +49,7 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
   std::size_t count = 0;
   std::size_t glyphSize = 0;
   bool hasTable = false;
-  if (content.starts_with(psf1Magic)) {
+  if (content.starts_with(psf1Mark)) {
     if (content.size() < psf1HeaderLength) failWith("a PSF1 header cut short");
     font.version = 1;
     hasTable = (static_cast<std::uint8_t>(content[2]) & (psf1HasTable | psf1HasSequences)) != 0;
@@ -65,7 +60,7 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
     start = psf1HeaderLength;
   } else {
     // Named .psf, but with neither mark.
-    if (!content.starts_with(psf2Magic))
+    if (!content.starts_with(psf2Mark))
       failWith("not a console font: it begins with no PSF1 or PSF2 mark");
     if (content.size() < psf2HeaderLength) failWith("a PSF2 header cut short");
     if (fieldOf(content, Psf2Field::version) != 0) {
@@ -104,7 +99,7 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
 }
 
 std::string psf2Bytes(const PsfFont& font) {
-  std::string bytes(psf2Magic);
+  std::string bytes(psf2Mark);
   const std::uint32_t flags = font.table ? psf2HasTable : 0;
   for (const std::size_t value : {std::size_t{0}, psf2HeaderLength, std::size_t{flags},
                                   font.glyphCount(), font.glyphSize(), font.height, font.width}) {

@@ -25,8 +25,9 @@ struct PsfFont {
   }
 };
 
-/// Whether the content begins with the mark of a PSF1 or a PSF2 font.
-bool isPsf(std::string_view content);
+/// The marks a PSF1 and a PSF2 font begin with.
+inline constexpr std::string_view psf1Mark = "\x36\x04";
+inline constexpr std::string_view psf2Mark = "\x72\xb5\x4a\x86";
 
 /// The glyphs of a PSF1 or PSF2 font, and its Unicode table where its header says it has one
 /// (PSF1 mode 0x02 or 0x04, PSF2 flag 0x01). A header that does not hold together, glyphs

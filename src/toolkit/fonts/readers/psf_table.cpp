@@ -5,6 +5,7 @@
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/face.h"
 
 namespace korvane::fonts {

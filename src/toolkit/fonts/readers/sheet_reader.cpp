@@ -11,6 +11,7 @@
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/face.h"
 #include "toolkit/fonts/layout/letter_placement.h"
 #include "toolkit/fonts/readers/sheet_format.h"

@@ -13,11 +13,9 @@ namespace {
 // A face of one strike whose glyphs are full boxes of their size, one for each character.
 Face boxFace(Size cell, int ascent, const std::vector<std::pair<char32_t, Glyph>>& glyphs) {
   Face face;
-  face.kind = "test font";
   face.cell = cell;
   face.strikes = {cell};
   face.ascent = ascent;
-  face.descent = static_cast<int>(cell.height) - ascent;
   face.byUnicode = true;
   for (const auto& [character, glyph] : glyphs) {
     face.characters.emplace(character, face.glyphs.size());
@@ -136,7 +134,7 @@ TEST(FontLayout, AGlyphOutOfTheLetterIsLeftOutAndNamedAndAFontWithoutAMapRefused
   EXPECT_TRUE(laid.notes[1].leftOut);
   std::vector<NamedFace> ordered = {{"f.psf", boxFace({8, 16}, 16, {})}};
   ordered[0].face.byUnicode = false;
-  ordered[0].face.kind = "PSF2 font";
+  ordered[0].face.format = FaceFormat::psf2;
   EXPECT_EQ(testing::toolFailureOf([&] { layOutByCodePage(ordered, pageOf({}), 8); }),
             "f.psf: a PSF2 font without a Unicode table keeps its own order; --code-page lays "
             "out by character");

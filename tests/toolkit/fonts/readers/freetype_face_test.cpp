@@ -42,11 +42,10 @@ std::string glyph(unsigned code) {
 
 TEST(FreeTypeFace, ABdfFontGivesItsCellBaselineAndEachGlyphPlacedOnIt) {
   const Face face = readFreeTypeFace(bdf("ISO10646", "1", glyph(0x41) + glyph(0x416)), "t.bdf", {});
-  EXPECT_EQ(face.kind, "BDF font");
+  EXPECT_EQ(face.format, FaceFormat::bdf);
   EXPECT_EQ(face.strikes, (std::vector<Size>{{8, 16}}));
   EXPECT_EQ(face.cell, (Size{8, 16}));
   EXPECT_EQ(face.ascent, 12);
-  EXPECT_EQ(face.descent, 4);
   EXPECT_TRUE(face.byUnicode);
   ASSERT_NE(face.glyphOf(U'\u0416'), nullptr);
   const Glyph& shape = *face.glyphOf(U'A');

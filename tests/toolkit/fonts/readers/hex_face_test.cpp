@@ -22,14 +22,14 @@ TEST(HexFace, EachLineIsAGlyphOfItsCodePointRowAfterRow) {
       readHexFace("0041:" + letterA + "\r\n\n00e9:" + std::string(32, '0') + "\n", "u.hex", {});
   EXPECT_TRUE(face.byUnicode);
   EXPECT_EQ(face.cell, (Size{8, 16}));
-  EXPECT_EQ(face.ascent + face.descent, 16);
+  EXPECT_EQ(face.ascent, 14);
   ASSERT_NE(face.glyphOf(U'A'), nullptr);
   const Glyph& glyph = *face.glyphOf(U'A');
   EXPECT_EQ(glyph.size, (Size{8, 16}));
   EXPECT_EQ(glyph.top, face.ascent);
   std::string rows;
   for (std::size_t y = 0; y < 16; ++y) {
-    for (std::size_t x = 0; x < 8; ++x) rows += glyph.set(x, y) ? '#' : '.';
+    for (std::size_t x = 0; x < 8; ++x) rows += glyph.isSet(x, y) ? '#' : '.';
   }
   EXPECT_EQ(rows.substr(32, 32), "...##.....#..#....#..#...#....#.");
   EXPECT_NE(face.glyphOf(U'\u00E9'), nullptr);

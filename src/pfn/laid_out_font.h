@@ -18,7 +18,7 @@ using fonts::NamedContent;
 
 /// The letters of bitmap fonts (fonts::lettersOfFaces) as a PixelFont, and what to say after
 /// the output.
-struct FaceFont {
+struct LaidOutFont {
   PixelFont font;  ///< the header "KORVANE", the letter's width and height, and the letters
   /// How they were laid out: the characters, the missing ones, the notes, the code page; its
   /// letters are those of `font`.
@@ -26,16 +26,16 @@ struct FaceFont {
 };
 
 /// The letters the fonts make, as korvane-view draws them too. Failures name the font.
-FaceFont fontOfFaces(const std::vector<NamedContent>& fonts, const LetterOptions& options);
+LaidOutFont laidOutFont(const std::vector<NamedContent>& fonts, const LetterOptions& options);
 
 /// What follows the output (fonts::notesText), each line after the program's name.
-std::string notesText(const FaceFont& font, std::string_view program, std::string_view input);
+std::string notesText(const LaidOutFont& font, std::string_view program, std::string_view input);
 
 /// Whether the notes say that something asked for is not in the letters.
-bool leavesSomethingOut(const FaceFont& font);
+bool leavesSomethingOut(const LaidOutFont& font);
 
 /// The sheet's comment after each letter's code: its code point and character, and whether no
 /// font had it.
-std::vector<std::string> letterComments(const FaceFont& font);
+std::vector<std::string> letterComments(const LaidOutFont& font);
 
 }  // namespace korvane::pfn

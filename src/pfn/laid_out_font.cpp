@@ -1,9 +1,11 @@
-#include "pfn/face_font.h"
+#include "pfn/laid_out_font.h"
+
+#include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::pfn {
 
-FaceFont fontOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
-  FaceFont made;
+LaidOutFont laidOutFont(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
+  LaidOutFont made;
   made.letters = fonts::lettersOfFaces(inputs, options);
   made.font.header = made.letters.header;
   made.font.width = made.letters.laid.letter.width;
@@ -11,13 +13,13 @@ FaceFont fontOfFaces(const std::vector<NamedContent>& inputs, const LetterOption
   return made;
 }
 
-std::string notesText(const FaceFont& font, std::string_view program, std::string_view input) {
+std::string notesText(const LaidOutFont& font, std::string_view program, std::string_view input) {
   return fonts::notesText(font.letters, std::string(program) + ": ", input);
 }
 
-bool leavesSomethingOut(const FaceFont& font) { return fonts::leavesSomethingOut(font.letters); }
+bool leavesSomethingOut(const LaidOutFont& font) { return fonts::leavesSomethingOut(font.letters); }
 
-std::vector<std::string> letterComments(const FaceFont& font) {
+std::vector<std::string> letterComments(const LaidOutFont& font) {
   const fonts::LaidOutLetters& laid = font.letters.laid;
   std::vector<std::string> comments(laid.characters.size());
   for (std::size_t byte = 0; byte < laid.characters.size(); ++byte) {

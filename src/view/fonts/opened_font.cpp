@@ -1,4 +1,4 @@
-#include "view/fonts/face_font.h"
+#include "view/fonts/opened_font.h"
 
 #include <sys/stat.h>
 
@@ -12,7 +12,7 @@
 
 namespace korvane::view {
 
-using fonts::FaceKind;
+using fonts::FileKind;
 using toolkit::counted;
 
 namespace {
@@ -28,11 +28,11 @@ std::string strikesText(const fonts::Face& face) {
 
 // What a font's own header says: "PSF2, 512 glyphs of 8 x 16, 16 bytes each, with a Unicode
 // table"; for the other kinds what was read of it.
-std::string sourceHeaderOf(const fonts::Face& face, FaceKind kind) {
+std::string sourceHeaderOf(const fonts::Face& face, FileKind kind) {
   const std::size_t glyphs = face.glyphs.size();
-  if (kind == FaceKind::psf) {
+  if (kind == FileKind::psf) {
     const std::size_t bytes = face.cell.height * ((face.cell.width + 7) / 8);
-    return face.kind.substr(0, face.kind.find(' ')) + ", " + counted(glyphs, "glyph", "glyphs") +
+    return std::string(fonts::formatName(face.format)) + ", " + counted(glyphs, "glyph", "glyphs") +
            " of " + fonts::sizeText(face.cell) + ", " + counted(bytes, "byte", "bytes") +
            " each, " + (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
   }
@@ -61,7 +61,7 @@ OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> fo
   for (std::size_t i = 1; i < names.size(); ++i) {
     opened.merged.push_back(openedFont(FontFile::open(names[i]), forced));
   }
-  std::vector<std::pair<std::string, FaceKind>> kinds{{opened.file.name(), opened.kind}};
+  std::vector<std::pair<std::string, FileKind>> kinds{{opened.file.name(), opened.kind}};
   for (const OpenedFont& font : opened.merged) kinds.emplace_back(font.file.name(), font.kind);
   fonts::needBitmapFontsToMerge(kinds);
   return opened;
@@ -71,11 +71,11 @@ OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
   const std::string name = file.name();
   OpenedFont opened;
   opened.file = std::move(file);
-  opened.kind = fonts::faceKindOf(opened.file.read(0, headerLength + toolkit::kindSampleLength),
-                                  name, forced);
+  opened.kind =
+      fonts::kindTold(opened.file.read(0, headerLength + toolkit::kindSampleLength), name, forced);
   // A PFN or CPF is read where it lies; any other kind whole, as the tools tell its kind from
   // the whole file (unpacked from gzip, or the PFN or CPF its name says).
-  if (opened.kind != FaceKind::pfn && opened.kind != FaceKind::cpf) {
+  if (opened.kind != FileKind::pfn && opened.kind != FileKind::cpf) {
     fonts::FontContent content =
         fonts::fontContentOf(opened.file.read(0, opened.file.size()), name, forced);
     opened.kind = content.kind;
@@ -84,12 +84,12 @@ OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
   return opened;
 }
 
-bool isOtherFont(FaceKind kind) { return kind == FaceKind::sheet || fonts::isFace(kind); }
+bool isLaidOutAsPfn(FileKind kind) { return kind == FileKind::sheet || fonts::isBitmapFont(kind); }
 
-ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options) {
+ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& options) {
   const std::optional<std::string>& codePage = options.codePage;
   const std::string name = opened.name();
-  if (opened.kind == FaceKind::sheet) {
+  if (opened.kind == FileKind::sheet) {
     // The PFN korvane-pfn makes of a sheet holds its header and its letters as they are.
     fonts::SheetFont sheet = fonts::readSheetFile(opened.file.read(0, opened.file.size()), name);
     std::string pfn = std::move(sheet.header);
@@ -115,7 +115,7 @@ ViewFont otherFont(const OpenedFont& opened, const fonts::LetterOptions& options
   ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
   for (std::size_t i = 0; i < made.faces.size(); ++i) {
     const fonts::Face& face = made.faces[i].face;
-    font.source += (i == 0 ? "" : " + ") + face.kind;
+    font.source += (i == 0 ? "" : " + ") + fonts::formatDescription(face.format);
     font.sourceHeader += (i == 0 ? "" : "; ") + sourceHeaderOf(face, inputs[i].content.kind);
   }
   font.source += made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage;

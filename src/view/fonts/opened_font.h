@@ -14,7 +14,7 @@ namespace korvane::view {
 /// A font file opened, unpacked where it is gzip, and its kind.
 struct OpenedFont {
   FontFile file;
-  fonts::FaceKind kind = fonts::FaceKind::cpf;
+  fonts::FileKind kind = fonts::FileKind::cpf;
   /// The fonts merged after it, where the name names several ("A+B"): bitmap fonts all.
   std::vector<OpenedFont> merged;
 
@@ -31,14 +31,14 @@ OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> fo
 OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced);
 
 /// Whether the viewer reads a font of this kind as the PFN korvane-pfn makes of it.
-bool isOtherFont(fonts::FaceKind kind);
+bool isLaidOutAsPfn(fonts::FileKind kind);
 
 /// The font that a file of another kind stands for: the PFN that korvane-pfn makes of it, laid
 /// out as korvane-pfn lays it out (a font read by Unicode by the code page named, else by the
 /// PC's own; a console font without a Unicode table in its own order), with each letter's
 /// character and korvane-pfn's notes. A font that cannot be read, or laid out so, raises a
 /// ToolFailure naming the file.
-ViewFont otherFont(const OpenedFont& font, const fonts::LetterOptions& options);
+ViewFont laidOutAsPfn(const OpenedFont& font, const fonts::LetterOptions& options);
 
 /// The characters of the code page named, as labels of a PFN's or a CPF's letters: every byte's,
 /// whether the file holds its letter or not.

@@ -1,4 +1,4 @@
-#include "toolkit/files/ending_signals.h"
+#include "toolkit/failures/ending_signals.h"
 
 namespace korvane::toolkit {
 namespace {

@@ -1,0 +1,35 @@
+#include "toolkit/command_line/font_options.h"
+
+#include <optional>
+
+#include "toolkit/command_line/whole_number.h"
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+
+namespace korvane::toolkit {
+
+CellOption strikeSizeOption(std::string_view value, std::size_t mostSide) {
+  const std::size_t x = value.find_first_of("xX");
+  const std::optional<std::size_t> width =
+      x == value.npos ? std::nullopt : numberInBase(value.substr(0, x), 10);
+  const std::optional<std::size_t> height =
+      x == value.npos ? std::nullopt : numberInBase(value.substr(x + 1), 10);
+  const auto fits = [mostSide](std::optional<std::size_t> side) {
+    return side && *side > 0 && *side <= mostSide;
+  };
+  if (!fits(width) || !fits(height)) {
+    failUsage("--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not " + quoted(value));
+  }
+  return {*width, *height};
+}
+
+std::size_t firstGlyphOption(std::string_view value) {
+  const std::optional<std::size_t> first = numberIn(value);
+  if (!first) {
+    failUsage("--first takes a glyph number, in decimal or as 0x and hexadecimal, not " +
+              quoted(value));
+  }
+  return *first;
+}
+
+}  // namespace korvane::toolkit

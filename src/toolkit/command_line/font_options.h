@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace korvane::toolkit {
+
+/// The strike's cell that a --size value names.
+struct CellOption {
+  std::size_t width = 0;
+  std::size_t height = 0;
+};
+
+/// The cell that a --size value names, "8x16": a width and a height, each from 1 to `mostSide`
+/// pixels; anything else raises a usage ToolFailure.
+CellOption strikeSizeOption(std::string_view value, std::size_t mostSide);
+
+/// The glyph that a --first value names, in decimal or as 0x and hexadecimal; anything else
+/// raises a usage ToolFailure.
+std::size_t firstGlyphOption(std::string_view value);
+
+}  // namespace korvane::toolkit

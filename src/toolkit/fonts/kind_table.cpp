@@ -1,0 +1,51 @@
+#include "toolkit/fonts/kind_table.h"
+
+#include "toolkit/fonts/readers/freetype_face.h"
+#include "toolkit/fonts/readers/gzip_content.h"
+#include "toolkit/fonts/readers/hex_face.h"
+#include "toolkit/fonts/readers/psf_face.h"
+#include "toolkit/fonts/readers/psf_font.h"
+#include "toolkit/fonts/readers/sheet_format.h"
+
+namespace korvane::fonts {
+
+namespace {
+
+constexpr std::string_view sfntMark("\x00\x01\x00\x00", 4);
+constexpr std::string_view pcfMark =
+    "\x01"
+    "fcp";
+
+// clang-format off
+constexpr KindRow rows[] = {
+    {FileKind::psf,   "PSF",      {psf1Mark, psf2Mark},             {"psf", "psfu"},
+     readPsfFace, readsWholeAsPsf},
+    {FileKind::gzip,  "gzip",     {gzipMark},                       {"gz"},
+     nullptr, readsWholeAsGzip},
+    {FileKind::sheet, "sheet",    {sheet::firstLine},               {"sheet"}},
+    {FileKind::bdf,   "BDF",      {"STARTFONT"},                    {"bdf"},
+     readFreeTypeFace, freeTypeOpens},
+    {FileKind::pcf,   "PCF",      {pcfMark},                        {"pcf"},
+     readFreeTypeFace, freeTypeOpens},
+    // "ttcf" is a collection, whose first font is read.
+    {FileKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf"}, {"otb", "ttf", "otf"},
+     readFreeTypeFace, freeTypeOpens},
+    {FileKind::hex,   "hex",      {},                               {"hex"},
+     readHexFace},
+    {FileKind::pfn,   "PFN",      {},                               {"pfn"}},
+    {FileKind::cpf,   "CPF",      {},                               {"cpf"}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const KindRow> kindRows() { return rows; }
+
+const KindRow& rowOf(FileKind kind) {
+  for (const KindRow& row : rows) {
+    if (row.kind == kind) return row;
+  }
+  return rows[0];  // every kind has its row
+}
+
+}  // namespace korvane::fonts
