@@ -9,6 +9,7 @@
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/input_file.h"
 #include "toolkit/files/output_file.h"
+#include "toolkit/fonts/written_kind.h"
 
 namespace korvane::pfn {
 
@@ -45,8 +46,9 @@ std::string readInput(const std::string& name) {
   return toolkit::readToEnd(file.fd, name, std::move(opened.firstBytes));
 }
 
-void writeOutput(const std::string& name, std::string_view bytes) {
-  toolkit::writeWholeFile(name, bytes);
+void writeOutput(const std::string& name, std::string_view bytes,
+                 std::optional<fonts::FileKind> kind) {
+  toolkit::writeWholeFile(name, bytes, kind ? fonts::writtenKind(*kind) : toolkit::WrittenKind{});
 }
 
 }  // namespace korvane::pfn

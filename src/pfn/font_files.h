@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "toolkit/fonts/face_kind.h"
 
 namespace korvane::pfn {
 
@@ -13,7 +16,9 @@ std::string readInput(const std::string& name);
 
 /// Writes `bytes` as the file `name` by the rule of every tool (toolkit::OutputFile): "-" is
 /// standard output, a regular file is replaced whole or left as it was, a device or a FIFO is
-/// written through.
-void writeOutput(const std::string& name, std::string_view bytes);
+/// written through; an existing target that holds another kind than `kind` is refused naming
+/// what it holds.
+void writeOutput(const std::string& name, std::string_view bytes,
+                 std::optional<fonts::FileKind> kind = std::nullopt);
 
 }  // namespace korvane::pfn

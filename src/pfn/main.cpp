@@ -104,7 +104,7 @@ int makePfn(const PfnOptions& options) {
   const std::vector<NamedContent> fonts = inputFonts(options);
   if (namesBitmapFonts(fonts)) {
     const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
-    writeOutput(options.output, pfnBytes(made.font));
+    writeOutput(options.output, pfnBytes(made.font), korvane::fonts::FileKind::pfn);
     return reportNotes(made, options);
   }
   if (fonts.front().content.kind != korvane::fonts::FileKind::sheet) {
@@ -119,7 +119,7 @@ int makePfn(const PfnOptions& options) {
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
   const PixelFont font =
       pixelFontOf(korvane::fonts::readSheetFile(fonts.front().content.bytes, options.input));
-  writeOutput(options.output, pfnBytes(font));
+  writeOutput(options.output, pfnBytes(font), korvane::fonts::FileKind::pfn);
   return 0;
 }
 
@@ -129,7 +129,7 @@ int writeSheetOf(const PfnOptions& options) {
   if (namesBitmapFonts(fonts)) {
     LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
-    writeOutput(sheetName, writeSheet(made.font));
+    writeOutput(sheetName, writeSheet(made.font), korvane::fonts::FileKind::sheet);
     return reportNotes(made, options);
   }
   const std::string& content = fonts.front().content.bytes;
@@ -147,7 +147,7 @@ int writeSheetOf(const PfnOptions& options) {
                                                    : std::string());
     }
   }
-  writeOutput(sheetName, writeSheet(read.font));
+  writeOutput(sheetName, writeSheet(read.font), korvane::fonts::FileKind::sheet);
   if (read.leftOutNote.empty()) return 0;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOutNote.c_str());
@@ -234,13 +234,14 @@ int writePsf(const PfnOptions& options) {
   }
   PsfFont psf = consoleFontOf(read.letters.packed, read.letters.width, options.input);
   if (read.letters.charactersKnown) psf.table = psfTableOf(read.letters);
-  writeOutput(options.output, psf2Bytes(psf));
+  writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FileKind::psf);
   return reportLettersNotes(read, options);
 }
 
 int writeBdf(const PfnOptions& options) {
   const LettersRead read = lettersToWrite(options);
-  writeOutput(options.output, bdfFontOf(read.letters, fontFamilyOf(options.input)));
+  writeOutput(options.output, bdfFontOf(read.letters, fontFamilyOf(options.input)),
+              korvane::fonts::FileKind::bdf);
   return reportLettersNotes(read, options);
 }
 
@@ -250,7 +251,7 @@ int writeHex(const PfnOptions& options) {
     failOn(options.input, "letters " + std::to_string(read.letters.width) +
                               " pixels wide; a hex font holds glyphs of 8 x 16");
   }
-  writeOutput(options.output, hexFontOf(read.letters));
+  writeOutput(options.output, hexFontOf(read.letters), korvane::fonts::FileKind::hex);
   return reportLettersNotes(read, options, drawnWithoutCharacter(read.letters));
 }
 

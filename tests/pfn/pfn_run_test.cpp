@@ -321,11 +321,13 @@ TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    fs::remove(dir / "out");  // a sheet where a PSF goes would be refused
     const RunResult run = runPfn(c.arguments, dir.path());
     EXPECT_EQ(run.errors, c.errors);
     EXPECT_EQ(run.exitStatus, c.status);
     EXPECT_NE(readFile(dir / "out").find(c.shows), std::string::npos) << readFile(dir / "out");
   }
+  fs::remove(dir / "out");
   EXPECT_EQ(runPfn({"--psf", "512.cpf", "out"}, dir.path()).exitStatus, 0);
   EXPECT_EQ(readFile(dir / "out").size(), 32 + 512 * 16u);
 }

@@ -3,7 +3,6 @@
 // file that cannot be replaced left as it was, also when the run is interrupted.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +11,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "conversion/font_layouts.h"
 #include "pfn_runner.h"
@@ -112,6 +112,122 @@ TEST(WrittenFiles, ARegularOrMissingFileIsReplacedWholeThroughAShortNameBesideIt
   }
 }
 
+// Names swapped by a slip: an existing target that holds another kind than the job writes is
+// refused naming what it holds, and an image is no font to read; either way the target is left
+// as it was. The same kind, or a file of no kind told, is replaced.
+TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
+  ScratchDir dir;
+  const std::vector<Writer> writers = writersIn(dir.path());
+  const std::string png = writers[1].bytes;
+  const Writer psf{"korvane-pfn", KORVANE_PFN_BINARY, {"--psf", "font.cpf"}, {}, ""};
+  ASSERT_EQ(psf.run(dir.path(), "made.psf").exitStatus, 0);
+  const std::string psfBytes = readFile(dir / "made.psf");
+  fs::remove(dir / "made.psf");
+  const std::string sheet = oneLetterSheet();
+  const std::string cpf = oneLetterCpf();
+  const std::string pfn = oneLetterPfn();
+  const std::string slip = ": name a new file, or remove it first";
+  const struct {
+    std::string tool, program;
+    std::vector<std::string> arguments;  // OUT the target
+    std::string target, held;            // its name and what it holds
+    std::string error;                   // none where it is replaced
+  } cases[] = {
+      {"korvane-pfn",
+       KORVANE_PFN_BINARY,
+       {"one.sheet", "OUT"},
+       "old.png",
+       png,
+       "old.png holds an image, not a PFN font" + slip},
+      {"korvane-pfn",
+       KORVANE_PFN_BINARY,
+       {"--sheet", "font.cpf", "OUT"},
+       "mine.cpf",
+       cpf,
+       "mine.cpf holds a CPF font, not a sheet" + slip},
+      {"korvane-pfn",
+       KORVANE_PFN_BINARY,
+       {"--psf", "font.cpf", "OUT"},
+       "mine.pfn",
+       pfn,
+       "mine.pfn holds a PFN font, not a PSF font" + slip},
+      {"korvane-view",
+       KORVANE_VIEW_BINARY,
+       {"--png", "OUT", "font.cpf"},
+       "mine.cpf",
+       cpf,
+       "mine.cpf holds a CPF font, not an image" + slip},
+      {"korvane-view",
+       KORVANE_VIEW_BINARY,
+       {"--png", "OUT", "font.cpf"},
+       "mine",
+       psfBytes,
+       "mine holds a PSF font, not an image" + slip},
+      // The image named where the font goes is read first, and is no font.
+      {"korvane-view",
+       KORVANE_VIEW_BINARY,
+       {"--png", "OUT", "sheet.png"},
+       "mine.cpf",
+       cpf,
+       "sheet.png: an image, not a font"},
+      {"korvane-pfn",
+       KORVANE_PFN_BINARY,
+       {"sheet.png", "OUT"},
+       "mine.pfn",
+       pfn,
+       "sheet.png: an image, not a font"},
+      // The same kind, or nothing any tool tells, is replaced.
+      {"korvane-pfn",
+       KORVANE_PFN_BINARY,
+       {"one.sheet", "OUT"},
+       "old.pfn",
+       pfn + std::string(128, '1'),
+       ""},
+      {"korvane-pfn",
+       KORVANE_PFN_BINARY,
+       {"--sheet", "font.cpf", "OUT"},
+       "old.sheet",
+       sheet + "\n",
+       ""},
+      {"korvane-pfn",
+       KORVANE_PFN_BINARY,
+       {"--psf", "font.cpf", "OUT"},
+       "old.psf",
+       psfBytes + "old",
+       ""},
+      {"korvane-view",
+       KORVANE_VIEW_BINARY,
+       {"--png", "OUT", "font.cpf"},
+       "old.png",
+       png + "old",
+       ""},
+      {"korvane-view", KORVANE_VIEW_BINARY, {"--png", "OUT", "font.cpf"}, "notes", "my notes", ""},
+  };
+  writeFile(dir / "sheet.png", png);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tool + " " + c.target);
+    writeFile(dir / c.target, c.held);
+    const std::vector<std::string> before = filesIn(dir.path());
+    RunOptions options;
+    options.program = c.program;
+    options.workingDir = dir.path();
+    for (const std::string& argument : c.arguments) {
+      options.arguments.push_back(argument == "OUT" ? c.target : argument);
+    }
+    const RunResult run = runProgram("", options);
+    if (c.error.empty()) {
+      EXPECT_EQ(run.exitStatus, 0) << run.errors;
+      EXPECT_NE(readFile(dir / c.target), c.held);
+    } else {
+      EXPECT_EQ(run.errors, c.tool + ": " + c.error + "\n");
+      EXPECT_EQ(run.exitStatus, 1);
+      EXPECT_EQ(readFile(dir / c.target), c.held);
+    }
+    EXPECT_EQ(filesIn(dir.path()), before);
+    fs::remove(dir / c.target);
+  }
+}
+
 TEST(WrittenFiles, ALinkIsFollowedToTheFileItNamesWhichIsReplaced) {
   ScratchDir dir;
   for (const Writer& writer : writersIn(dir.path())) {
@@ -169,14 +285,32 @@ TEST(WrittenFiles, AFifoALinkToOneAndStandardOutputAreWrittenThroughNeverReplace
     }
     fs::remove(dir / "pipe");
     fs::remove(dir / "to-pipe");
+  }
+}
 
-    // Standard output, a pipe here, by any of its names.
-    const std::vector<std::string> intoAPipe = {"sh", "-c", "\"$0\" \"$@\" | cat"};
-    for (const std::string out : {"-", "/dev/stdout", "/dev/fd/1"}) {
+// Standard output is told by what a name opens, not by how it is spelt: a log opened with >>
+// keeps its old bytes and takes the new ones after them, a pipe takes the bytes alone (no note
+// of korvane-view's after its image). PID is the tool's own process number.
+TEST(WrittenFiles, StandardOutputByAnyNameIsWrittenThroughNeverReplaced) {
+  ScratchDir dir;
+  const std::vector<std::string> intoALog = {"bash", "-c", "exec \"$0\" \"${@//PID/$$}\" >> log"};
+  const std::vector<std::string> intoAPipe = {"bash", "-c",
+                                              "exec > >(cat); exec \"$0\" \"${@//PID/$$}\""};
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    const std::vector<std::string> inputs = filesIn(dir.path());
+    for (const std::string out : {"-", "/dev/stdout", "/dev/fd/1", "/dev/./stdout", "//dev/stdout",
+                                  "/dev/fd/../fd/1", "/proc/PID/fd/1"}) {
       SCOPED_TRACE(out);
-      const RunResult run = writer.run(dir.path(), out, intoAPipe);
-      EXPECT_EQ(run.errors.find(writer.tool + ":"), std::string::npos) << run.errors;
-      EXPECT_EQ(run.output, writer.bytes);
+      writeFile(dir / "log", "the old log\n");
+      const RunResult logged = writer.run(dir.path(), out, intoALog);
+      EXPECT_EQ(logged.exitStatus, 0) << logged.errors;
+      EXPECT_EQ(readFile(dir / "log"), "the old log\n" + writer.bytes);
+      fs::remove(dir / "log");
+      EXPECT_EQ(filesIn(dir.path()), inputs);
+      const RunResult piped = writer.run(dir.path(), out, intoAPipe);
+      EXPECT_EQ(piped.errors.find(writer.tool + ":"), std::string::npos) << piped.errors;
+      EXPECT_EQ(piped.output, writer.bytes);
     }
   }
 }
@@ -198,43 +332,67 @@ TEST(WrittenFiles, ACharacterDeviceIsWrittenThroughNeverReplaced) {
   }
 }
 
-TEST(WrittenFiles, AFileInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
-  ScratchDir dir;
-  for (const Writer& writer : writersIn(dir.path())) {
-    SCOPED_TRACE(writer.tool);
-    const AnotherUser nobody(writer.program);
-    if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
-    fs::create_directory(dir / "shut");
-    writeFile(dir / "shut" / "old.out", "the old bytes");
-    chmod((dir / "shut" / "old.out").c_str(), 0666);  // the file may be written, the directory not
-    const RunResult run = writer.run(nobody.options(dir.path()), "shut/old.out");
-    EXPECT_EQ(
-        run.errors,
-        writer.tool + ": shut/old.out: no new file can be made in shut/: Permission denied\n");
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(readFile(dir / "shut" / "old.out"), "the old bytes");
-    EXPECT_EQ(filesIn(dir / "shut"), std::vector<std::string>{"old.out"});
-    fs::remove_all(dir / "shut");
-  }
-}
+// What a normal user meets, where the tests' own user is none: the copy of the program run as
+// another user, who owns the files made for it. Empty options where no such user can be had.
+struct NormalUser {
+  std::optional<AnotherUser> other;
+  std::string failure;
 
-// A directory of mode 733 takes new files from anyone, who may not list it.
-TEST(WrittenFiles, ADirectoryThatMayBeWrittenButNotReadTakesTheNewFile) {
+  explicit NormalUser(const std::string& program) {
+    if (geteuid() != 0) return;  // the tests' own user is one
+    other.emplace(program);
+    failure = other->failure();
+  }
+  RunOptions options(const Writer& writer, const fs::path& dir) const {
+    if (other) return other->options(dir);
+    RunOptions options;
+    options.program = writer.program;
+    options.workingDir = dir;
+    return options;
+  }
+  void own(const fs::path& path) const {
+    if (other) {
+      EXPECT_EQ(chown(path.c_str(), 65534, 65534), 0) << path;
+    }
+  }
+};
+
+// A target in a directory that takes no new file, and a read-only target, are left as they
+// were, and said as the shell's redirection says them; a directory of mode 733 takes new files
+// from anyone, who may not list it.
+TEST(WrittenFiles, ATargetIsReplacedOnlyWhereTheUserMayWriteItAndItsDirectory) {
   ScratchDir dir;
+  const struct {
+    std::string folder;
+    fs::perms folderMode, fileMode;
+    bool owned;  // by the user who runs the tool
+    std::string error;
+  } cases[] = {
+      {"shut", fs::perms(0555), fs::perms(0666), false,
+       "shut/old.out: no new file can be made in shut/: Permission denied"},
+      {"drop", fs::perms(0733), fs::perms(0666), false, ""},
+      {"read-only", fs::perms(0777), fs::perms(0444), true, "read-only/old.out: Permission denied"},
+  };
   for (const Writer& writer : writersIn(dir.path())) {
     SCOPED_TRACE(writer.tool);
-    const AnotherUser nobody(writer.program);
-    if (!nobody.failure().empty()) GTEST_SKIP() << nobody.failure();
-    fs::create_directory(dir / "drop");
-    writeFile(dir / "drop" / "old.out", "the old bytes");
-    chmod((dir / "drop" / "old.out").c_str(), 0666);
-    chmod((dir / "drop").c_str(), 0733);
-    const RunResult run = writer.run(nobody.options(dir.path()), "drop/old.out");
-    EXPECT_EQ(run.errors, "");
-    EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(readFile(dir / "drop" / "old.out"), writer.bytes);
-    EXPECT_EQ(filesIn(dir / "drop"), std::vector<std::string>{"old.out"});
-    fs::remove_all(dir / "drop");
+    const NormalUser user(writer.program);
+    if (!user.failure.empty()) GTEST_SKIP() << user.failure;
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.folder);
+      const fs::path folder = dir / c.folder;
+      fs::create_directory(folder);
+      writeFile(folder / "old.out", "the old bytes");
+      fs::permissions(folder / "old.out", c.fileMode);
+      if (c.owned) user.own(folder / "old.out");
+      fs::permissions(folder, c.folderMode);
+      const RunResult run = writer.run(user.options(writer, dir.path()), c.folder + "/old.out");
+      EXPECT_EQ(run.errors, c.error.empty() ? "" : writer.tool + ": " + c.error + "\n");
+      EXPECT_EQ(run.exitStatus, c.error.empty() ? 0 : 1);
+      EXPECT_EQ(readFile(folder / "old.out"), c.error.empty() ? writer.bytes : "the old bytes");
+      fs::permissions(folder, fs::perms::all);
+      EXPECT_EQ(filesIn(folder), std::vector<std::string>{"old.out"});
+      fs::remove_all(folder);
+    }
   }
 }
 
@@ -259,8 +417,20 @@ TEST(WrittenFiles, AWritePastTheFileSizeLimitFailsAndLeavesTheOldFileAndNothingB
   }
 }
 
+// Whether the process holds a file open in `dir` besides `input`: the new file, with a name or
+// without one yet, as /proc shows its descriptors.
+bool holdsANewFileIn(pid_t pid, const fs::path& dir, const fs::path& input) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    const fs::path held = fs::read_symlink(entry.path(), error);
+    if (!error && held.parent_path() == dir && held != input) return true;
+  }
+  return false;
+}
+
 // The largest image the viewer writes takes long enough to write that the signal comes while
-// the new file stands beside the old one, which the directory's watch tells.
+// the new file stands beside the old one, which the tool's open descriptors tell. Even SIGKILL,
+// which nothing can hold back, leaves nothing beside the old file.
 TEST(WrittenFiles, AnInterruptedImageLeavesTheOldOneAndNothingBesideIt) {
   ScratchDir dir;
   // 3,890 rows of 16 letters at scale 16: the tallest image the viewer writes.
@@ -272,21 +442,18 @@ TEST(WrittenFiles, AnInterruptedImageLeavesTheOldOneAndNothingBesideIt) {
   const struct {
     int signal;
     bool ignored;
-  } cases[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false},
-               {SIGQUIT, false}, {SIGPIPE, false}, {SIGINT, true}};
+  } cases[] = {{SIGINT, false},  {SIGTERM, false}, {SIGHUP, false}, {SIGQUIT, false},
+               {SIGPIPE, false}, {SIGKILL, false}, {SIGINT, true}};
   for (const auto [signal, ignored] : cases) {
     SCOPED_TRACE(strsignal(signal) + std::string(ignored ? ", ignored" : ""));
     writeFile(dir / "sheet.png", "the old image");
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, dir.path().c_str(), IN_CREATE), 0);
     const pid_t pid = fork();
     if (pid == 0) {
       // The signal as a shell's child meets it: not held back, and not ignored but where asked.
       sigset_t none;
       sigemptyset(&none);
       sigprocmask(SIG_SETMASK, &none, nullptr);
-      std::signal(signal, ignored ? SIG_IGN : SIG_DFL);
+      if (signal != SIGKILL) std::signal(signal, ignored ? SIG_IGN : SIG_DFL);
       const rlimit noCore{0, 0};
       setrlimit(RLIMIT_CORE, &noCore);
       const int null = open("/dev/null", O_RDWR);
@@ -297,12 +464,17 @@ TEST(WrittenFiles, AnInterruptedImageLeavesTheOldOneAndNothingBesideIt) {
             static_cast<char*>(nullptr));
       _exit(127);
     }
-    alignas(inotify_event) char event[sizeof(inotify_event) + 256];
-    ASSERT_GT(read(watch, event, sizeof event), 0);  // the new file beside the old one
-    kill(pid, signal);
+    // Until the new file stands, or the tool has ended without one.
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    close(watch);
+    pid_t ended = 0;
+    while (!holdsANewFileIn(pid, dir.path(), dir / "large.cpf") &&
+           (ended = waitpid(pid, &status, WNOHANG)) == 0) {
+      usleep(1000);
+    }
+    if (ended == 0) {
+      kill(pid, signal);
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    }
     if (ignored) {
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
       EXPECT_TRUE(readFile(dir / "sheet.png").starts_with("\x89PNG"));

@@ -68,10 +68,19 @@ TEST(KorvaneAgreement, EveryPfnAndTheCpfKorvaneWritesFromItCompareAsTheSame) {
     std::filesystem::remove(dir / "OUT.CPF");
     convertWithKorvane(dir.path(), pfn);
     const RunResult compared = runView({"in.pfn", "OUT.CPF"}, dir.path());
-    ASSERT_EQ(compared.exitStatus, 0) << "run " << run << "\n"
-                                      << compared.output << compared.errors;
-    ASSERT_TRUE(compared.output.ends_with("\nsame letters\n")) << compared.output;
-    refused += compared.output.find("(it refuses letter") != std::string::npos ? 1 : 0;
+    // Every letter the CPF holds agrees; where it cannot hold the font (a letter refused, the
+    // letters past the 256th), that is the one difference, and no match.
+    const std::string& output = compared.output;
+    const bool refuses = output.find("(it refuses letter") != std::string::npos;
+    const bool unread = output.find("th: korvane reads no more") != std::string::npos;
+    ASSERT_EQ(compared.exitStatus, refuses || unread ? 1 : 0) << "run " << run << "\n"
+                                                              << output << compared.errors;
+    const std::string closing = output.substr(output.rfind("\n\n") + 2);
+    ASSERT_TRUE(refuses || unread ? closing.starts_with("same letters, but ") &&
+                                        closing.find("differ") == std::string::npos
+                                  : closing == "same letters\n")
+        << output;
+    refused += refuses ? 1 : 0;
   }
   // Refused letters are among the cases.
   EXPECT_GT(refused, 0);

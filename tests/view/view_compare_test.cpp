@@ -212,6 +212,46 @@ TEST_F(ViewCompare, ALetterKorvaneRefusesDiffersFromABlankOne) {
   EXPECT_EQ(result.exitStatus, 1);
 }
 
+// The compare is how a script proves a conversion: where the CPF korvane wrote cannot hold the
+// PFN's font, it is no proof, though every letter the CPF holds agrees.
+TEST_F(ViewCompare, ACpfThatCannotHoldThePfnsFontIsNoMatch) {
+  std::string refused = pfn_;
+  refused[layout::pfnLetterOffset(4) + 7] = '%';
+  const std::string many = pfnFont(std::vector<view::LetterBitmap>(266));
+  const struct {
+    std::string name, pfn;
+    std::string why, closing;
+  } cases[] = {
+      {"REFUSED", refused,
+       "korvane refuses letter 04 (4) of @: the CPF holds only the letters before it",
+       "same letters, but korvane refuses letter 04 (4) of @"},
+      {"MANY", many,
+       "@ holds 10 letters after the 256th: korvane reads no more, and no CPF holds "
+       "them",
+       "same letters, but @ holds 10 letters after the 256th"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    writeFile(dir_ / (c.name + ".pfn"), c.pfn);
+    // The CPF as korvane writes it, whatever it says of the font.
+    RunOptions options;
+    options.workingDir = dir_.path();
+    runProgram(c.name + ".pfn\r\n" + c.name + ".cpf\r\n", options);
+    // Either way round, naming the PFN's side (@).
+    for (const bool pfnFirst : {true, false}) {
+      const std::string pfn = c.name + ".pfn", cpf = c.name + ".CPF";
+      const RunResult result = pfnFirst ? compare(pfn, cpf) : compare(cpf, pfn);
+      const auto sided = [&](std::string text) {
+        text.replace(text.find('@'), 1, pfnFirst ? "A" : "B");
+        return text;
+      };
+      EXPECT_NE(result.output.find("\n" + sided(c.why) + "\n"), std::string::npos) << result.output;
+      EXPECT_TRUE(result.output.ends_with("\n\n" + sided(c.closing) + "\n")) << result.output;
+      EXPECT_EQ(result.exitStatus, 1);
+    }
+  }
+}
+
 // What follows the letters korvane writes in an old, longer target is said once, whatever it
 // ends in.
 TEST_F(ViewCompare, AnOldTargetsTailIsSaidOnceEvenWhenItEndsInAPieceOfALetter) {

@@ -13,6 +13,7 @@
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/ending_signals.h"
 #include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
 
 namespace korvane::toolkit {
@@ -49,9 +50,12 @@ std::string shownDirectory(const std::string& directory) {
   return directory == "." ? "the current directory" : printableText(directory);
 }
 
-}  // namespace
+bool sameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
-std::optional<int> givenStream(std::string_view name) {
+// The descriptor a spelling names: "-", /dev/stdout, /dev/stderr, /dev/fd/N, /proc/self/fd/N.
+std::optional<int> spelledStream(std::string_view name) {
   if (name == "-" || name == "/dev/stdout") return STDOUT_FILENO;
   if (name == "/dev/stderr") return STDERR_FILENO;
   for (const std::string_view prefix : {"/dev/fd/", "/proc/self/fd/"}) {
@@ -62,7 +66,65 @@ std::optional<int> givenStream(std::string_view name) {
   return std::nullopt;
 }
 
-OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
+// The first bytes of a regular file, enough to tell its kind; empty where it may not be read.
+std::string startOf(const std::string& path) {
+  int fd = -1;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return {};
+  std::string start(8192, '\0');
+  std::size_t filled = 0;
+  while (filled < start.size()) {
+    const ssize_t got = ::read(fd, start.data() + filled, start.size() - filled);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  start.resize(filled);
+  return start;
+}
+
+// An existing regular file that is not to be replaced: one the tool's user may not write, as the
+// shell's redirection refuses it, and one that holds another kind than the one written.
+void refuseTarget(const std::string& name, const std::string& path, const WrittenKind& kind) {
+  if (faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+    failOn(name, std::strerror(errno));
+  }
+  if (!kind.held) return;
+  const std::string start = startOf(path);
+  if (start.empty()) return;  // nothing in it, or nothing the tool may read to tell
+  const std::optional<std::string> held = kind.held(start, path);
+  if (held && *held != kind.words) {
+    fail(printableText(name) + " holds " + *held + ", not " + kind.words +
+         ": name a new file, or remove it first");
+  }
+}
+
+// A short name for a new file beside the old one, whatever the old one's length: the process's
+// number and a count.
+std::string besideName(unsigned count) {
+  return ".korvane-" + std::to_string(getpid()) + "-" + std::to_string(count);
+}
+
+// The name in /proc by which a file without one is linked in.
+std::string procName(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+}  // namespace
+
+std::optional<int> givenStream(std::string_view name) {
+  if (const std::optional<int> spelled = spelledStream(name)) return spelled;
+  struct stat named {};
+  if (stat(std::string(name).c_str(), &named) != 0) return std::nullopt;
+  for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
+    struct stat given {};
+    if (fstat(stream, &given) == 0 && sameFile(named, given)) return stream;
+  }
+  return std::nullopt;
+}
+
+OutputFile::OutputFile(std::string name, const WrittenKind& kind) : name_(std::move(name)) {
   if (const std::optional<int> stream = givenStream(name_)) {
     if (fcntl(*stream, F_GETFD) < 0) failOn(shownName(name_), std::strerror(errno));
     fd_ = *stream;
@@ -75,7 +137,9 @@ OutputFile::OutputFile(std::string name) : name_(std::move(name)) {
   } else if (S_ISDIR(status.st_mode)) {
     failOn(name_, std::strerror(EISDIR));
   } else if (S_ISREG(status.st_mode)) {
-    openBeside(linkEnd(name_), &status);
+    const std::string path = linkEnd(name_);
+    refuseTarget(name_, path, kind);
+    openBeside(path, &status);
   } else {
     // A device, a terminal or a FIFO takes the bytes as they come; a FIFO waits for its reader,
     // as the shell's redirection does.
@@ -97,21 +161,7 @@ void OutputFile::openBeside(const std::string& path, const struct stat* old) {
   // once the new file is gone.
   held_.hold();
   ownDescriptor_ = true;
-  // A short name, whatever the old one's length: the process's number and a count.
-  for (unsigned count = 0;; ++count) {
-    beside_ = ".korvane-" + std::to_string(getpid()) + "-" + std::to_string(count);
-    fd_ = openat(directory_, beside_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd_ >= 0) break;
-    if (errno == EINTR) continue;
-    if (errno != EEXIST || count == 100) {
-      const int cause = errno;
-      beside_.clear();
-      abandon();
-      // The directory is what takes no new file: its name, and why not.
-      failOn(name_, "no new file can be made in " + shownDirectory(directory) + ": " +
-                        std::strerror(cause));
-    }
-  }
+  if (!openUnnamed()) openNamed(directory);
   if (!old) return;  // a new file takes the permissions a new file gets
   // The owner too, where the tool may give it (as root); the permissions after it, since a
   // change of owner clears the set-user-ID bit.
@@ -126,11 +176,72 @@ void OutputFile::openBeside(const std::string& path, const struct stat* old) {
   }
 }
 
+// A new file without a name, which a kill takes away with the tool; linked in by its name in
+// /proc at the end. False where the file system or the system makes none.
+bool OutputFile::openUnnamed() {
+#ifdef O_TMPFILE
+  do {
+    fd_ = openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) return false;
+  struct stat status {};
+  if (lstat(procName(fd_).c_str(), &status) != 0) {
+    close(fd_);  // no /proc to link it in by
+    fd_ = -1;
+    return false;
+  }
+  unnamed_ = true;
+  return true;
+#else
+  return false;
+#endif
+}
+
+// A new file of a short name.
+void OutputFile::openNamed(const std::string& directory) {
+  for (unsigned count = 0;; ++count) {
+    beside_ = besideName(count);
+    fd_ = openat(directory_, beside_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) return;
+    if (errno == EINTR) continue;
+    if (errno != EEXIST || count == 100) {
+      const int cause = errno;
+      beside_.clear();
+      abandon();
+      // The directory is what takes no new file: its name, and why not.
+      failOn(name_, "no new file can be made in " + shownDirectory(directory) + ": " +
+                        std::strerror(cause));
+    }
+  }
+}
+
+// Links a new file without a name in: at the target's name where there is no file yet, else
+// at a short name beside it, to be renamed over the old one.
+void OutputFile::putInPlace() {
+  const std::string self = procName(fd_);
+  if (linkat(AT_FDCWD, self.c_str(), directory_, target_.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    unnamed_ = false;
+    return;
+  }
+  for (unsigned count = 0; errno == EEXIST && count <= 100; ++count) {
+    const std::string beside = besideName(count);
+    if (linkat(AT_FDCWD, self.c_str(), directory_, beside.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      beside_ = beside;
+      unnamed_ = false;
+      return;
+    }
+  }
+  const int cause = errno;
+  abandon();
+  failOn(shownName(name_), std::strerror(cause));
+}
+
 OutputFile::~OutputFile() { abandon(); }
 
 void OutputFile::abandon() {
   if (fd_ >= 0 && ownDescriptor_) close(fd_);
   fd_ = -1;
+  unnamed_ = false;  // closed, it is gone
   if (!beside_.empty()) unlinkat(directory_, beside_.c_str(), 0);
   beside_.clear();
   if (directory_ >= 0) close(directory_);
@@ -165,7 +276,7 @@ void OutputFile::commit() {
     abandon();
     failOn(shownName(name_), std::strerror(cause));
   };
-  if (beside_.empty()) {
+  if (directory_ < 0) {
     if (!ownDescriptor_) return;  // a stream the tool was given stays open
     const int closed = close(fd_);
     fd_ = -1;
@@ -174,19 +285,23 @@ void OutputFile::commit() {
   }
   // A file system that runs full may tell only when the data reach the disk.
   if (fsync(fd_) != 0) failWith(errno);
+  if (interrupted()) failWith(EINTR);
+  if (unnamed_) putInPlace();
   const int closed = close(fd_);
   fd_ = -1;
   if (closed != 0 && errno != EINTR) failWith(errno);
   if (interrupted()) failWith(EINTR);
-  if (renameat(directory_, beside_.c_str(), directory_, target_.c_str()) != 0) failWith(errno);
+  if (!beside_.empty() && renameat(directory_, beside_.c_str(), directory_, target_.c_str()) != 0) {
+    failWith(errno);
+  }
   beside_.clear();
   abandon();
 }
 
 void failWritesPastTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
-void writeWholeFile(const std::string& name, std::string_view bytes) {
-  OutputFile file(name);
+void writeWholeFile(const std::string& name, std::string_view bytes, const WrittenKind& kind) {
+  OutputFile file(name, kind);
   file.write(bytes);
   file.commit();
 }

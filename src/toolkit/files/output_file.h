@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,22 +11,35 @@
 
 namespace korvane::toolkit {
 
+/// What a tool writes into a file, for the rule of an existing target: its words ("an image"),
+/// and the words of what a file holds, told from its first bytes and its name ("a CPF font"),
+/// none where they tell no kind. Without it a target is replaced whatever it holds.
+struct WrittenKind {
+  std::string words;
+  std::function<std::optional<std::string>(std::string_view start, std::string_view name)> held;
+};
+
 /// A file that a tool writes, by the one rule of every tool:
-/// - "-", /dev/stdout, /dev/stderr and /dev/fd/N are the streams the tool was given: the bytes
-///   are written to them as they stand, and nothing is replaced;
+/// - a name that opens the tool's standard output or standard error (by device and inode,
+///   whatever its spelling: "-", /dev/stdout, /proc/PID/fd/1, ...), or /dev/fd/N, is that
+///   stream: the bytes are written to it as they stand, and nothing is replaced;
 /// - a symbolic link is followed to the file it names;
-/// - a regular file, or a missing one, is replaced whole: the bytes go to a new file of a short
-///   name beside it, which is synced and then renamed over it, taking the old file's
-///   permissions; until then the old file is untouched, and a failure, or SIGINT, SIGTERM,
-///   SIGHUP, SIGQUIT or SIGPIPE (unless the tool was started to ignore it), removes the new file
-///   and leaves the old one as it was, the signal being taken after that; where no new file can
-///   be made beside it, the old file is left as it was and the failure names the directory and
-///   the cause;
+/// - a regular file that the tool's user may not write is refused ("Permission denied"), as the
+///   shell's redirection refuses it, and one that holds another kind than the one written is
+///   refused naming what it holds; both are left as they are;
+/// - a regular file, or a missing one, is replaced whole: the bytes go to a new file beside it,
+///   without a name where the file system makes one (so that nothing is left when the tool is
+///   killed), else of a short name; it is synced, then put in the old one's place, taking the
+///   old file's permissions; until then the old file is untouched, and a failure, or SIGINT,
+///   SIGTERM, SIGHUP, SIGQUIT or SIGPIPE (unless the tool was started to ignore it), removes the
+///   new file and leaves the old one as it was, the signal being taken after that; where no new
+///   file can be made beside it, the old file is left as it was and the failure names the
+///   directory and the cause;
 /// - anything else (a character device, a terminal, a FIFO) is opened and written through.
 /// A failure raises a ToolFailure naming the file and the cause.
 class OutputFile {
  public:
-  explicit OutputFile(std::string name);
+  explicit OutputFile(std::string name, const WrittenKind& kind = {});
   /// Removes the new file beside the old one when commit() was not reached.
   ~OutputFile();
   OutputFile(const OutputFile&) = delete;
@@ -41,6 +55,9 @@ class OutputFile {
 
  private:
   void openBeside(const std::string& path, const struct stat* old);
+  bool openUnnamed();
+  void openNamed(const std::string& directory);
+  void putInPlace();
   void abandon();
   bool interrupted() const;
 
@@ -49,12 +66,14 @@ class OutputFile {
   bool ownDescriptor_ = false;  // false for a stream the tool was given
   int directory_ = -1;          // where the replaced file is, while a new file stands beside it
   std::string target_;          // the replaced file's name in its directory
-  std::string beside_;          // the new file's name there; empty when written through
+  std::string beside_;          // the new file's name there, while it has one
+  bool unnamed_ = false;        // a new file without a name yet, which is linked in at the end
   HeldEndingSignals held_;      // held back while the new file stands
 };
 
-/// The descriptor of the stream the tool was given that `name` stands for ("-" and /dev/stdout
-/// for standard output, /dev/stderr, /dev/fd/N), or none.
+/// The descriptor of the stream the tool was given that `name` stands for: standard output or
+/// standard error where the name opens the same file (its device and inode), whatever its
+/// spelling, or "-" for standard output, or /dev/fd/N; none for any other name.
 std::optional<int> givenStream(std::string_view name);
 
 /// Makes a write past the file-size limit fail with EFBIG, reported as any other failure, rather
@@ -64,6 +83,6 @@ std::optional<int> givenStream(std::string_view name);
 void failWritesPastTheFileSizeLimit();
 
 /// Writes `bytes` as the whole of the file `name` by the rule above.
-void writeWholeFile(const std::string& name, std::string_view bytes);
+void writeWholeFile(const std::string& name, std::string_view bytes, const WrittenKind& kind = {});
 
 }  // namespace korvane::toolkit

@@ -55,12 +55,17 @@ std::optional<FileKind> kindFromExtension(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<FileKind> toldKindOf(std::string_view content, std::string_view name) {
+  if (const auto magic = kindFromMagic(content)) return magic;
+  if (const auto extension = kindFromExtension(name)) return extension;
+  if (looksLikeHex(content)) return FileKind::hex;
+  return std::nullopt;
+}
+
 FileKind kindTold(std::string_view content, std::string_view name,
                   std::optional<toolkit::FontKind> forced) {
   if (forced) return fileKindOf(*forced);
-  if (const auto magic = kindFromMagic(content)) return *magic;
-  if (const auto extension = kindFromExtension(name)) return *extension;
-  if (looksLikeHex(content)) return FileKind::hex;
+  if (const auto told = toldKindOf(content, name)) return *told;
   return fileKindOf(toolkit::kindFromContent(content));
 }
 

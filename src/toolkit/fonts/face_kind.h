@@ -8,23 +8,28 @@
 
 namespace korvane::fonts {
 
-/// Every kind of font file the tools read. gzip wraps one of the others.
-enum class FileKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf };
+/// Every kind of font file the tools read. gzip wraps one of the others. A PNG is a kind of its
+/// own, an image, which no tool takes for a font.
+enum class FileKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf, png };
 
-/// "PSF", "gzip", "sheet", "BDF", "PCF", "OpenType", "hex", "PFN", "CPF".
+/// "PSF", "gzip", "sheet", "BDF", "PCF", "OpenType", "hex", "PFN", "CPF", "PNG".
 std::string_view fileKindName(FileKind kind);
 
 /// FileKind::pfn or FileKind::cpf.
 FileKind fileKindOf(toolkit::FontKind kind);
 
 /// The kind its first bytes tell by their magic (a PSF1 or PSF2 mark, gzip's, the sheet's first
-/// line, STARTFONT, PCF's mark, an SFNT's version tag or a collection's "ttcf"); none when they
-/// tell none.
+/// line, STARTFONT, PCF's mark, an SFNT's version tag or a collection's "ttcf", PNG's
+/// signature); none when they tell none.
 std::optional<FileKind> kindFromMagic(std::string_view content);
 
 /// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .hex,
-/// .pfn, .cpf, .sheet); none for any other.
+/// .pfn, .cpf, .sheet, .png); none for any other.
 std::optional<FileKind> kindFromExtension(std::string_view name);
+
+/// The kind a file's first bytes or its name tell surely: its magic, else its name's extension,
+/// else whether its first line is a hex glyph; none when they tell none.
+std::optional<FileKind> toldKindOf(std::string_view content, std::string_view name);
 
 /// The kind a file's first bytes tell: its magic, else its name's extension, else whether its
 /// first line is a hex glyph, else the PFN or CPF its content tells (toolkit::kindFromContent).

@@ -15,6 +15,7 @@ constexpr std::string_view sfntMark("\x00\x01\x00\x00", 4);
 constexpr std::string_view pcfMark =
     "\x01"
     "fcp";
+constexpr std::string_view pngMark = "\x89PNG\r\n\x1a\n";
 
 // clang-format off
 constexpr KindRow rows[] = {
@@ -34,6 +35,7 @@ constexpr KindRow rows[] = {
      readHexFace},
     {FileKind::pfn,   "PFN",      {},                               {"pfn"}},
     {FileKind::cpf,   "CPF",      {},                               {"cpf"}},
+    {FileKind::png,   "PNG",      {pngMark},                        {"png"}},
 };
 // clang-format on
 

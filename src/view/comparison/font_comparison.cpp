@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "conversion/source_font.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/korvane_fonts/font_kind.h"
 
@@ -130,7 +131,28 @@ struct Ends {
   std::size_t oldTargetBytes = 0;  // after the letters korvane writes
   std::string_view oldTargetSide;
   bool leftOverDiffers = false;
+  std::vector<std::string> notHeld;  // what of a PFN's font the CPF does not hold, in short
 };
+
+// What of the font of a PFN the CPF korvane writes from it lacks: the letters from the first it
+// refuses, the letters past the last it reads. Either way the CPF does not hold the font.
+// Each as its line and, in short, for the closing line.
+void addNotHeld(const Side& side, Ends& ends) {
+  if (!side.written) return;
+  const ViewFont& font = side.read;
+  const std::string label(side.label);
+  if (const std::size_t refused = font.firstRefused(); refused < font.letterCount) {
+    const std::string lack = "korvane refuses " + letterTitle(refused) + " of " + label;
+    ends.lines += "\n" + lack + ": the CPF holds only the letters before it\n";
+    ends.notHeld.push_back(lack);
+  }
+  if (font.unreadLetters > 0) {
+    const std::string lack = label + " holds " + counted(font.unreadLetters, "letter", "letters") +
+                             " after the " + std::to_string(mostLetters) + "th";
+    ends.lines += "\n" + lack + ": korvane reads no more, and no CPF holds them\n";
+    ends.notHeld.push_back(lack);
+  }
+}
 
 Ends endsOf(const Side& sideA, const Side& sideB) {
   const ViewFont& a = sideA.compared();
@@ -152,6 +174,8 @@ Ends endsOf(const Side& sideA, const Side& sideB) {
   const std::size_t bEnd = bTarget ? common : b.letterCount;
   ends.lines = onlyIn(common, aEnd, "A") + onlyIn(common, bEnd, "B");
   ends.onlyOneHolds = aEnd - common + (bEnd - common);
+  addNotHeld(sideA, ends);
+  addNotHeld(sideB, ends);
   if (ends.oldTargetBytes > 0) {
     ends.lines += '\n';
     ends.lines += ends.oldTargetSide;
@@ -200,6 +224,7 @@ std::string closingLine(std::size_t differing, bool headerSame, const Ends& ends
   if (ends.leftOverDiffers) {
     differences.emplace_back("the bytes after the last whole letter differ");
   }
+  differences.insert(differences.end(), ends.notHeld.begin(), ends.notHeld.end());
   if (differing > 0) return listed(differences);
   return differences.empty() ? "same letters" : "same letters, but " + listed(differences);
 }
@@ -224,8 +249,8 @@ int compareFonts(const ComparedFonts& fonts, const DrawStyle& style, const TextS
   closing += closingLine(differing, headerSame, ends);
   closing += "\n";
   out(closing);
-  const bool same =
-      differing == 0 && headerSame && ends.oldTargetBytes == 0 && !ends.leftOverDiffers;
+  const bool same = differing == 0 && headerSame && ends.oldTargetBytes == 0 &&
+                    !ends.leftOverDiffers && ends.notHeld.empty();
   return same ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/written_kind.h"
 #include "view/drawing/sheet_layout.h"
 
 namespace korvane::view {
@@ -145,7 +146,7 @@ void writePng(const std::string& name, const ViewFont& font, LetterRange range, 
          " pixels a side that PNG readers take: ask for fewer letters with --letter, or a "
          "smaller --scale");
   }
-  toolkit::OutputFile file(name);
+  toolkit::OutputFile file(name, fonts::writtenKind(fonts::FileKind::png));
   PngStream png(file, g.width, g.height, sheetPalette);
   for (std::size_t band = 0; band <= g.rows; ++band) {
     const std::vector<ViewLetter> letters =

@@ -4,6 +4,7 @@
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/written_kind.h"
 #include "view/png/png_sheet.h"
 #include "view/png/png_stream.h"
 
@@ -21,7 +22,7 @@ void writeTextPng(const std::string& name, const ViewFont& font, const TextLette
                   std::to_string(height) + " pixels is beyond the " + std::to_string(mostPngSide) +
                   " pixels a side that PNG readers take: a shorter text, or a smaller --scale");
   }
-  toolkit::OutputFile file(name);
+  toolkit::OutputFile file(name, fonts::writtenKind(fonts::FileKind::png));
   PngStream png(file, width, height, sheetPalette);
   const std::vector<std::uint8_t> blank(width, clearPixel);
   png.row(blank, k);

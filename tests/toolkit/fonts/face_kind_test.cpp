@@ -33,10 +33,13 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       {std::string("\x00\x01\x00\x00", 4), "x.bdf", FileKind::sfnt},
       {"OTTO", "x", FileKind::sfnt},
       {"ttcf", "ter.ttc", FileKind::sfnt},
+      // An image, whatever its name says, is no font of any kind.
+      {"\x89PNG\r\n\x1a\n" + std::string(8, '\0'), "mine.cpf", FileKind::png},
       // No magic: the extension in any case.
       {"garbage", "dir.bdf/x.BDF", FileKind::bdf},
       {"garbage", "x.Otb", FileKind::sfnt},
       {"garbage", "x.psf.gz", FileKind::gzip},
+      {"garbage", "sheet.PNG", FileKind::png},
       {pfnLetters, "x.hex", FileKind::hex},
       {hexLine, "x.cpf", FileKind::cpf},
       // Neither: a hex glyph's line, else the PFN or CPF rule.
