@@ -15,6 +15,7 @@
 #include "pfn/letters_out.h"
 #include "pfn/pfn_options.h"
 #include "pfn/sheet_writer.h"
+#include "toolkit/command_line/command_line_status.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -279,6 +280,6 @@ int main(int argc, char** argv) {
     return 1;
   } catch (...) {
     korvane::toolkit::reportFailure(programName);
-    return 1;
+    return korvane::toolkit::failureStatus(1);
   }
 }

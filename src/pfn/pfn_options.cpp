@@ -1,5 +1,6 @@
 #include "pfn/pfn_options.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "pfn/pixel_font.h"
@@ -15,6 +16,7 @@ namespace korvane::pfn {
 using toolkit::failUsage;
 using toolkit::forceKind;
 using toolkit::numberIn;
+using toolkit::printableText;
 using toolkit::quoted;
 
 namespace {
@@ -61,10 +63,21 @@ constexpr OptionRule optionRules[] = {
     {"--cpf",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::cpf); }},
     {"--first",   "",   true,  takeFirst},
     {"--width",   "",   true,  takeWidth},
-    {"--code-page", "", true,  takeCodePage},
+    {"--code-page", "", true,  takeCodePage, false, toolkit::OptionValue::name, "the name of a code page"},
     {"--size",    "",   true,  takeSize},
 };
 // clang-format on
+
+// The name of the file to write for `input` in the current folder: its name without folder,
+// ".gz" and extension, with the job's own.
+std::string outputNamed(std::string_view input, Job job) {
+  std::filesystem::path name = std::filesystem::path(input.substr(0, input.find('+'))).filename();
+  if (name.extension() == ".gz") name = name.stem();
+  name = name.stem();
+  if (name.empty() || name == "-") name = "font";
+  const bool fontOut = job == Job::psf || job == Job::bdf || job == Job::hex;
+  return name.string() + (fontOut ? "." + std::string(jobOption(job).substr(2)) : ".pfn");
+}
 
 // The files named, as the job takes them: the input, then the output (--sheet's is optional).
 void takeFiles(PfnOptions& options, const std::vector<std::string_view>& files) {
@@ -75,7 +88,11 @@ void takeFiles(PfnOptions& options, const std::vector<std::string_view>& files) 
                                       std::string(jobOption(options.job).substr(2));
   if (files.empty()) failUsage("no font named: " + std::string(usage));
   if (files.size() == 1 && options.job != Job::sheet) {
-    failUsage("no file to write named: " + std::string(usage));
+    const std::string job =
+        options.job == Job::makePfn ? "" : std::string(jobOption(options.job)) + " ";
+    failUsage("the file to write is missing: name it after the font, as in 'korvane-pfn " +
+              std::string(job) + printableText(files[0]) + " " +
+              outputNamed(files[0], options.job) + "'");
   }
   if (files.size() > 2) {
     failUsage(quoted(files[2]) + " is one file too many: " + std::string(usage));
@@ -146,7 +163,8 @@ std::string_view usageText() {
          "standard input or standard output. A regular file written is replaced whole\n"
          "from a new file beside it; a device, a FIFO or standard output is written\n"
          "through.\n"
-         "Exit status: 0 on success, 1 when anything went wrong or was left out.\n";
+         "Exit status: 0 on success, 1 when anything went wrong or was left out; a\n"
+         "wrong command line, 2, as for every korvane tool.\n";
 }
 
 }  // namespace korvane::pfn

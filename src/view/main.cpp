@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/command_line/command_line_status.h"
 #include "toolkit/failures/ending_signals.h"
 #include "toolkit/failures/failure_report.h"
 #include "toolkit/failures/printable_text.h"
@@ -74,8 +75,8 @@ TextSink drawingOut(korvane::toolkit::HeldEndingSignals& held) {
 
 DrawStyle styleOf(const ViewOptions& options) {
   return {.ascii = options.ascii,
-          .shaded = !options.ascii &&
-                    escapesAllowed(STDOUT_FILENO, std::getenv("TERM"), std::getenv("NO_COLOR"))};
+          .shaded = shadedDrawing(options.color, options.ascii, STDOUT_FILENO, std::getenv("TERM"),
+                                  std::getenv("NO_COLOR"))};
 }
 
 // Draws the letters of a range of characters (--letter A-Z) large, or writes them as the PNG
@@ -91,7 +92,9 @@ int viewCharacters(const ViewOptions& options, const FontFile& file, const ViewF
              "--png draws a run of letters, and the letters of the range lie "
              "apart in the code page");
     }
-    writePng(options.png, font, {found.letters.front(), found.letters.back()}, options.scale);
+    const LetterRange range{found.letters.front(), found.letters.back()};
+    writePng(options.png, font, range, options.scale,
+             sheetTitle(file.name(), font, range, options.codePage));
   } else {
     const DrawStyle style = styleOf(options);
     korvane::toolkit::HeldEndingSignals held;
@@ -147,7 +150,8 @@ int view(const ViewOptions& options) {
   if (options.lastCharacter) return viewCharacters(options, file, font);
   const LetterRange range = chosenLetters(file, font, options);
   if (!options.png.empty()) {
-    writePng(options.png, font, range, options.scale);
+    writePng(options.png, font, range, options.scale,
+             sheetTitle(opened.name(), font, range, options.codePage));
     // Where the image itself goes to standard output, the notes go beside it to standard error.
     const std::string notes = fontNotes(
         font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt);
@@ -209,8 +213,8 @@ int compare(const ViewOptions& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   korvane::toolkit::failWritesPastTheFileSizeLimit();
-  // A wrong command line is status 2 whatever the files named, as for cmp and diff. Past it, a
-  // comparison's trouble is 2 as well, a drawing's 1.
+  // A wrong command line is status 2 whatever the files named, as in every tool. Past it, a
+  // comparison's trouble is 2 as well, as for cmp and diff, a drawing's 1.
   int trouble = 2;
   try {
     const ViewOptions options = parseViewOptions(arguments);
@@ -228,6 +232,6 @@ int main(int argc, char** argv) {
     return options.files.size() == 2 ? compare(options) : view(options);
   } catch (...) {
     korvane::toolkit::reportFailure(programName);
+    return korvane::toolkit::failureStatus(trouble);
   }
-  return trouble;
 }

@@ -10,6 +10,7 @@
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/character_text.h"
 #include "view/drawing/character_label.h"
+#include "view/drawing/terminal_width.h"
 
 namespace korvane::view {
 
@@ -62,9 +63,9 @@ void takeScale(ViewOptions& options, std::string_view value) {
   options.scaleGiven = true;
 }
 
-void takeWidth(ViewOptions& options, std::string_view value) {
+void takeColumns(ViewOptions& options, std::string_view value) {
   const auto width = numberIn(value);
-  if (!width || *width < 1) failUsage("--width takes a number of columns, not " + quoted(value));
+  if (!width || *width < 1) failUsage("--columns takes a number of columns, not " + quoted(value));
   options.width = width;
 }
 
@@ -75,6 +76,12 @@ void takeText(ViewOptions& options, std::string_view value) {
     }
   }
   options.text = std::string(value);
+}
+
+void takeColor(ViewOptions& options, std::string_view value) {
+  const std::optional<ColorWhen> when = colorWhenNamed(value.empty() ? "always" : value);
+  if (!when) failUsage("--color takes always, never or auto, not " + quoted(value));
+  options.color = *when;
 }
 
 using OptionRule = toolkit::OptionRule<ViewOptions>;
@@ -89,17 +96,19 @@ constexpr OptionRule optionRules[] = {
     {"--letter",  "",   true,  takeLetters},
     {"--png",     "",   true,  [](ViewOptions& o, std::string_view v) {
        if (v.empty()) failUsage("--png needs the name of the image to write");
-       o.png = std::string(v); }},
+       o.png = std::string(v); }, false, toolkit::OptionValue::file, "the image's name"},
     {"--scale",   "",   true,  takeScale},
     {"--code-page", "", true,  [](ViewOptions& o, std::string_view v) {
        if (v.empty()) failUsage("--code-page needs the name of a code page");
-       o.codePage = std::string(v); }},
+       o.codePage = std::string(v); }, false, toolkit::OptionValue::name, "the name of a code page"},
     {"--first",   "",   true,  [](ViewOptions& o, std::string_view v) {
        o.first = toolkit::firstGlyphOption(v); }},
     {"--size",    "",   true,  [](ViewOptions& o, std::string_view v) {
        const auto [w, h] = toolkit::strikeSizeOption(v, fonts::mostGlyphSide);
        o.size = fonts::Size{w, h}; }},
-    {"--width",   "",   true,  takeWidth},
+    // The columns the drawing fills; --width, its older name, is still taken.
+    {"--columns", "--width", true, takeColumns},
+    {"--color",   "--colour", true, takeColor, false, toolkit::OptionValue::attachedOnly},
     {"--text",    "",   true,  takeText},
 };
 // clang-format on
@@ -149,9 +158,12 @@ std::string_view usageText() {
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
          "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
          "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
-         "  --width N         fill N columns (else COLUMNS, the terminal's, or 80)\n"
+         "  --columns N       fit the drawing to N columns, down to one letter a row\n"
+         "                    (else COLUMNS, the terminal's width, or 80)\n"
+         "  --color[=WHEN]    shade each letter's cell: always, never, or auto (the\n"
+         "                    default: on a terminal, unless NO_COLOR is set)\n"
          "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
-         "  --scale K         each pixel of the image K x K (1 to 16, 1 by default)\n"
+         "  --scale K         each pixel of the image K x K (1 to 16, 3 by default)\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"
          "\n"
@@ -166,7 +178,8 @@ std::string_view usageText() {
          "they hold the same letters and the same bytes after the last whole letter.\n"
          "\n"
          "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
-         "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2.\n";
+         "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2, as\n"
+         "for every korvane tool.\n";
 }
 
 }  // namespace korvane::view

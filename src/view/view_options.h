@@ -9,10 +9,13 @@
 #include "toolkit/fonts/face/face.h"
 #include "toolkit/korvane_fonts/font_kind.h"
 #include "view/drawing/letter_range.h"
+#include "view/drawing/terminal_width.h"
 
 namespace korvane::view {
 
 inline constexpr int largestScale = 16;
+/// Each pixel of the image 3 x 3 when no scale is asked for: big enough to read at 100%.
+inline constexpr int defaultScale = 3;
 
 /// What the command line asks for.
 struct ViewOptions {
@@ -30,9 +33,10 @@ struct ViewOptions {
   std::optional<fonts::Size> size;          ///< --size WxH: a bitmap font's strike of that cell
   std::optional<std::size_t> first;         ///< --first N: a bitmap font's own order from N on
   std::string png;                          ///< --png OUT.png: the sheet as an image, nothing drawn
-  int scale = 1;                            ///< --scale K: each pixel K x K in the image
+  int scale = defaultScale;                 ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;
-  std::optional<std::size_t> width;  ///< --width N: the columns the drawing fills
+  std::optional<std::size_t> width;        ///< --columns N: the columns the drawing fills
+  ColorWhen color = ColorWhen::automatic;  ///< --color=WHEN: when the cells are shaded
 };
 
 /// Reads the arguments after the program's name, by the table of options; a wrong command line

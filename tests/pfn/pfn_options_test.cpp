@@ -44,13 +44,25 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
     std::string message;
   } cases[] = {
       {{}, "no font named: SHEET OUT.PFN"},
-      {{"font.sheet"}, "no file to write named: SHEET OUT.PFN"},
-      {{"--psf", "font.cpf"}, "no file to write named: --psf FONT OUT.psf"},
+      // The file to write missing, and what it would be: the font's name in the current folder.
+      {{"font.sheet"},
+       "the file to write is missing: name it after the font, as in 'korvane-pfn font.sheet "
+       "font.pfn'"},
+      {{"/usr/share/fonts/X11/misc/ter-u16n_koi8-r.pcf.gz"},
+       "the file to write is missing: name it after the font, as in 'korvane-pfn "
+       "/usr/share/fonts/X11/misc/ter-u16n_koi8-r.pcf.gz ter-u16n_koi8-r.pfn'"},
+      {{"--psf", "a.psf.gz+b.bdf"},
+       "the file to write is missing: name it after the font, as in 'korvane-pfn --psf "
+       "a.psf.gz+b.bdf a.psf'"},
+      {{"-"},
+       "the file to write is missing: name it after the font, as in 'korvane-pfn - font.pfn'"},
       {{"--sheet", "a", "b", "c"}, "'c' is one file too many: --sheet FONT [OUT]"},
       {{"a", "b", "c"}, "'c' is one file too many: SHEET OUT.PFN"},
       {{"--sheet", "--psf", "a", "b"}, "--sheet and --psf exclude each other"},
       {{"--hex", "--bdf", "a", "b"}, "--hex and --bdf exclude each other"},
-      {{"--bdf", "font.cpf"}, "no file to write named: --bdf FONT OUT.bdf"},
+      {{"--bdf", "font.cpf"},
+       "the file to write is missing: name it after the font, as in 'korvane-pfn --bdf font.cpf "
+       "font.bdf'"},
       {{"--hex", "a", "b", "c"}, "'c' is one file too many: --hex FONT OUT.hex"},
       {{"--pfn", "--cpf", "--sheet", "a"}, "--pfn and --cpf exclude each other"},
       {{"--code-page", "CP850", "--first", "0", "a", "b"},
@@ -61,6 +73,16 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
        "--first takes a glyph number, in decimal or as 0x and hexadecimal, not '-1'"},
       {{"--sheet=yes", "a"}, "option '--sheet' takes no value"},
       {{"--colour", "a"}, "unknown option '--colour'"},
+      // A misspelt option is answered with the one meant, where one alone is near.
+      {{"--codepage", "CP850", "a", "b"}, "unknown option '--codepage': did you mean --code-page?"},
+      {{"--code-pages=CP850", "a", "b"},
+       "unknown option '--code-pages=CP850': did you mean --code-page?"},
+      {{"--shet", "a"}, "unknown option '--shet': did you mean --sheet?"},
+      {{"--widht", "8", "a", "b"}, "unknown option '--widht': did you mean --width?"},
+      {{"--sz", "a"}, "unknown option '--sz'"},  // --size, --psf: as near as each other
+      // A value that looks like an option is not taken for a code page's name.
+      {{"--code-page", "--sheet", "a"},
+       "--code-page takes the name of a code page; '--sheet' looks like an option"},
       {{"-x\x1b", "a"}, "unknown option '-x\\x1B'"},
       {{"--size", "8", "a", "b"},
        "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '8'"},

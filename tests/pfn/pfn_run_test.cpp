@@ -190,7 +190,7 @@ TEST(PfnRun, GeneratedFontsGoThroughKorvaneAndBack) {
   }
 }
 
-TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
+TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
   Fonts fonts;
   const fs::path& dir = fonts.dir.path();
   fs::create_directory(dir / "fonts");
@@ -251,7 +251,8 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "korvane-pfn: wide.psf: a PSF font already, without a Unicode table to lay out by a code "
        "page; --psf takes a CPF, PFN or bitmap font read by Unicode\n"},
       {{"big.psf", "out"},
-       "korvane-pfn: big.psf: a cell of 16 x 32, which a letter of 8 x 16 does not hold\n"},
+       "korvane-pfn: big.psf: a cell of 16 x 32, which a letter of 8 x 16 does not hold, and the "
+       "font has no other size: a smaller font is needed\n"},
       {{"broken.psf.gz", "out"},
        "korvane-pfn: broken.psf.gz: not a whole gzip stream (it ends too soon)\n"},
       {{"--sheet", "mixed.sheet", "out"},
@@ -263,7 +264,11 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
        "already\n"},
       {{"one.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"one.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
-      {{"mixed.sheet"}, "korvane-pfn: no file to write named: SHEET OUT.PFN\n" + tryHelp},
+      // A wrong command line is status 2, as in every tool.
+      {{"mixed.sheet"},
+       "korvane-pfn: the file to write is missing: name it after the font, as in 'korvane-pfn "
+       "mixed.sheet mixed.pfn'\n" +
+           tryHelp},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.arguments));
@@ -272,7 +277,7 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusOneAndLeavesTheOldFile) {
     const RunResult run = runPfn(c.arguments, dir);
     EXPECT_EQ(run.errors, c.errors);
     EXPECT_EQ(run.output, "");
-    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.exitStatus, c.errors.ends_with(tryHelp) ? 2 : 1);
     EXPECT_EQ(readFile(dir / "out"), old);
     EXPECT_EQ(filesIn(dir), before);  // nothing half-written left beside it
     EXPECT_TRUE(fs::is_empty(dir / "fonts"));
@@ -494,7 +499,8 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
       {{"--size", "6x12", "u.bdf", "out"},
        "korvane-pfn: u.bdf: no strike of 6 x 12; the font holds 8 x 16\n"},
       {{"--width", "16", "u.bdf", "out"},
-       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold\n"},
+       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold, and the "
+       "font has no other size: a smaller font is needed\n"},
       {{"--width", "16", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --width: a sheet says its own width\n"},
       {{"--code-page", "CP437", "korvane.cpf", "out"},

@@ -433,10 +433,10 @@ bool holdsANewFileIn(pid_t pid, const fs::path& dir, const fs::path& input) {
 // which nothing can hold back, leaves nothing beside the old file.
 TEST(WrittenFiles, AnInterruptedImageLeavesTheOldOneAndNothingBesideIt) {
   ScratchDir dir;
-  // 3,890 rows of 16 letters at scale 16: the tallest image the viewer writes.
+  // 3,471 rows of 16 letters at scale 16 under their title: the tallest image the viewer writes.
   writeFile(dir / "large.cpf",
             exampleFile("korvane-expected.cpf").substr(0, layout::cpfLettersOffset) +
-                std::string(layout::cpfLetterLength * 16 * 3890, '\x5A'));
+                std::string(layout::cpfLetterLength * 16 * 3471, '\x5A'));
   // SIGPIPE as a write of notes to a closed pipe raises it; SIGINT once more as a background
   // job of a shell without job control meets it, ignored, which leaves the tool to finish.
   const struct {

@@ -279,8 +279,8 @@ TEST_F(ViewCompare, TroubleIsStatusTwo) {
       {{"font.pfn", "tiny.cpf"},
        "korvane-view: tiny.cpf: 4 bytes, shorter than the " + std::to_string(layout::headerLength) +
            "-byte header\n"},
-      {{"font.pfn", "OUT.CPF", "--colour"},
-       "korvane-view: unknown option '--colour'\n" +
+      {{"font.pfn", "OUT.CPF", "--frobnicate"},
+       "korvane-view: unknown option '--frobnicate'\n" +
            std::string("Try 'korvane-view --help' for more "
                        "information.\n")},
   };

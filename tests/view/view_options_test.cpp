@@ -20,7 +20,7 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
   EXPECT_FALSE(plain.kind || plain.ascii || plain.letters || plain.help || plain.version ||
                plain.width);
   EXPECT_EQ(plain.png, "");
-  EXPECT_EQ(plain.scale, 1);
+  EXPECT_EQ(plain.scale, 3);  // each pixel 3 x 3, to be read at 100%
 
   const ViewOptions all = parse({"--ascii", "--letter", "0x41", "f", "--pfn", "--png=out.png",
                                  "--scale", "4", "--width=100"});
@@ -71,6 +71,24 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
             (std::vector<std::string>{"a.pfn", "b.cpf"}));
   EXPECT_EQ(parse({"--cpf", "--cpf", "f"}).kind, FontKind::cpf);
   EXPECT_EQ(parse({"-"}).files, std::vector<std::string>{"-"});
+  // An image to standard output, and a file whose name begins with a dash, as ./-NAME.
+  EXPECT_EQ(parse({"--png", "-", "f"}).png, "-");
+  EXPECT_EQ(parse({"--png", "./--scale", "f"}).png, "./--scale");
+  EXPECT_EQ(parse({"--png=--scale", "f"}).png, "--scale");
+  EXPECT_EQ(parse({"--columns", "50", "f"}).width, 50u);
+  // --color alone is always; WHEN as ls and grep take it.
+  const struct {
+    std::string_view argument;
+    ColorWhen when;
+  } colors[] = {{"f", ColorWhen::automatic},
+                {"--color", ColorWhen::always},
+                {"--color=always", ColorWhen::always},
+                {"--colour=never", ColorWhen::never},
+                {"--color=auto", ColorWhen::automatic},
+                {"--color=tty", ColorWhen::automatic}};
+  for (const auto& c : colors) EXPECT_EQ(parse({c.argument, "f"}).color, c.when) << c.argument;
+  // --color takes no next argument: the file is a file.
+  EXPECT_EQ(parse({"--color", "never"}).files, std::vector<std::string>{"never"});
 }
 
 TEST(ViewOptions, HelpAndVersionTakeEffectWhereTheyStand) {
@@ -94,7 +112,20 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
        "--png, --letter and --text draw one font; a comparison of two takes none"},
       {{"a", "b", "--letter", "1"},
        "--png, --letter and --text draw one font; a comparison of two takes none"},
-      {{"--colour", "f"}, "unknown option '--colour'"},
+      {{"--frobnicate", "f"}, "unknown option '--frobnicate'"},
+      // A misspelt option is answered with the one meant, an alias with its option's name.
+      {{"--codepage", "CP850", "f"}, "unknown option '--codepage': did you mean --code-page?"},
+      {{"--colours=never", "f"}, "unknown option '--colours=never': did you mean --color?"},
+      {{"--sacle", "2", "f"}, "unknown option '--sacle': did you mean --scale?"},
+      {{"--le", "f"}, "unknown option '--le': did you mean --letter?"},
+      {{"--p", "f"}, "unknown option '--p'"},  // --pfn and --png as near
+      // A value that looks like an option: a file of that name is written ./NAME.
+      {{"--png", "--scale", "4", "f"},
+       "--png takes the image's name; '--scale' looks like an option: write ./--scale for a "
+       "file of that name"},
+      {{"--code-page", "-x", "f"},
+       "--code-page takes the name of a code page; '-x' looks like an option"},
+      {{"f", "--color=sometimes"}, "--color takes always, never or auto, not 'sometimes'"},
       {{"-x", "f"}, "unknown option '-x'"},
       {{"f", "--ascii=yes"}, "option '--ascii' takes no value"},
       {{"--pfn", "--cpf", "f"}, "--pfn and --cpf exclude each other"},
@@ -129,8 +160,8 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
       {{"f", "--png", "o.png", "--scale", "17"},
        "--scale takes a whole number from 1 to 16, not '17'"},
       {{"f", "--scale", "2"}, "--scale is the scale of the --png image"},
-      {{"f", "--width", "0"}, "--width takes a number of columns, not '0'"},
-      {{"f", "--width", "wide"}, "--width takes a number of columns, not 'wide'"},
+      {{"f", "--columns", "0"}, "--columns takes a number of columns, not '0'"},
+      {{"f", "--width", "wide"}, "--columns takes a number of columns, not 'wide'"},
       // What is shown of an argument cannot drive the terminal.
       {{"--\x1b]0;x\a", "f"}, "unknown option '--\\x1B]0;x\\x07'"},
   };

@@ -141,9 +141,13 @@ TEST(ViewRun, AWrongCommandLineIsStatusTwoWithOneFileOrTwo) {
     std::vector<std::string> arguments;
     std::string errors;
   } cases[] = {
-      {{"--colour", "korvane.pfn"}, "korvane-view: unknown option '--colour'\n"},
-      {{"--colour", "korvane.pfn", "korvane-expected.cpf"},
-       "korvane-view: unknown option '--colour'\n"},
+      {{"--codepage", "CP437", "korvane.pfn"},
+       "korvane-view: unknown option '--codepage': did you mean --code-page?\n"},
+      {{"--colr", "korvane.pfn", "korvane-expected.cpf"},
+       "korvane-view: unknown option '--colr': did you mean --color?\n"},
+      {{"--png", "--scale", "4", "korvane.pfn"},
+       "korvane-view: --png takes the image's name; '--scale' looks like an option: write "
+       "./--scale for a file of that name\n"},
       {{}, "korvane-view: no font file given\n"},
       {{"--scale", "2", "korvane.pfn"}, "korvane-view: --scale is the scale of the --png image\n"},
       {{"--letter", "1", "korvane.pfn", "korvane-expected.cpf"},
@@ -252,7 +256,10 @@ std::vector<std::string> labelLines(const std::string& sheet) {
   while (start < sheet.size()) {
     const std::size_t end = sheet.find('\n', start);
     const std::string line = sheet.substr(start, end - start);
-    if (line.starts_with("00 ") || line.starts_with("08 ") || line.starts_with("10 ")) {
+    // A row of labels begins with one: two hexadecimal digits, alone or before a blank.
+    if (line.size() >= 2 && std::isxdigit(static_cast<unsigned char>(line[0])) != 0 &&
+        std::isxdigit(static_cast<unsigned char>(line[1])) != 0 &&
+        (line.size() == 2 || line[2] == ' ')) {
       lines.push_back(line);
     }
     start = end + 1;
@@ -260,7 +267,7 @@ std::vector<std::string> labelLines(const std::string& sheet) {
   return lines;
 }
 
-TEST(ViewRun, TheSheetTakesSixteenLettersToARowWhereTheyFitElseEight) {
+TEST(ViewRun, TheSheetTakesAsManyLettersToARowAsTheWidthHoldsDownToOne) {
   ScratchDir dir;
   writeFile(dir / "f.cpf", cpfFont(std::vector<view::LetterBitmap>(20, {0x81})));
   const std::string eight = "00       01       02       03       04       05       06       07";
@@ -276,7 +283,8 @@ TEST(ViewRun, TheSheetTakesSixteenLettersToARowWhereTheyFitElseEight) {
       {{"--width", "143", "f.cpf"}, {}, sixteen, 2},
       {{"--width=142", "f.cpf"}, {"COLUMNS=200"}, eight, 3},
       {{"f.cpf"}, {"COLUMNS=143"}, sixteen, 2},
-      {{"f.cpf"}, {"COLUMNS=40"}, eight, 3},
+      {{"f.cpf"}, {"COLUMNS=50"}, "00       01       02       03", 5},
+      {{"--columns", "10", "f.cpf"}, {}, "00", 20},  // one letter a row, still labelled
       {{"f.cpf"}, {"COLUMNS=many"}, eight, 3},
   };
   for (const auto& c : cases) {
@@ -369,7 +377,8 @@ TEST(ViewRun, ThePngOfAFileHoldsItsSheet) {
   // is that image, byte for byte.
   const view::FontFile file = view::FontFile::open(examplePath("korvane.pfn"));
   const view::ViewFont font = view::ViewFont::load(file, view::FontKind::pfn);
-  view::writePng(dir / "same.png", font, {0, 6}, 2);
+  view::writePng(dir / "same.png", font, {0, 6}, 2,
+                 view::sheetTitle(examplePath("korvane.pfn"), font, {0, 6}, std::nullopt));
   EXPECT_EQ(readFile(dir / "k.png"), readFile(dir / "same.png"));
   // An existing image is replaced, keeping its permissions.
   chmod((dir / "k.png").c_str(), 0640);
@@ -465,10 +474,11 @@ TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
   constexpr long boundKilobytes = 16 * 1024;  // 16 MiB
   EXPECT_LT(viewPeakKilobytes({"big.cpf"}, dir.path()), boundKilobytes);
   EXPECT_LT(viewPeakKilobytes({"--ascii", "big.cpf"}, dir.path()), boundKilobytes);
-  // The largest image accepted: 3,890 rows of 16 letters at scale 16, 2,335 x 999,841 pixels,
-  // written a band of 257 pixel rows at a time. Held whole, it would take 2.3 GB.
+  // The largest image accepted: 3,471 rows of 16 letters at scale 16 under a title of three
+  // lines, 3,680 x 999,976 pixels, written a band of 288 pixel rows at a time. Held whole, it
+  // would take 3.7 GB.
   EXPECT_LT(
-      viewPeakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-62239", "big.cpf"},
+      viewPeakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-55535", "big.cpf"},
                         dir.path()),
       boundKilobytes);
 }

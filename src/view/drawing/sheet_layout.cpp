@@ -4,8 +4,9 @@ namespace korvane::view {
 
 std::size_t lettersPerRow(std::size_t width) {
   // n letters take n x 8 columns and n - 1 gaps.
-  const std::size_t widest = mostLettersPerRow * (cellColumns + cellGap) - cellGap;
-  return width >= widest ? mostLettersPerRow : fewestLettersPerRow;
+  std::size_t perRow = mostLettersPerRow;
+  while (perRow > 1 && width < perRow * (cellColumns + cellGap) - cellGap) perRow /= 2;
+  return perRow;
 }
 
 }  // namespace korvane::view

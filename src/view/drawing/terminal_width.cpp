@@ -29,4 +29,22 @@ bool escapesAllowed(int fd, const char* term, const char* noColor) {
   return isatty(fd) != 0;
 }
 
+std::optional<ColorWhen> colorWhenNamed(std::string_view word) {
+  for (const std::string_view always : {"always", "yes", "force"}) {
+    if (word == always) return ColorWhen::always;
+  }
+  for (const std::string_view never : {"never", "no", "none"}) {
+    if (word == never) return ColorWhen::never;
+  }
+  for (const std::string_view automatic : {"auto", "tty", "if-tty"}) {
+    if (word == automatic) return ColorWhen::automatic;
+  }
+  return std::nullopt;
+}
+
+bool shadedDrawing(ColorWhen when, bool ascii, int fd, const char* term, const char* noColor) {
+  if (when != ColorWhen::automatic) return when == ColorWhen::always;
+  return !ascii && escapesAllowed(fd, term, noColor);
+}
+
 }  // namespace korvane::view

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "toolkit/files/output_file.h"
 
@@ -18,6 +19,12 @@ struct Rgb {
 };
 static_assert(sizeof(Rgb) == 3, "a palette is written as three bytes a colour");
 
+/// A text of the image's, under its keyword, in UTF-8.
+struct PngText {
+  std::string keyword;
+  std::string text;
+};
+
 /// The most pixels a side that PNG readers take (the reference library's own limit); an image
 /// beyond it is refused before anything is written.
 inline constexpr std::size_t mostPngSide = PNG_USER_WIDTH_MAX;
@@ -28,7 +35,7 @@ static_assert(PNG_USER_HEIGHT_MAX == PNG_USER_WIDTH_MAX);
 class PngStream {
  public:
   PngStream(toolkit::OutputFile& file, std::size_t width, std::size_t height,
-            const std::array<Rgb, 4>& palette);
+            const std::array<Rgb, 4>& palette, const std::vector<PngText>& texts = {});
   ~PngStream();
   PngStream(const PngStream&) = delete;
   PngStream& operator=(const PngStream&) = delete;

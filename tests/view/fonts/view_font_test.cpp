@@ -143,11 +143,12 @@ TEST(ViewFont, TheCpfKorvaneWritesEndsWithTheEmptyLetter) {
   EXPECT_EQ(fromEmpty.letterCount, 1u);
 }
 
-TEST(SheetLayout, SixteenLettersToARowWhereTheyFitElseEight) {
+TEST(SheetLayout, AsManyOfSixteenEightFourTwoLettersToARowAsFitElseOne) {
   const struct {
     std::size_t width;
     std::size_t perRow;
-  } cases[] = {{1, 8}, {70, 8}, {71, 8}, {80, 8}, {142, 8}, {143, 16}, {500, 16}};
+  } cases[] = {{1, 1},  {16, 1}, {17, 2}, {34, 2},  {35, 4},   {50, 4},
+               {70, 4}, {71, 8}, {80, 8}, {142, 8}, {143, 16}, {500, 16}};
   for (const auto& c : cases) EXPECT_EQ(lettersPerRow(c.width), c.perRow) << c.width;
   EXPECT_EQ(letterLabel(0), "00");
   EXPECT_EQ(letterLabel(0xAB), "AB");
@@ -163,6 +164,11 @@ TEST(OutputWidth, TheOptionThenColumnsThenTheTerminalThenEighty) {
   EXPECT_EQ(outputWidth(std::nullopt, "0", 0), 80u);
   EXPECT_EQ(outputWidth(std::nullopt, nullptr, 0), 80u);
   EXPECT_FALSE(escapesAllowed(0, "xterm", nullptr));  // no terminal
+  // --color=always shades even --ascii and past NO_COLOR, as asked; never, nothing; auto, as
+  // escapes are allowed, and never --ascii.
+  EXPECT_TRUE(shadedDrawing(ColorWhen::always, true, 0, nullptr, "1"));
+  EXPECT_FALSE(shadedDrawing(ColorWhen::never, false, 0, "xterm", nullptr));
+  EXPECT_FALSE(shadedDrawing(ColorWhen::automatic, false, 0, "xterm", nullptr));
 }
 
 // A shaded cell is its grey background, its 8 columns, and the terminal's own background again,

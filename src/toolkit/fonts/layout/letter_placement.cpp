@@ -1,5 +1,9 @@
 #include "toolkit/fonts/layout/letter_placement.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "conversion/font_layouts.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -8,15 +12,45 @@ namespace korvane::fonts {
 
 Size letterOfWidth(std::size_t width) { return {width, layout::pfnLetterLength / width}; }
 
+namespace {
+
+// Whether a cell fits the letter: a cell of 9 columns fits one of 8 without its 9th.
+bool fits(Size cell, Size letter) {
+  return cell.height <= letter.height &&
+         (cell.width <= letter.width || (letter.width == 8 && cell.width == 9));
+}
+
+// What would fit where the cell read does not: a strike of the font's that fits, for --size;
+// else that none of its sizes does.
+std::string whatWouldFit(const Face& face, Size letter) {
+  const std::vector<Size> sizes =
+      face.strikes.empty() ? std::vector<Size>{face.cell} : face.strikes;
+  std::optional<Size> fitting;
+  std::string listed;
+  for (const Size size : sizes) {
+    const std::string words = std::to_string(size.width) + "x" + std::to_string(size.height);
+    listed += (listed.empty() ? "" : ", ") + words;
+    if (fits(size, letter) && (!fitting || size.height > fitting->height)) fitting = size;
+  }
+  if (fitting) {
+    return "; --size " + std::to_string(fitting->width) + "x" + std::to_string(fitting->height) +
+           " takes its strike that fits";
+  }
+  if (sizes.size() == 1) return ", and the font has no other size: a smaller font is needed";
+  return ", nor any of its strikes (" + listed + "): a smaller font is needed";
+}
+
+}  // namespace
+
 Placement placementOf(const Face& face, std::size_t width, std::string_view name) {
   Placement placement;
   placement.letter = letterOfWidth(width);
   const Size cell = face.cell;
   placement.ninthColumnDropped = width == 8 && cell.width == 9;
-  if (cell.height > placement.letter.height ||
-      (cell.width > placement.letter.width && !placement.ninthColumnDropped)) {
+  if (!fits(cell, placement.letter)) {
     toolkit::fail(toolkit::printableText(name) + ": a cell of " + sizeText(cell) +
-                  ", which a letter of " + sizeText(placement.letter) + " does not hold");
+                  ", which a letter of " + sizeText(placement.letter) + " does not hold" +
+                  whatWouldFit(face, placement.letter));
   }
   const auto spareAbove = static_cast<int>((placement.letter.height - cell.height) / 2);
   placement.baseline = spareAbove + face.ascent;

@@ -69,20 +69,34 @@ TEST(LetterPlacement, WideLettersTakeTheCellTheSameWayAndACellTooLargeIsRefused)
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({8, 17}, 14, {}), 8, "big.bdf");
             }),
-            "big.bdf: a cell of 8 x 17, which a letter of 8 x 16 does not hold");
+            "big.bdf: a cell of 8 x 17, which a letter of 8 x 16 does not hold, and the font has "
+            "no other size: a smaller font is needed");
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({8, 16}, 14, {}), 16, "f");
             }),
-            "f: a cell of 8 x 16, which a letter of 16 x 8 does not hold");
+            "f: a cell of 8 x 16, which a letter of 16 x 8 does not hold, and the font has no "
+            "other size: a smaller font is needed");
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({10, 16}, 14, {}), 8, "f");
             }),
-            "f: a cell of 10 x 16, which a letter of 8 x 16 does not hold");
+            "f: a cell of 10 x 16, which a letter of 8 x 16 does not hold, and the font has no "
+            "other size: a smaller font is needed");
   EXPECT_TRUE(placementOf(boxFace({9, 16}, 14, {}), 8, "f").ninthColumnDropped);
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({9, 16}, 14, {}), 16, "f");
             }),
-            "f: a cell of 9 x 16, which a letter of 16 x 8 does not hold");
+            "f: a cell of 9 x 16, which a letter of 16 x 8 does not hold, and the font has no "
+            "other size: a smaller font is needed");
+  // A font of several strikes: the one that fits, for --size, or that none does.
+  Face strikes = boxFace({12, 24}, 20, {});
+  strikes.strikes = {{6, 12}, {8, 13}, {12, 24}};
+  EXPECT_EQ(testing::toolFailureOf([&strikes] { placementOf(strikes, 8, "f.otb"); }),
+            "f.otb: a cell of 12 x 24, which a letter of 8 x 16 does not hold; --size 8x13 takes "
+            "its strike that fits");
+  strikes.strikes = {{10, 20}, {12, 24}};
+  EXPECT_EQ(testing::toolFailureOf([&strikes] { placementOf(strikes, 8, "f.otb"); }),
+            "f.otb: a cell of 12 x 24, which a letter of 8 x 16 does not hold, nor any of its "
+            "strikes (10x20, 12x24): a smaller font is needed");
 }
 
 CodePage pageOf(std::initializer_list<std::pair<std::size_t, char32_t>> bytes) {
