@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 
+#include "toolkit/failures/printable_text.h"
+
 namespace korvane::pfn {
 namespace {
 
@@ -11,16 +13,6 @@ namespace {
 // pixel height, and the scalable width (thousandths of the point size) follows from both.
 constexpr std::size_t resolution = 75;
 constexpr std::size_t pointsAnInch = 72;
-
-std::string hexOf(std::string_view bytes) {
-  std::string text;
-  for (const char byte : bytes) {
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(byte));
-    text += digits;
-  }
-  return text;
-}
 
 std::string familyName(std::string_view family) {
   std::string name;
@@ -75,7 +67,7 @@ std::string bdfFontOf(const LettersOut& letters, std::string_view family) {
     const std::string_view bytes = letters.packed[letter];
     const std::size_t rowBytes = width / 8;
     for (std::size_t row = 0; row < height; ++row) {
-      glyphs += hexOf(bytes.substr(row * rowBytes, rowBytes)) + "\n";
+      glyphs += toolkit::hexText(bytes.substr(row * rowBytes, rowBytes)) + "\n";
     }
     glyphs += "ENDCHAR\n";
   }

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 
+#include "toolkit/failures/printable_text.h"
+
 namespace korvane::pfn {
 
 std::string hexFontOf(const LettersOut& letters) {
@@ -19,11 +21,7 @@ std::string hexFontOf(const LettersOut& letters) {
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04lX:", static_cast<unsigned long>(code));
     text += digits;
-    for (const char byte : letters.packed[letter]) {
-      std::snprintf(digits, sizeof digits, "%02X", static_cast<unsigned char>(byte));
-      text += digits;
-    }
-    text += '\n';
+    text += toolkit::hexText(letters.packed[letter]) + '\n';
   }
   return text;
 }

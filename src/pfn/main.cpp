@@ -24,6 +24,7 @@
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/image_font.h"
 #include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/fonts/readers/sheet_format.h"
 #include "toolkit/fonts/readers/sheet_reader.h"
@@ -42,8 +43,21 @@ namespace layout = korvane::layout;
 
 constexpr std::string_view programName = "korvane-pfn";
 
-// The fonts that FONT names ("A+B" several), each read, unpacked and its kind told.
-std::vector<NamedContent> inputFonts(const PfnOptions& options) {
+// What an image's font says after the output: its notes, a line each after the file's name;
+// and the exit status they give, 1 when letters were left out.
+struct ImageNotes {
+  std::string text;
+  bool leftOut = false;
+  bool fromImage = false;
+  int report() const {
+    std::fputs(text.c_str(), stderr);
+    return leftOut ? 1 : 0;
+  }
+};
+
+// The fonts that FONT names ("A+B" several), each read, unpacked and its kind told; an image
+// as the PFN of the letters drawn in it, its notes in `imageNotes`.
+std::vector<NamedContent> inputFonts(const PfnOptions& options, ImageNotes* imageNotes = nullptr) {
   const auto isFile = [](std::string_view name) {
     struct stat status {};
     return stat(std::string(name).c_str(), &status) == 0;
@@ -52,6 +66,23 @@ std::vector<NamedContent> inputFonts(const PfnOptions& options) {
   for (std::string& name : fontNamesIn(options.input, isFile)) {
     korvane::fonts::FontContent content =
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
+    if (content.kind == korvane::fonts::FileKind::png) {
+      const korvane::fonts::ImageRequest request{
+          {options.perRow, options.gap, options.width.value_or(layout::letterColumns)},
+          options.header};
+      korvane::fonts::ImageFont image = korvane::fonts::imageFontOf(content.bytes, name, request);
+      content = {std::move(image.pfn), korvane::fonts::FileKind::pfn};
+      for (const std::string& note : image.notes) {
+        if (imageNotes != nullptr) {
+          imageNotes->text +=
+              std::string(programName) + ": " + printableText(name) + ": " + note + "\n";
+        }
+      }
+      if (imageNotes != nullptr) {
+        imageNotes->leftOut = imageNotes->leftOut || image.leftOut;
+        imageNotes->fromImage = true;
+      }
+    }
     fonts.push_back({std::move(name), std::move(content)});
   }
   std::vector<std::pair<std::string, korvane::fonts::FileKind>> kinds;
@@ -102,7 +133,13 @@ void notASheet(const std::string& content, const PfnOptions& options) {
 }
 
 int makePfn(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  ImageNotes imageNotes;
+  const std::vector<NamedContent> fonts = inputFonts(options, &imageNotes);
+  if (fonts.size() == 1 && imageNotes.fromImage) {
+    notForLetters(options, "an image");
+    writeOutput(options.output, fonts.front().content.bytes, korvane::fonts::FileKind::pfn);
+    return imageNotes.report();
+  }
   if (namesBitmapFonts(fonts)) {
     const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
     writeOutput(options.output, pfnBytes(made.font), korvane::fonts::FileKind::pfn);

@@ -49,6 +49,37 @@ void takeSize(PfnOptions& options, std::string_view value) {
   options.size = fonts::Size{width, height};
 }
 
+// The header as a sheet writes it: its bytes in hexadecimal, blanks between them or not.
+void takeHeader(PfnOptions& options, std::string_view value) {
+  std::string header;
+  bool whole = true;
+  for (std::size_t at = 0; at < value.size() && whole;) {
+    if (value[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const auto byte = toolkit::numberInBase(value.substr(at, 2), 16);
+    whole = at + 2 <= value.size() && byte.has_value();
+    if (whole) header += static_cast<char>(*byte);
+    at += 2;
+  }
+  if (!whole || header.size() != layout::headerLength) {
+    failUsage("--header takes the header's " + std::to_string(layout::headerLength) +
+              " bytes in hexadecimal, as a sheet writes them, not " + quoted(value));
+  }
+  options.header = std::move(header);
+}
+
+// A grid's count of cells a row, or of pixels between two cells.
+std::size_t gridNumber(std::string_view option, std::string_view value, std::size_t least) {
+  const auto number = numberIn(value);
+  if (!number || *number < least || *number > 4096) {
+    failUsage(std::string(option) + " takes a whole number from " + std::to_string(least) +
+              " to 4096, not " + quoted(value));
+  }
+  return *number;
+}
+
 using OptionRule = toolkit::OptionRule<PfnOptions>;
 
 // clang-format off
@@ -65,6 +96,9 @@ constexpr OptionRule optionRules[] = {
     {"--width",   "",   true,  takeWidth},
     {"--code-page", "", true,  takeCodePage, false, toolkit::OptionValue::name, "the name of a code page"},
     {"--size",    "",   true,  takeSize},
+    {"--header",  "",   true,  takeHeader},
+    {"--per-row", "",   true,  [](PfnOptions& o, std::string_view v) { o.perRow = gridNumber("--per-row", v, 1); }},
+    {"--gap",     "",   true,  [](PfnOptions& o, std::string_view v) { o.gap = gridNumber("--gap", v, 0); }},
 };
 // clang-format on
 
@@ -129,13 +163,15 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
 
 std::string_view usageText() {
   return "Usage: korvane-pfn SHEET OUT.PFN\n"
+         "  or:  korvane-pfn [--header HEX] [--per-row N] [--gap G] IMAGE.png OUT.PFN\n"
          "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
          "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
          "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
          "  or:  korvane-pfn --bdf [OPTION]... FONT[+FONT]... OUT.bdf\n"
          "  or:  korvane-pfn --hex [OPTION]... FONT[+FONT]... OUT.hex\n"
-         "Make a PFN font from an editable sheet or a bitmap font (PSF, BDF, PCF,\n"
-         "OpenType bitmap, hex; gzip or not), its letters the characters of a code page,\n"
+         "Make a PFN font from an editable sheet, a PNG image of its letters, or a bitmap\n"
+         "font (PSF, BDF, PCF, OpenType bitmap, hex; gzip or not), its letters the\n"
+         "characters of a code page,\n"
          "and write any of these or a PFN or CPF font back out as a sheet, a PSF2\n"
          "console font, a BDF font or a hex font. Fonts joined by '+' are merged: the\n"
          "first that has a character gives its glyph.\n"
@@ -155,6 +191,9 @@ std::string_view usageText() {
          "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
          "  --width W         letters W pixels a row: 8 (8 x 16, by default), 16 (16 x 8)\n"
          "                    or 32 (32 x 4); a PSF's own width, or the first that fits\n"
+         "  --header HEX      an image's font's header, its 9 bytes in hexadecimal\n"
+         "  --per-row N       a grid image's cells a row (16 by default)\n"
+         "  --gap G           the pixels between two of its cells (0 by default)\n"
          "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"

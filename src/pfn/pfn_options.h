@@ -30,6 +30,9 @@ struct PfnOptions {
   std::optional<FontKind> kind;         // forced by --pfn or --cpf; else from the name, the content
   std::optional<std::string> codePage;  // --code-page NAME: the letters' characters
   std::optional<fonts::Size> size;      // --size WxH: a bitmap font's strike of that cell
+  std::optional<std::string> header;    // --header HEX: an image's font's header
+  std::size_t perRow = 16;              // --per-row N: the cells a row of a grid drawn elsewhere
+  std::size_t gap = 0;                  // --gap G: the pixels between two of its cells
 };
 
 /// Reads the arguments after the program's name. Options and the files may come in any

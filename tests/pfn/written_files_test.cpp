@@ -113,8 +113,8 @@ TEST(WrittenFiles, ARegularOrMissingFileIsReplacedWholeThroughAShortNameBesideIt
 }
 
 // Names swapped by a slip: an existing target that holds another kind than the job writes is
-// refused naming what it holds, and an image is no font to read; either way the target is left
-// as it was. The same kind, or a file of no kind told, is replaced.
+// refused naming what it holds, and the target is left as it was. The same kind, or a file of no
+// kind told, is replaced.
 TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
   ScratchDir dir;
   const std::vector<Writer> writers = writersIn(dir.path());
@@ -163,19 +163,20 @@ TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
        "mine",
        psfBytes,
        "mine holds a PSF font, not an image" + slip},
-      // The image named where the font goes is read first, and is no font.
+      // An image named where the font goes is read as the font it holds; the target is what
+      // tells the slip.
       {"korvane-view",
        KORVANE_VIEW_BINARY,
        {"--png", "OUT", "sheet.png"},
        "mine.cpf",
        cpf,
-       "sheet.png: an image, not a font"},
+       "mine.cpf holds a CPF font, not an image" + slip},
       {"korvane-pfn",
        KORVANE_PFN_BINARY,
        {"sheet.png", "OUT"},
-       "mine.pfn",
-       pfn,
-       "sheet.png: an image, not a font"},
+       "mine.psf",
+       psfBytes,
+       "mine.psf holds a PSF font, not a PFN font" + slip},
       // The same kind, or nothing any tool tells, is replaced.
       {"korvane-pfn",
        KORVANE_PFN_BINARY,

@@ -183,7 +183,11 @@ void writePng(const std::string& name, const ViewFont& font, LetterRange range, 
   }
   std::string titleText;
   for (const std::string& line : title) titleText += (titleText.empty() ? "" : "\n") + line;
-  std::vector<PngText> texts = {{geometryKeyword, geometryWords(g)}};
+  // What the font needs to come back whole from the image: its header, and what names its
+  // letters' characters.
+  std::vector<PngText> texts = {{geometryKeyword, geometryWords(g)},
+                                {images::headerKeyword, toolkit::hexText(font.header, " ")}};
+  if (!font.codePage.empty()) texts.push_back({images::codePageKeyword, font.codePage});
   if (!title.empty()) texts.insert(texts.begin(), {titleKeyword, titleText});
   toolkit::OutputFile file(name, fonts::writtenKind(fonts::FileKind::png));
   PngStream png(file, g.width, g.height, sheetPalette, texts);

@@ -1,10 +1,10 @@
-#include "view/png/sheet_geometry.h"
+#include "toolkit/images/sheet_geometry.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 
-namespace korvane::view {
+namespace korvane::images {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::optional<SheetGeometry> geometryOfWords(std::string_view words) {
   return laidOut(g);
 }
 
-}  // namespace korvane::view
+}  // namespace korvane::images
