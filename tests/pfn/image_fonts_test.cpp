@@ -84,6 +84,42 @@ TEST(ImageFonts, ThePngKorvaneViewDrawsOfAFontComesBackAsTheSamePfn) {
                 example.substr(layout::pfnLetterOffset(2), 4 * layout::pfnLetterLength));
 }
 
+TEST(ImageFonts, ASheetWhoseTextAnEditorDroppedIsReadFromItsPixels) {
+  ScratchDir dir;
+  if (!installed("python3-pil")) GTEST_SKIP() << "python3-pil is not installed";
+  writeFile(dir / "header.pfn",
+            std::string("NEWFACE!\xFF") + exampleFile("korvane.pfn").substr(layout::headerLength));
+  const std::string pfn = readFile(dir / "header.pfn");
+  const struct {
+    std::vector<std::string> view;
+    std::string letters;  // those of the PFN the image holds
+  } cases[] = {
+      {{"--scale", "1"}, pfn.substr(layout::headerLength)},
+      {{"--scale", "5", "--code-page", "CP437"}, pfn.substr(layout::headerLength)},
+      {{"--letter", "3-6"},
+       std::string(3 * layout::pfnLetterLength, '0') + pfn.substr(layout::pfnLetterOffset(3))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.view.back());
+    std::vector<std::string> arguments = c.view;
+    arguments.insert(arguments.end(), {"--png", "f.png", "header.pfn"});
+    ASSERT_EQ(runView(arguments, dir.path()).exitStatus, 0);
+    // An editor's save: the same pixels, in colours of its own, the text gone.
+    ASSERT_TRUE(drawWithPil("Image.open('f.png').convert('RGB').save('bare.png')", dir.path()));
+    const RunResult given =
+        runPfn({"--header", "4E 45 57 46 41 43 45 21 FF", "bare.png", "given.pfn"}, dir.path());
+    EXPECT_EQ(given.exitStatus, 0);
+    EXPECT_EQ(given.errors,
+              "korvane-pfn: bare.png: no geometry in the image's text: its letters read from the "
+              "cells on its grey ground, as korvane-view draws a sheet\n");
+    EXPECT_EQ(readFile(dir / "given.pfn"), "NEWFACE!\xFF" + c.letters);
+    const RunResult plain = runPfn({"bare.png", "plain.pfn"}, dir.path());
+    EXPECT_EQ(plain.exitStatus, 0);
+    EXPECT_NE(plain.errors.find("bare.png: no header in the image's text"), std::string::npos);
+    EXPECT_EQ(readFile(dir / "plain.pfn"), "KORVANE\x08\x10" + c.letters);
+  }
+}
+
 // The example's seven letters drawn as a grid of 4 a row, each pixel 3 x 3, 2 pixels between
 // the cells, on a transparent ground: set pixels black, clear ones white, and a few of each a
 // grey that reads as what it is nearer.

@@ -1,6 +1,8 @@
 #include "toolkit/images/image_letters.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -108,6 +110,88 @@ ImageLetters sheetLetters(const GreyImage& image, std::string_view name, const S
   return read;
 }
 
+// Where each run of marks begins, and how long it is.
+std::vector<std::pair<std::size_t, std::size_t>> runsOf(const std::vector<bool>& marks) {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  for (std::size_t at = 0; at < marks.size(); ++at) {
+    if (!marks[at]) continue;
+    if (at == 0 || !marks[at - 1]) runs.emplace_back(at, 0);
+    ++runs.back().second;
+  }
+  return runs;
+}
+
+// The number a label of `digits` hexadecimal digits at x, y draws, each pixel `scale` x
+// `scale`; none where a digit is none of them.
+std::optional<std::size_t> labelAt(const GreyImage& image, std::size_t x, std::size_t y,
+                                   std::size_t digits, std::size_t scale) {
+  std::size_t value = 0;
+  for (std::size_t d = 0; d < digits; ++d) {
+    std::optional<unsigned> found;
+    for (unsigned digit = 0; digit < 16 && !found; ++digit) {
+      bool same = true;
+      for (std::size_t py = 0; py < SheetGeometry::digitHeight && same; ++py) {
+        for (std::size_t px = 0; px < SheetGeometry::digitWidth && same; ++px) {
+          const std::size_t at = x + (d * (SheetGeometry::digitWidth + 1) + px) * scale;
+          same =
+              digitPixel(digit, px, py) == dark(image, at + scale / 2, y + py * scale + scale / 2);
+        }
+      }
+      if (same) found = digit;
+    }
+    if (!found) return std::nullopt;
+    value = value * 16 + *found;
+  }
+  return value;
+}
+
+// A sheet of korvane-view's whose text an image editor dropped, told from the image itself: its
+// cells are the rectangles of white and black on its grey ground, 8 x 16 pixels times a whole
+// scale, and the first row's label is the number of its first letter. None for an image that
+// is no such sheet.
+std::optional<ImageLetters> sheetOnGrey(const GreyImage& image) {
+  constexpr std::uint8_t ground = 128;
+  if (image.width == 0 || image.greyAt(0, 0) != ground) return std::nullopt;
+  std::vector<bool> columns(image.width, false);
+  std::vector<bool> rows(image.height, false);
+  for (std::size_t y = 0; y < image.height; ++y) {
+    for (std::size_t x = 0; x < image.width; ++x) {
+      if (image.greyAt(x, y) == 255) columns[x] = rows[y] = true;
+    }
+  }
+  const auto cellColumns = runsOf(columns);
+  const auto cellRows = runsOf(rows);
+  if (cellColumns.empty() || cellRows.empty()) return std::nullopt;
+  const std::size_t scale = cellColumns.front().second / SheetGeometry::letterWidth;
+  const auto sized = [](const auto& runs, std::size_t length) {
+    return std::all_of(runs.begin(), runs.end(),
+                       [length](const auto& run) { return run.second == length; });
+  };
+  if (scale == 0 || !sized(cellColumns, SheetGeometry::letterWidth * scale) ||
+      !sized(cellRows, SheetGeometry::letterHeight * scale)) {
+    return std::nullopt;
+  }
+  // The rows' labels fill the left margin: a scale, 4 a digit but the last's blank, the gap.
+  const std::size_t left = cellColumns.front().first / scale;
+  if (left < 6 || (left - 2) % 4 != 0 || left * scale != cellColumns.front().first) {
+    return std::nullopt;
+  }
+  const std::optional<std::size_t> first =
+      labelAt(image, scale, cellRows.front().first, (left - 2) / 4, scale);
+  if (!first) return std::nullopt;
+  ImageLetters read;
+  read.sheet = true;
+  read.letters.assign(*first, std::string(letterPixels, '0'));
+  for (const auto& [y, height] : cellRows) {
+    for (const auto& [x, width] : cellColumns) {
+      // The places after the last letter are the ground's.
+      if (image.greyAt(x, y) == ground) return read;
+      read.letters.push_back(letterAt(image, x, y, SheetGeometry::letterWidth, scale, read.greys));
+    }
+  }
+  return read;
+}
+
 ImageLetters gridLetters(const GreyImage& image, std::string_view name, const GridLayout& layout) {
   const std::size_t width = layout.letterWidth;
   const std::size_t height = letterPixels / width;
@@ -153,7 +237,15 @@ ImageLetters lettersOfImage(const GreyImage& image, std::string_view name,
   const std::optional<std::string> geometry = text(geometryKeyword);
   const std::optional<SheetGeometry> g =
       geometry ? geometryOfWords(*geometry) : std::optional<SheetGeometry>();
-  ImageLetters read = g ? sheetLetters(image, name, *g) : gridLetters(image, name, layout);
+  std::optional<ImageLetters> onGrey = g ? std::nullopt : sheetOnGrey(image);
+  ImageLetters read = g        ? sheetLetters(image, name, *g)
+                      : onGrey ? std::move(*onGrey)
+                               : gridLetters(image, name, layout);
+  if (onGrey) {
+    read.notes.push_back(
+        "no geometry in the image's text: its letters read from the cells on "
+        "its grey ground, as korvane-view draws a sheet");
+  }
   if (const std::optional<std::string> header = text(headerKeyword)) {
     read.header = bytesOfHex(*header);
   }

@@ -88,6 +88,9 @@ SheetGeometry sheetGeometry(std::size_t first, std::size_t count, std::size_t sc
                             std::optional<char32_t> highestCharacter = std::nullopt,
                             std::span<const std::string> title = {});
 
+/// Whether the pixel at x, y (0 to 2, 0 to 4) of a label's hexadecimal digit is drawn.
+bool digitPixel(unsigned digit, std::size_t x, std::size_t y);
+
 /// The keywords of a sheet's image's text: its title, a line of text a line; its geometry in
 /// words (geometryWords), for a reader to find the cells by; the font's header in hexadecimal,
 /// and the code page its letters stand for, for the font to come back whole.

@@ -16,15 +16,6 @@ using toolkit::printableText;
 
 namespace {
 
-// The hexadecimal digits of the labels, 3 pixels by 5, each row's 3 bits left to right.
-// clang-format off
-constexpr std::array<std::array<std::uint8_t, 5>, 16> digitShapes{{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
-    {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2},
-    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6},
-    {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 7, 4, 7}, {7, 4, 7, 4, 4},
-}};
-// clang-format on
 constexpr std::size_t digitWidth = SheetGeometry::digitWidth;
 constexpr std::size_t digitHeight = SheetGeometry::digitHeight;
 
@@ -93,10 +84,6 @@ std::string labelsMeaning(std::size_t characterLines) {
 }
 
 }  // namespace
-
-bool digitPixel(unsigned digit, std::size_t x, std::size_t y) {
-  return (digitShapes.at(digit).at(y) >> (digitWidth - 1 - x) & 1) != 0;
-}
 
 std::vector<std::string> sheetTitle(const std::string& fileName, const ViewFont& font,
                                     LetterRange range, const std::optional<std::string>& codePage) {

@@ -23,6 +23,7 @@ inline constexpr std::array<Rgb, 4> sheetPalette{{
     {255, 176, 176},  // a letter korvane would refuse to pack
 }};
 
+using images::digitPixel;
 using images::geometryKeyword;
 using images::geometryOfWords;
 using images::geometryWords;
@@ -30,9 +31,6 @@ using images::PixelPoint;
 using images::SheetGeometry;
 using images::sheetGeometry;
 using images::titleKeyword;
-
-/// Whether the pixel at x, y (0 to 2, 0 to 4) of a label's hexadecimal digit is drawn.
-bool digitPixel(unsigned digit, std::size_t x, std::size_t y);
 
 /// The title over the letters: the file's name; the kind, the letters drawn and what names
 /// their characters; what the labels mean.
