@@ -73,6 +73,15 @@ TEST(ImageFonts, ThePngKorvaneViewDrawsOfAFontComesBackAsTheSamePfn) {
       }
     }
   }
+  // The CPF korvane makes of a font of 256 letters draws 257, the last the empty one korvane
+  // adds, which a PFN cannot hold and which holds nothing to leave out.
+  if (fonts.size() > 2) {
+    writeFile(dir / "real.cpf", convertWithKorvane(dir.path(), fonts[2].first));
+    ASSERT_EQ(runView({"--png", "c.png", "real.cpf"}, dir.path()).exitStatus, 0);
+    const RunResult back = runPfn({"c.png", "c.pfn"}, dir.path());
+    EXPECT_EQ(back.exitStatus, 0) << back.errors;
+    EXPECT_EQ(readFile(dir / "c.pfn"), readFile(dir / fonts[2].first));
+  }
   // A range of letters comes back in its own places, the letters before it empty.
   ASSERT_EQ(runView({"--png", "r.png", "--letter", "2-5", "korvane.pfn"}, dir.path()).exitStatus,
             0);

@@ -254,6 +254,11 @@ ImageLetters lettersOfImage(const GreyImage& image, std::string_view name,
     read.notes.push_back(std::to_string(read.greys) + (read.greys == 1 ? " pixel" : " pixels") +
                          " between black and white, read as set where darker than half");
   }
+  // Empty letters past the 256th hold nothing to leave out: the one korvane adds to a CPF, say.
+  while (read.letters.size() > mostLetters &&
+         read.letters.back() == std::string(letterPixels, '0')) {
+    read.letters.pop_back();
+  }
   if (read.letters.size() > mostLetters) {
     const std::size_t past = read.letters.size() - mostLetters;
     read.letters.resize(mostLetters);
