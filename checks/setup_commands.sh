@@ -2,11 +2,14 @@
 # The README's two set-up commands, as written there, in a fresh clone of the checkout and in one
 # shell: the start command, the test command, and the start command again, so that each runs
 # after the other. The converter's answers come from a pipe; it must convert the example font,
-# and the clone must show git nothing new afterwards.
+# the build the start command makes must print no compiler warning (the first build a user makes
+# stays free of them), and the clone must show git nothing new afterwards.
 #
 # Without a user, root runs them in a clone inside a directory that only root may enter. With
 # one, that user runs them in a clone in its home, which is made mode 750 as a user's home often
-# is; the user is made (useradd) where it is missing. The test command prints as it goes.
+# is (the user is made with useradd where it is missing); then root runs the test command again
+# in the same clone, which no one else may enter either, so that one build serves the tests as a
+# normal user and as root. The test command prints as it goes.
 # Usage: setup_commands.sh SOURCE_DIR [USER]
 set -euo pipefail
 source_dir=$(realpath "$1")
@@ -32,7 +35,7 @@ else
   chmod 750 "$place"
 fi
 clone=$place/korvane
-files=("$clone" "$place"/{answers,start-1,start-2,left}.txt "$place/setup.sh")
+files=("$clone" "$place"/{answers,start-1,start-2,left,left-root}.txt "$place"/setup{,-root}.sh)
 rm -rf "${files[@]}"
 trap 'rm -rf "${files[@]}"; [[ -n $user ]] || rmdir "$place"' EXIT
 git clone --quiet --no-hardlinks "$source_dir" "$clone"
@@ -52,13 +55,25 @@ if [[ -z $user ]]; then
 else
   chown -R "$user:" "$clone" "$place/answers.txt" "$place/setup.sh"
   runuser --login "$user" -c "bash -euo pipefail '$place/setup.sh'"
+  # Root in the user's clone: git takes a repository of another owner only where told to.
+  cat > "$place/setup-root.sh" <<END
+export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0='$clone'
+cd '$clone'
+{ $test; }
+git status --porcelain --untracked-files=all > '$place/left-root.txt'
+END
+  bash -euo pipefail "$place/setup-root.sh"
 fi
 
 for run in start-1.txt start-2.txt; do
   grep -q '7 Letters converted' "$place/$run" ||
     { echo "$run: no conversion:" >&2; cat "$place/$run" >&2; exit 1; }
 done
+! grep -E '(warning|error): ' "$place/start-1.txt" >&2 ||
+  { echo "the start command's build printed the warnings above" >&2; exit 1; }
 cmp "$clone/examples/KORVANE.CPF" "$clone/examples/korvane-expected.cpf"
-[[ ! -s $place/left.txt ]] ||
-  { echo "the set-up commands left what git shows:" >&2; cat "$place/left.txt" >&2; exit 1; }
-echo "the set-up commands pass in $clone${user:+ as $user}"
+for left in "$place"/left{,-root}.txt; do
+  [[ ! -s $left ]] ||
+    { echo "the set-up commands left what git shows:" >&2; cat "$left" >&2; exit 1; }
+done
+echo "the set-up commands pass in $clone${user:+ as $user, and the tests as root}"

@@ -53,6 +53,6 @@ run bad-sheet 1 bad.sheet out.pfn
 run cut-gzip 1 cut.psf.gz out.pfn
 run missing 1 --sheet missing.cpf
 run into-directory 1 korvane.sheet .
-run unknown-option 2 --frobnicate korvane.pfn
+run unknown-option 2 --codepage CP850 korvane.pfn
 
 ((memcheck_failures == 0)) || { echo "$memcheck_failures run(s) not clean under memcheck"; exit 1; }

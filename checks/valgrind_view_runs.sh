@@ -41,7 +41,8 @@ run missing 1 missing.cpf
 run directory 1 .
 run short 1 tiny.cpf
 run left-over 1 odd.cpf
-run unknown-option 2 --frobnicate korvane.pfn
+run unknown-option 2 --codepage CP850 korvane.pfn
+run value-like-an-option 2 --png --scale 4 korvane.pfn
 run png-into-directory 1 --png . korvane.pfn
 run hex-font 0 --code-page CP850 two.hex
 run hex-letter 0 --letter U+00E9 two.hex

@@ -10,6 +10,7 @@
 #include "pfn/font_reading.h"
 #include "pfn/pixel_font.h"
 #include "pfn/sheet_writer.h"
+#include "toolkit/fonts/layout/letter_placement.h"
 
 using namespace korvane::pfn;
 

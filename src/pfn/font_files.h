@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/file_kind.h"
 
 namespace korvane::pfn {
 

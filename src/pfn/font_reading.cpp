@@ -98,10 +98,6 @@ PixelFont fontOfPsf(const PsfFont& psf, std::size_t first, std::string_view name
   return font;
 }
 
-std::string pfnBytes(const PixelFont& font) {
-  std::string bytes = font.header;
-  for (const std::string& letter : font.letters) bytes += letter;
-  return bytes;
-}
+std::string pfnBytes(const PixelFont& font) { return toolkit::pfnBytes(font.header, font.letters); }
 
 }  // namespace korvane::pfn

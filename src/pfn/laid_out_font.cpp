@@ -1,5 +1,6 @@
 #include "pfn/laid_out_font.h"
 
+#include "pfn/letters_out.h"
 #include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::pfn {
@@ -29,6 +30,23 @@ std::vector<std::string> letterComments(const LaidOutFont& font) {
     comments[missing.byte] += ", in none of the fonts";
   }
   return comments;
+}
+
+std::vector<std::optional<char32_t>> charactersOf(const LaidOutFont& made) {
+  std::vector<std::optional<char32_t>> characters = made.letters.laid.characters;
+  for (const fonts::MissingCharacter& missing : made.letters.laid.missing) {
+    characters[missing.byte].reset();
+  }
+  return characters;
+}
+
+std::optional<fonts::PsfTable> unicodeTableOf(const LaidOutFont& made) {
+  if (made.letters.codePage.empty()) return std::nullopt;
+  std::vector<bool> drawn;
+  for (const std::string& letter : made.font.letters) {
+    drawn.push_back(letter.find('1') != std::string::npos);
+  }
+  return psfTableOf(carriedCharacters(drawn, charactersOf(made)));
 }
 
 }  // namespace korvane::pfn

@@ -9,10 +9,10 @@
 #include "pfn/pixel_font.h"
 #include "toolkit/fonts/face/face.h"
 #include "toolkit/fonts/face_letters.h"
+#include "toolkit/fonts/readers/psf_table.h"
 
 namespace korvane::pfn {
 
-using fonts::fontNamesIn;
 using fonts::LetterOptions;
 using fonts::NamedContent;
 
@@ -33,6 +33,14 @@ std::string notesText(const LaidOutFont& font, std::string_view program, std::st
 
 /// Whether the notes say that something asked for is not in the letters.
 bool leavesSomethingOut(const LaidOutFont& font);
+
+/// The characters of the letters laid out by a code page, but those no font has.
+std::vector<std::optional<char32_t>> charactersOf(const LaidOutFont& made);
+
+/// The Unicode table of a console font of the letters, where they were laid out by a code page:
+/// each letter that holds a glyph of a character has that character, but for a control code
+/// whose letter is blank (carriedCharacters).
+std::optional<fonts::PsfTable> unicodeTableOf(const LaidOutFont& made);
 
 /// The sheet's comment after each letter's code: its code point and character, and whether no
 /// font had it.

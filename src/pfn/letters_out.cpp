@@ -14,18 +14,23 @@ bool LettersOut::drawn(std::size_t letter) const {
 }
 
 std::vector<std::optional<char32_t>> carriedCharacters(
-    const std::vector<std::string>& packed,
-    const std::vector<std::optional<char32_t>>& characters) {
-  std::vector<std::optional<char32_t>> carried(packed.size());
+    const std::vector<bool>& drawn, const std::vector<std::optional<char32_t>>& characters) {
+  std::vector<std::optional<char32_t>> carried(drawn.size());
   std::set<char32_t> taken;
-  for (std::size_t letter = 0; letter < std::min(packed.size(), characters.size()); ++letter) {
+  for (std::size_t letter = 0; letter < std::min(drawn.size(), characters.size()); ++letter) {
     const std::optional<char32_t> character = characters[letter];
-    if (!character) continue;
-    const bool drawn = packed[letter].find_first_not_of('\0') != std::string::npos;
-    if (!drawn && fonts::isControl(*character)) continue;
+    if (!character || (!drawn[letter] && fonts::isControl(*character))) continue;
     if (taken.insert(*character).second) carried[letter] = character;
   }
   return carried;
+}
+
+std::vector<bool> drawnLetters(const std::vector<std::string>& packed) {
+  std::vector<bool> drawn;
+  for (const std::string& bytes : packed) {
+    drawn.push_back(bytes.find_first_not_of('\0') != std::string::npos);
+  }
+  return drawn;
 }
 
 std::vector<std::optional<char32_t>> codePageCharacters(const fonts::CodePage& page,
@@ -37,10 +42,10 @@ std::vector<std::optional<char32_t>> codePageCharacters(const fonts::CodePage& p
   return characters;
 }
 
-fonts::PsfTable psfTableOf(const LettersOut& letters) {
+fonts::PsfTable psfTableOf(const std::vector<std::optional<char32_t>>& characters) {
   fonts::PsfTable table;
-  for (std::size_t letter = 0; letter < letters.characters.size(); ++letter) {
-    if (letters.characters[letter]) table.characters.emplace(*letters.characters[letter], letter);
+  for (std::size_t letter = 0; letter < characters.size(); ++letter) {
+    if (characters[letter]) table.characters.emplace(*characters[letter], letter);
   }
   return table;
 }

@@ -28,11 +28,14 @@ struct LettersOut {
   bool drawn(std::size_t letter) const;
 };
 
-/// The characters letters carry out, of those they stand for: none for an empty letter of a
-/// control code (a console font or an X11 font draws nothing there), nor for a character that
-/// an earlier letter carries already, which the first holds.
+/// The characters letters carry out, of those they stand for, by whether each is drawn: none
+/// for an empty letter of a control code (a console font or an X11 font draws nothing there),
+/// nor for a character that an earlier letter carries already, which the first holds.
 std::vector<std::optional<char32_t>> carriedCharacters(
-    const std::vector<std::string>& packed, const std::vector<std::optional<char32_t>>& characters);
+    const std::vector<bool>& drawn, const std::vector<std::optional<char32_t>>& characters);
+
+/// Whether each packed letter has a bit set.
+std::vector<bool> drawnLetters(const std::vector<std::string>& packed);
 
 /// The characters of a code page's bytes for `count` letters: none past byte 255.
 std::vector<std::optional<char32_t>> codePageCharacters(const fonts::CodePage& page,
@@ -40,7 +43,7 @@ std::vector<std::optional<char32_t>> codePageCharacters(const fonts::CodePage& p
 
 /// A console font's Unicode table of letters whose characters are known: each letter's
 /// character.
-fonts::PsfTable psfTableOf(const LettersOut& letters);
+fonts::PsfTable psfTableOf(const std::vector<std::optional<char32_t>>& characters);
 
 /// The letters whose characters are known that carry none, yet hold what no letter carries out:
 /// drawn, and not the drawing of a character that an earlier letter carries. A font that goes by

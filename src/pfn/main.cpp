@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -58,12 +56,8 @@ struct ImageNotes {
 // The fonts that FONT names ("A+B" several), each read, unpacked and its kind told; an image
 // as the PFN of the letters drawn in it, its notes in `imageNotes`.
 std::vector<NamedContent> inputFonts(const PfnOptions& options, ImageNotes* imageNotes = nullptr) {
-  const auto isFile = [](std::string_view name) {
-    struct stat status {};
-    return stat(std::string(name).c_str(), &status) == 0;
-  };
   std::vector<NamedContent> fonts;
-  for (std::string& name : fontNamesIn(options.input, isFile)) {
+  for (std::string& name : korvane::fonts::fontNamesIn(options.input)) {
     korvane::fonts::FontContent content =
         korvane::fonts::fontContentOf(readInput(name), name, options.kind);
     if (content.kind == korvane::fonts::FileKind::png) {
@@ -197,13 +191,6 @@ std::string fontFamilyOf(std::string_view input) {
   return std::filesystem::path(input).stem().string();
 }
 
-// The characters of the letters that bitmap fonts made by a code page, but those no font has.
-std::vector<std::optional<char32_t>> charactersOf(const LaidOutFont& made) {
-  std::vector<std::optional<char32_t>> characters = made.letters.laid.characters;
-  for (const auto& missing : made.letters.laid.missing) characters[missing.byte].reset();
-  return characters;
-}
-
 // The letters a job writes out of FONT, packed as korvane packs them, with their characters
 // where a code page tells them; and the letters that bitmap fonts made, for the notes.
 struct LettersRead {
@@ -243,7 +230,7 @@ LettersRead lettersToWrite(const PfnOptions& options) {
           codePageCharacters(korvane::fonts::codePageNamed(*options.codePage), out.packed.size());
     }
   }
-  out.characters = carriedCharacters(out.packed, characters);
+  out.characters = carriedCharacters(drawnLetters(out.packed), characters);
   out.standsFor = std::move(characters);
   return read;
 }
@@ -271,7 +258,7 @@ int writePsf(const PfnOptions& options) {
            "a CPF, PFN or bitmap font read by Unicode");
   }
   PsfFont psf = consoleFontOf(read.letters.packed, read.letters.width, options.input);
-  if (read.letters.charactersKnown) psf.table = psfTableOf(read.letters);
+  if (read.letters.charactersKnown) psf.table = psfTableOf(read.letters.characters);
   writeOutput(options.output, psf2Bytes(psf), korvane::fonts::FileKind::psf);
   return reportLettersNotes(read, options);
 }

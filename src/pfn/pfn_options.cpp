@@ -153,8 +153,7 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
                                        [&files](std::string_view file) { files.push_back(file); });
   if (options.help || options.version) return options;
   takeFiles(options, files);
-  // One font's own order, or the order of a code page's characters.
-  if (options.first && options.codePage) toolkit::failExcluding("--first", "--code-page");
+  toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
   if (options.job == Job::makePfn && options.kind) {
     failUsage("--pfn and --cpf go with --sheet, --psf, --bdf or --hex");
   }
@@ -203,7 +202,7 @@ std::string_view usageText() {
          "from a new file beside it; a device, a FIFO or standard output is written\n"
          "through.\n"
          "Exit status: 0 on success, 1 when anything went wrong or was left out; a\n"
-         "wrong command line, 2, as for every korvane tool.\n";
+         "wrong command line, 2, as for korvane-view.\n";
 }
 
 }  // namespace korvane::pfn

@@ -4,25 +4,16 @@
 
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/readers/sheet_format.h"
+#include "toolkit/korvane_fonts/message_words.h"
 
 namespace korvane::pfn {
 namespace {
 
-std::string hexByte(unsigned value) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02X", value);
-  return text;
-}
-
 std::string headerLine(const std::string& header) {
-  std::string line(fonts::sheet::header);
   std::string text;
-  for (char ch : header) {
-    line += ' ';
-    line += hexByte(static_cast<unsigned char>(ch));
-    text += ch >= 0x20 && ch < 0x7F ? ch : '.';
-  }
-  return line + " " + fonts::sheet::comment + " " + text + "\n";
+  for (char ch : header) text += ch >= 0x20 && ch < 0x7F ? ch : '.';
+  return std::string(fonts::sheet::header) + (header.empty() ? "" : " ") +
+         toolkit::headerHex(header) + " " + fonts::sheet::comment + " " + text + "\n";
 }
 
 std::string letterLine(const PixelFont& font, std::size_t code) {
@@ -49,7 +40,7 @@ std::string rowLine(std::string_view bytes, std::size_t known) {
     row += pixel.value_or(fonts::sheet::clear);
     if (pixel || column >= known) continue;
     note += (note.empty() ? " " : ", ") + std::string("column ") + std::to_string(column + 1) +
-            " (0x" + hexByte(static_cast<unsigned char>(bytes[column])) + ")";
+            " (0x" + toolkit::hexByte(static_cast<unsigned char>(bytes[column])) + ")";
   }
   if (!note.empty()) row += std::string(" ") + fonts::sheet::comment + " read as clear:" + note;
   return row + "\n";

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/file_kind.h"
 #include "view/drawing/character_label.h"
 #include "view/fonts/font_file.h"
 #include "view/fonts/opened_font.h"

@@ -16,8 +16,8 @@
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/files/output_file.h"
-#include "toolkit/fonts/face_kind.h"
 #include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/file_kind.h"
 #include "toolkit/korvane_fonts/font_kind.h"
 #include "toolkit/korvane_fonts/message_words.h"
 #include "version.h"
@@ -213,7 +213,7 @@ int compare(const ViewOptions& options) {
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
   korvane::toolkit::failWritesPastTheFileSizeLimit();
-  // A wrong command line is status 2 whatever the files named, as in every tool. Past it, a
+  // A wrong command line is status 2 whatever the files named, as in korvane-pfn. Past it, a
   // comparison's trouble is 2 as well, as for cmp and diff, a drawing's 1.
   int trouble = 2;
   try {

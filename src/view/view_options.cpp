@@ -126,8 +126,7 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
       });
   if (options.help || options.version) return options;
   if (options.files.empty()) failUsage("no font file given");
-  // One font's own order, or the order of a code page's characters.
-  if (options.first && options.codePage) toolkit::failExcluding("--first", "--code-page");
+  toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
   if (options.scaleGiven && options.png.empty()) {
     failUsage("--scale is the scale of the --png image");
   }
@@ -179,7 +178,7 @@ std::string_view usageText() {
          "\n"
          "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
          "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2, as\n"
-         "for every korvane tool.\n";
+         "for korvane-pfn.\n";
 }
 
 }  // namespace korvane::view

@@ -264,7 +264,7 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
        "already\n"},
       {{"one.sheet", "fonts"}, "korvane-pfn: fonts: Is a directory\n"},
       {{"one.sheet", "none/out"}, "korvane-pfn: none/out: No such file or directory\n"},
-      // A wrong command line is status 2, as in every tool.
+      // A wrong command line is status 2, as in korvane-view.
       {{"mixed.sheet"},
        "korvane-pfn: the file to write is missing: name it after the font, as in 'korvane-pfn "
        "mixed.sheet mixed.pfn'\n" +
@@ -394,22 +394,10 @@ TEST(PfnRun, HelpAndVersion) {
 // A BDF font of 8 x 16 cells in Unicode: a full box for 'A', U+00E9 and U+263A, a bar of two
 // rows on the baseline for 'B'.
 std::string unicodeBdf() {
-  std::string glyphs;
-  const auto glyph = [&glyphs](unsigned code, const std::string& box) {
-    glyphs += "STARTCHAR c" + std::to_string(code) + "\nENCODING " + std::to_string(code) +
-              "\nSWIDTH 500 0\nDWIDTH 8 0\n" + box + "ENDCHAR\n";
-  };
-  std::string full = "BBX 8 16 0 -4\nBITMAP\n";
+  std::string full;
   for (int row = 0; row < 16; ++row) full += "FF\n";
-  glyph(0x41, full);
-  glyph(0x42, "BBX 8 2 0 0\nBITMAP\nFF\nFF\n");
-  glyph(0xE9, full);
-  glyph(0x263A, full);
-  return "STARTFONT 2.1\nFONT -t-t-medium-r-normal--16-160-75-75-c-80-iso10646-1\n"
-         "SIZE 16 75 75\nFONTBOUNDINGBOX 8 16 0 -4\nSTARTPROPERTIES 5\nFONT_ASCENT 12\n"
-         "FONT_DESCENT 4\nAVERAGE_WIDTH 80\nCHARSET_REGISTRY \"ISO10646\"\n"
-         "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 4\n" +
-         glyphs + "ENDFONT\n";
+  return bdfOf(bdfGlyph(0x41, "8 16 0 -4", full) + bdfGlyph(0x42, "8 2 0 0", "FF\nFF\n") +
+               bdfGlyph(0xE9, "8 16 0 -4", full) + bdfGlyph(0x263A, "8 16 0 -4", full));
 }
 
 TEST(PfnRun, EachJobLaysABitmapFontOutByCodePageAndSaysWhatNoFontHas) {
@@ -542,6 +530,25 @@ TEST(PfnRun, AFifoWithoutAWriterIsSaidSoAfterAMomentsGrace) {
   const RunResult fed = runPfn({"pipe.sheet", "out.pfn"}, dir.path(), "",
                                {"sh", "-c", "cat one.sheet > pipe.sheet & exec \"$@\"", "sh"});
   EXPECT_EQ(fed.exitStatus, 0) << fed.errors;
+  EXPECT_EQ(readFile(dir / "out.pfn"), oneLetterPfn());
+}
+
+TEST(PfnRun, TheNewFileReachesTheDiskBeforeItTakesTheOldOnesName) {
+  ScratchDir dir;
+  writeFile(dir / "in.sheet", oneLetterSheet());
+  writeFile(dir / "out.pfn", "old");
+  const std::string log = (dir / "calls").string();
+  const RunResult traced = runPfn(
+      {"in.sheet", "out.pfn"}, dir.path(), "",
+      {"strace", "-f", "-qq", "-o", log, "-e", "trace=fsync,fdatasync,rename,renameat,renameat2"});
+  if (traced.exitStatus != 0 || !fs::exists(log)) {
+    GTEST_SKIP() << "strace cannot trace here (strace, or ptrace refused): " << traced.errors;
+  }
+  const std::string calls = readFile(log);
+  const std::size_t synced = calls.find("fsync(");
+  const std::size_t renamed = calls.find("rename");
+  ASSERT_NE(renamed, std::string::npos) << calls;
+  EXPECT_LT(synced, renamed) << calls;
   EXPECT_EQ(readFile(dir / "out.pfn"), oneLetterPfn());
 }
 

@@ -1,7 +1,6 @@
 #include "pfn_runner.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "conversion/font_layouts.h"
 #include "support/reference.h"
@@ -16,10 +15,6 @@ std::string everyRow(const std::string& row) {
   std::string text;
   for (std::size_t i = 0; i < layout::letterRows; ++i) text += row;
   return text;
-}
-
-void appendLittleEndian(std::string& bytes, std::uint32_t value) {
-  for (int i = 0; i < 4; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
 }
 
 }  // namespace
@@ -60,39 +55,6 @@ std::string pfnData(const std::string& name) {
 
 std::string exampleFile(const std::string& name) {
   return readFile(std::filesystem::path(KORVANE_SOURCE_DIR) / "examples" / name);
-}
-
-std::string psf1Font(const std::string& glyphs, std::uint8_t height, bool has512) {
-  std::string font = "\x36\x04";
-  font += static_cast<char>(has512 ? 1 : 0);
-  font += static_cast<char>(height);
-  return font + glyphs;
-}
-
-std::string psf2Font(const std::string& glyphs, std::uint32_t count, std::uint32_t width,
-                     std::uint32_t height) {
-  std::string font = "\x72\xb5\x4a\x86";
-  const std::uint32_t glyphSize = height * ((width + 7) / 8);
-  for (std::uint32_t field : {0u, 32u, 0u, count, glyphSize, height, width}) {
-    appendLittleEndian(font, field);
-  }
-  return font + glyphs;
-}
-
-std::string gzipped(const std::string& content) {
-  z_stream stream{};
-  EXPECT_EQ(
-      deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY),
-      Z_OK);
-  std::string compressed(deflateBound(&stream, content.size()), '\0');
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
-  stream.avail_in = static_cast<uInt>(content.size());
-  stream.next_out = reinterpret_cast<Bytef*>(compressed.data());
-  stream.avail_out = static_cast<uInt>(compressed.size());
-  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
-  compressed.resize(stream.total_out);
-  deflateEnd(&stream);
-  return compressed;
 }
 
 }  // namespace korvane::testing

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/font_builders.h"
 #include "support/runs/whole_run.h"
 
 namespace korvane::testing {
@@ -30,14 +31,5 @@ std::string oneLetterCpf();
 /// A file of the tests' own data, or of the examples.
 std::string pfnData(const std::string& name);
 std::string exampleFile(const std::string& name);
-
-/// Console fonts made to measure: PSF1 (8 wide) and PSF2, from their glyphs one after the
-/// other. The PSF2 header's fields are as the format defines them.
-std::string psf1Font(const std::string& glyphs, std::uint8_t height, bool has512 = false);
-std::string psf2Font(const std::string& glyphs, std::uint32_t count, std::uint32_t width,
-                     std::uint32_t height);
-
-/// The content compressed as a gzip file.
-std::string gzipped(const std::string& content);
 
 }  // namespace korvane::testing

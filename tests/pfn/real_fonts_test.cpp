@@ -193,33 +193,79 @@ std::optional<TestFont> pcfReading(const fs::path& dir, const std::string& font)
   return bdfFont(readFile(dir / "reading.bdf"));
 }
 
-TEST(RealFonts, EveryX11FontThatFitsGivesCp437ByItsBdfReading) {
-  NEED_PACKAGES("xfonts-base", "xfonts-terminus", "xfonts-unifont", "pcf2bdf");
+// A family of the X11 fonts, each tested beside the others, since all of them take long to read
+// one after the other: the fonts of a package whose file names begin with one of the prefixes,
+// or, with none, every font of the package that no other family takes. The fewest of them that
+// fit a letter, which a package that lost its fonts would fail.
+struct X11Family {
+  std::string name;
+  std::string package;
+  std::vector<std::string> prefixes;
+  std::size_t fewestTaken = 0;
+};
+
+const X11Family x11Families[] = {
+    {"FixedUpTo6Wide", "xfonts-base", {"4x", "5x", "6x"}, 80},
+    {"Fixed7Wide", "xfonts-base", {"7x"}, 40},
+    {"Fixed8Wide", "xfonts-base", {"8x"}, 30},
+    {"Fixed9AndWider", "xfonts-base", {"9x", "1"}, 1},
+    {"OtherBase", "xfonts-base", {}, 1},
+    {"TerminusUpTo16", "xfonts-terminus", {"ter-u12", "ter-u14", "ter-u16"}, 40},
+    {"TerminusFrom18", "xfonts-terminus", {}, 0},
+    {"Unifont", "xfonts-unifont", {}, 0},
+};
+
+// As the test's name shows it.
+void PrintTo(const X11Family& family, std::ostream* out) { *out << family.name; }
+
+bool takes(const X11Family& family, const std::string& base) {
+  return std::any_of(family.prefixes.begin(), family.prefixes.end(),
+                     [&](const std::string& prefix) { return base.starts_with(prefix); });
+}
+
+// Whether the font is the family's: by its prefixes, or by no other family's of its package.
+bool ofFamily(const X11Family& family, const std::string& font) {
+  const std::string base = fs::path(font).filename();
+  if (!family.prefixes.empty()) return takes(family, base);
+  return std::none_of(std::begin(x11Families), std::end(x11Families), [&](const X11Family& other) {
+    return other.package == family.package && takes(other, base);
+  });
+}
+
+class X11Fonts : public ::testing::TestWithParam<X11Family> {};
+
+TEST_P(X11Fonts, EveryOneThatFitsGivesCp437ByItsBdfReading) {
+  const X11Family& family = GetParam();
+  NEED_PACKAGES(family.package.c_str(), "pcf2bdf");
   ScratchDir dir;
   const CodePage page = cp437Page();
   std::size_t taken = 0;
-  for (const char* package : {"xfonts-base", "xfonts-terminus", "xfonts-unifont"}) {
-    for (const std::string& font : packageFiles(package, ".pcf")) {
-      SCOPED_TRACE(font);
-      const std::optional<TestFont> reading = pcfReading(dir.path(), font);
-      const bool fits = reading && reading->ascent + reading->descent <= 16 &&
-                        reading->cellWidth <= 9 && !reading->glyphs.empty();
-      if (!fits) {
-        // Refused, naming the file: a cell too large, or an encoding iconv cannot read.
-        fs::remove(dir / "font.pfn");
-        const RunResult run = runPfn({font, "font.pfn"}, dir.path());
-        EXPECT_EQ(run.exitStatus, 1);
-        EXPECT_EQ(run.errors.rfind("korvane-pfn: " + font + ": ", 0), 0u) << run.errors;
-        EXPECT_FALSE(fs::exists(dir / "font.pfn"));
-        continue;
-      }
-      ++taken;
-      checkRun(dir.path(), {font}, byCodePage({&*reading}, page));
+  for (const std::string& font : packageFiles(family.package, ".pcf")) {
+    if (!ofFamily(family, font)) continue;
+    SCOPED_TRACE(font);
+    const std::optional<TestFont> reading = pcfReading(dir.path(), font);
+    const bool fits = reading && reading->ascent + reading->descent <= 16 &&
+                      reading->cellWidth <= 9 && !reading->glyphs.empty();
+    if (!fits) {
+      // Refused, naming the file: a cell too large, or an encoding iconv cannot read.
+      fs::remove(dir / "font.pfn");
+      const RunResult run = runPfn({font, "font.pfn"}, dir.path());
+      EXPECT_EQ(run.exitStatus, 1);
+      EXPECT_EQ(run.errors.rfind("korvane-pfn: " + font + ": ", 0), 0u) << run.errors;
+      EXPECT_FALSE(fs::exists(dir / "font.pfn"));
+      continue;
     }
+    ++taken;
+    checkRun(dir.path(), {font}, byCodePage({&*reading}, page));
   }
-  EXPECT_GT(taken, 300u);
-  std::printf("%zu X11 fonts taken\n", taken);
+  EXPECT_GE(taken, family.fewestTaken);
+  std::printf("%zu X11 fonts of %s taken\n", taken, family.name.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, X11Fonts, ::testing::ValuesIn(x11Families),
+                         [](const ::testing::TestParamInfo<X11Family>& family) {
+                           return family.param.name;
+                         });
 
 TEST(RealFonts, EachTerminusStrikeThatFitsIsTheGlyphsOfItsPcf) {
   NEED_PACKAGES("fonts-terminus-otb", "xfonts-terminus", "pcf2bdf");

@@ -69,11 +69,11 @@ TEST(RoundTrip, ConsoleFontToPfnToKorvanesPackingGivesTheGlyphBytes) {
     const bool psf1 = width == 8 && n % 2 == 0;
     const std::size_t count = psf1 ? 256 * (1 + random() % 2) : 1 + random() % 600;
     const std::string glyphs = randomBytes(random, count * 16);
-    const std::string content =
-        psf1 ? testing::psf1Font(glyphs, static_cast<std::uint8_t>(height), count == 512)
-             : testing::psf2Font(glyphs, static_cast<std::uint32_t>(count),
-                                 static_cast<std::uint32_t>(width),
-                                 static_cast<std::uint32_t>(height));
+    const std::string content = psf1 ? testing::psf1Font(glyphs, static_cast<std::uint8_t>(height),
+                                                         count == 512 ? 0x01 : 0x00)
+                                     : testing::psf2Font(glyphs, static_cast<std::uint32_t>(count),
+                                                         static_cast<std::uint32_t>(width),
+                                                         static_cast<std::uint32_t>(height));
     const std::size_t first = random() % count;
     SCOPED_TRACE("font " + std::to_string(n) + ": " + std::to_string(count) + " glyphs of " +
                  std::to_string(width) + " x " + std::to_string(height) + " from " +

@@ -1,6 +1,7 @@
 // Whole runs of both tools writing a file, by the one rule they share: a regular or missing file
-// replaced whole, a link followed, a device, a FIFO or a standard stream written through, and a
-// file that cannot be replaced left as it was, also when the run is interrupted.
+// replaced whole, a link followed, a device, a FIFO or a standard stream (by any name) written
+// through, and a file that cannot or must not be replaced (another kind, read-only) left as it
+// was, also when the run is interrupted or killed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -119,108 +120,53 @@ TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
   ScratchDir dir;
   const std::vector<Writer> writers = writersIn(dir.path());
   const std::string png = writers[1].bytes;
-  const Writer psf{"korvane-pfn", KORVANE_PFN_BINARY, {"--psf", "font.cpf"}, {}, ""};
-  ASSERT_EQ(psf.run(dir.path(), "made.psf").exitStatus, 0);
-  const std::string psfBytes = readFile(dir / "made.psf");
-  fs::remove(dir / "made.psf");
+  // Each job that writes a file, and two that name the image where the font goes, which is read
+  // first and is no font.
+  const Writer pfnOfASheet{"korvane-pfn", KORVANE_PFN_BINARY, {"one.sheet"}, {}, ""};
+  const Writer sheetOfACpf{"korvane-pfn", KORVANE_PFN_BINARY, {"--sheet", "font.cpf"}, {}, ""};
+  const Writer psfOfACpf{"korvane-pfn", KORVANE_PFN_BINARY, {"--psf", "font.cpf"}, {}, ""};
+  const Writer pngOfACpf{"korvane-view", KORVANE_VIEW_BINARY, {"--png"}, {"font.cpf"}, ""};
+  const Writer pngOfAnImage{"korvane-view", KORVANE_VIEW_BINARY, {"--png"}, {"sheet.png"}, ""};
+  const Writer pfnOfAnImage{"korvane-pfn", KORVANE_PFN_BINARY, {"sheet.png"}, {}, ""};
   const std::string sheet = oneLetterSheet();
   const std::string cpf = oneLetterCpf();
   const std::string pfn = oneLetterPfn();
   const std::string slip = ": name a new file, or remove it first";
+  ASSERT_EQ(psfOfACpf.run(dir.path(), "made.psf").exitStatus, 0);
+  const std::string psfBytes = readFile(dir / "made.psf");
+  fs::remove(dir / "made.psf");
   const struct {
-    std::string tool, program;
-    std::vector<std::string> arguments;  // OUT the target
-    std::string target, held;            // its name and what it holds
-    std::string error;                   // none where it is replaced
+    const Writer& job;
+    std::string target, held;  // its name and what it holds
+    std::string error;         // none where it is replaced
   } cases[] = {
-      {"korvane-pfn",
-       KORVANE_PFN_BINARY,
-       {"one.sheet", "OUT"},
-       "old.png",
-       png,
-       "old.png holds an image, not a PFN font" + slip},
-      {"korvane-pfn",
-       KORVANE_PFN_BINARY,
-       {"--sheet", "font.cpf", "OUT"},
-       "mine.cpf",
-       cpf,
-       "mine.cpf holds a CPF font, not a sheet" + slip},
-      {"korvane-pfn",
-       KORVANE_PFN_BINARY,
-       {"--psf", "font.cpf", "OUT"},
-       "mine.pfn",
-       pfn,
-       "mine.pfn holds a PFN font, not a PSF font" + slip},
-      {"korvane-view",
-       KORVANE_VIEW_BINARY,
-       {"--png", "OUT", "font.cpf"},
-       "mine.cpf",
-       cpf,
-       "mine.cpf holds a CPF font, not an image" + slip},
-      {"korvane-view",
-       KORVANE_VIEW_BINARY,
-       {"--png", "OUT", "font.cpf"},
-       "mine",
-       psfBytes,
-       "mine holds a PSF font, not an image" + slip},
+      {pfnOfASheet, "old.png", png, "old.png holds an image, not a PFN font" + slip},
+      {sheetOfACpf, "mine.cpf", cpf, "mine.cpf holds a CPF font, not a sheet" + slip},
+      {psfOfACpf, "mine.pfn", pfn, "mine.pfn holds a PFN font, not a PSF font" + slip},
+      {pngOfACpf, "mine.cpf", cpf, "mine.cpf holds a CPF font, not an image" + slip},
+      {pngOfACpf, "mine", psfBytes, "mine holds a PSF font, not an image" + slip},
       // An image named where the font goes is read as the font it holds; the target is what
       // tells the slip.
-      {"korvane-view",
-       KORVANE_VIEW_BINARY,
-       {"--png", "OUT", "sheet.png"},
-       "mine.cpf",
-       cpf,
-       "mine.cpf holds a CPF font, not an image" + slip},
-      {"korvane-pfn",
-       KORVANE_PFN_BINARY,
-       {"sheet.png", "OUT"},
-       "mine.psf",
-       psfBytes,
-       "mine.psf holds a PSF font, not a PFN font" + slip},
+      {pngOfAnImage, "mine.cpf", cpf, "mine.cpf holds a CPF font, not an image" + slip},
+      {pfnOfAnImage, "mine.psf", psfBytes, "mine.psf holds a PSF font, not a PFN font" + slip},
       // The same kind, or nothing any tool tells, is replaced.
-      {"korvane-pfn",
-       KORVANE_PFN_BINARY,
-       {"one.sheet", "OUT"},
-       "old.pfn",
-       pfn + std::string(128, '1'),
-       ""},
-      {"korvane-pfn",
-       KORVANE_PFN_BINARY,
-       {"--sheet", "font.cpf", "OUT"},
-       "old.sheet",
-       sheet + "\n",
-       ""},
-      {"korvane-pfn",
-       KORVANE_PFN_BINARY,
-       {"--psf", "font.cpf", "OUT"},
-       "old.psf",
-       psfBytes + "old",
-       ""},
-      {"korvane-view",
-       KORVANE_VIEW_BINARY,
-       {"--png", "OUT", "font.cpf"},
-       "old.png",
-       png + "old",
-       ""},
-      {"korvane-view", KORVANE_VIEW_BINARY, {"--png", "OUT", "font.cpf"}, "notes", "my notes", ""},
+      {pfnOfASheet, "old.pfn", pfn + std::string(128, '1'), ""},
+      {sheetOfACpf, "old.sheet", sheet + "\n", ""},
+      {psfOfACpf, "old.psf", psfBytes + "old", ""},
+      {pngOfACpf, "old.png", png + "old", ""},
+      {pngOfACpf, "notes", "my notes", ""},
   };
   writeFile(dir / "sheet.png", png);
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.tool + " " + c.target);
+    SCOPED_TRACE(c.job.tool + " " + c.target);
     writeFile(dir / c.target, c.held);
     const std::vector<std::string> before = filesIn(dir.path());
-    RunOptions options;
-    options.program = c.program;
-    options.workingDir = dir.path();
-    for (const std::string& argument : c.arguments) {
-      options.arguments.push_back(argument == "OUT" ? c.target : argument);
-    }
-    const RunResult run = runProgram("", options);
+    const RunResult run = c.job.run(dir.path(), c.target);
     if (c.error.empty()) {
       EXPECT_EQ(run.exitStatus, 0) << run.errors;
       EXPECT_NE(readFile(dir / c.target), c.held);
     } else {
-      EXPECT_EQ(run.errors, c.tool + ": " + c.error + "\n");
+      EXPECT_EQ(run.errors, c.job.tool + ": " + c.error + "\n");
       EXPECT_EQ(run.exitStatus, 1);
       EXPECT_EQ(readFile(dir / c.target), c.held);
     }
@@ -228,6 +174,32 @@ TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
     fs::remove(dir / c.target);
   }
 }
+
+#ifdef KORVANE_NO_UNNAMED_FILES
+// Where the file system makes no file without a name, the new file has a short name beside the
+// old one until it is whole, and is renamed over it: the rule holds as everywhere else.
+TEST(WrittenFiles, WhereNoFileWithoutANameCanBeMadeANamedOneReplacesTheOld) {
+  ScratchDir dir;
+  const std::vector<std::string> noUnnamedFiles = {
+      "env", std::string("LD_PRELOAD=") + KORVANE_NO_UNNAMED_FILES};
+  for (const Writer& writer : writersIn(dir.path())) {
+    SCOPED_TRACE(writer.tool);
+    std::vector<std::string> expected = filesIn(dir.path());
+    expected.push_back("old.out");
+    std::sort(expected.begin(), expected.end());
+    for (const bool exists : {true, false}) {
+      SCOPED_TRACE(exists ? "over an old file" : "a new file");
+      if (exists) writeFile(dir / "old.out", "old");
+      const RunResult run = writer.run(dir.path(), "old.out", noUnnamedFiles);
+      EXPECT_EQ(run.errors, "");
+      EXPECT_EQ(run.exitStatus, 0);
+      EXPECT_EQ(readFile(dir / "old.out"), writer.bytes);
+      EXPECT_EQ(filesIn(dir.path()), expected);
+      fs::remove(dir / "old.out");
+    }
+  }
+}
+#endif
 
 TEST(WrittenFiles, ALinkIsFollowedToTheFileItNamesWhichIsReplaced) {
   ScratchDir dir;
@@ -294,9 +266,11 @@ TEST(WrittenFiles, AFifoALinkToOneAndStandardOutputAreWrittenThroughNeverReplace
 // of korvane-view's after its image). PID is the tool's own process number.
 TEST(WrittenFiles, StandardOutputByAnyNameIsWrittenThroughNeverReplaced) {
   ScratchDir dir;
-  const std::vector<std::string> intoALog = {"bash", "-c", "exec \"$0\" \"${@//PID/$$}\" >> log"};
+  // The tool in place of the shell that names it, or of the pipeline's subshell.
+  const std::vector<std::string> intoALog = {"bash", "-c",
+                                             "exec \"$0\" \"${@//PID/$BASHPID}\" >> log"};
   const std::vector<std::string> intoAPipe = {"bash", "-c",
-                                              "exec > >(cat); exec \"$0\" \"${@//PID/$$}\""};
+                                              "exec \"$0\" \"${@//PID/$BASHPID}\" | cat"};
   for (const Writer& writer : writersIn(dir.path())) {
     SCOPED_TRACE(writer.tool);
     const std::vector<std::string> inputs = filesIn(dir.path());

@@ -75,6 +75,22 @@ TEST_F(ViewCompare, ALetterThatDiffersIsShownSideBySide) {
   EXPECT_NE(blocks.output.find("██    ██ | ██    █▄  <\n"), std::string::npos) << blocks.output;
 }
 
+TEST_F(ViewCompare, EachLetterIsHeadedByTheCharacterEitherSideGivesAndAIsDrawnOnTheLeft) {
+  // A hex font laid out as CP437 labels its letters; the example PFN does not, and takes the
+  // labels of the font it is compared with, on either side.
+  writeFile(dir_ / "u.hex", "263A:" + std::string(32, 'F') + "\n");
+  const RunResult labelled = compare("u.hex", "font.pfn");
+  EXPECT_NE(labelled.output.find("\nletter 01 (1) U+263A  A | B\n"
+                                 "######## | ........  <\n"),
+            std::string::npos)
+      << labelled.output;
+  const RunResult plain = compare("font.pfn", "u.hex");
+  EXPECT_NE(plain.output.find("\nletter 01 (1) U+263A  A | B\n"
+                              "........ | ########  <\n"),
+            std::string::npos)
+      << plain.output;
+}
+
 TEST_F(ViewCompare, TheHeaderAndTheCountsAreComparedToo) {
   std::string header = cpf_;
   header[0] = 'X';
@@ -123,6 +139,17 @@ TEST_F(ViewCompare, AnOldLongerTargetKorvaneDidNotTruncateIsNamedSo) {
   EXPECT_TRUE(result.output.ends_with("\nsame letters, but B holds 4080 bytes after them\n"))
       << result.output;
   EXPECT_EQ(result.exitStatus, 1);
+  // Either side may be the old target; one byte more is one too many.
+  const RunResult swapped = compare("BIG.CPF", "one.pfn");
+  EXPECT_TRUE(swapped.output.ends_with("\nsame letters, but A holds 4080 bytes after them\n"))
+      << swapped.output;
+  writeFile(dir_ / "byte.cpf", convertWithKorvane(dir_.path(), one, "fresh.cpf") + "x");
+  const RunResult byte = compare("one.pfn", "byte.cpf");
+  EXPECT_NE(byte.output.find("\nB holds 1 byte after the last letter korvane writes: an old, "
+                             "longer target that korvane did not truncate\n"),
+            std::string::npos)
+      << byte.output;
+  EXPECT_EQ(byte.exitStatus, 1);
 }
 
 // Two files are the same when korvane reads the same letters from them and the same bytes follow

@@ -475,7 +475,7 @@ TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
   EXPECT_LT(viewPeakKilobytes({"big.cpf"}, dir.path()), boundKilobytes);
   EXPECT_LT(viewPeakKilobytes({"--ascii", "big.cpf"}, dir.path()), boundKilobytes);
   // The largest image accepted: 3,471 rows of 16 letters at scale 16 under a title of three
-  // lines, 3,680 x 999,976 pixels, written a band of 288 pixel rows at a time. Held whole, it
+  // lines, 2,864 x 999,976 pixels, written a band of 288 pixel rows at a time. Held whole, it
   // would take 3.7 GB.
   EXPECT_LT(
       viewPeakKilobytes({"--png", "big.png", "--scale", "16", "--letter", "0-55535", "big.cpf"},

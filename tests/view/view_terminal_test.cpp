@@ -50,10 +50,11 @@ class ViewTerminal : public ::testing::Test {
 };
 
 TEST_F(ViewTerminal, TheSheetFillsTheWidthWithHalfBlockLetters) {
+  // A window of 50 columns takes 4 letters a row: none wraps into the next.
   const struct {
     int columns;
     std::size_t perRow;
-  } cases[] = {{80, 8}, {150, 16}};
+  } cases[] = {{80, 8}, {150, 16}, {50, 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.columns);
     TmuxSession session(
@@ -73,9 +74,17 @@ TEST_F(ViewTerminal, TheSheetFillsTheWidthWithHalfBlockLetters) {
       for (std::size_t line = 0; line < 8; ++line) expected.push_back(repeated(count, halvesCell));
     }
     expected.emplace_back();
-    expected.push_back("letter 13 (19), the last, is not the empty letter korvane writes last");
     std::vector<std::string> screen = session.screen();
     while (!screen.empty() && screen.back().empty()) screen.pop_back();
+    // The note under the sheet is text, which the terminal wraps where it is narrow (a row's
+    // blanks at its end are not kept: they are left out of the comparison).
+    std::string note;
+    while (screen.size() > expected.size()) {
+      note.insert(0, screen.back());
+      screen.pop_back();
+    }
+    std::erase(note, ' ');
+    EXPECT_EQ(note, "letter13(19),thelast,isnottheemptyletterkorvanewriteslast");
     EXPECT_EQ(screen.size(), expected.size()) << session.screenDump();
     for (std::size_t row = 0; row < std::min(screen.size(), expected.size()); ++row) {
       EXPECT_EQ(screen[row], expected[row]) << "row " << row;
@@ -120,7 +129,7 @@ TEST_F(ViewTerminal, NoEscapeGoesToADumbTerminalOrUnderNoColorOrWithAscii) {
   const std::string cases[] = {
       quotedCommand("env TERM=dumb ", font), quotedCommand("env TERM= ", font),
       quotedCommand("env -u TERM ", font),   quotedCommand("env NO_COLOR=1 ", font),
-      quotedCommand("", "--ascii " + font),
+      quotedCommand("", "--ascii " + font),  quotedCommand("", "--color=never " + font),
   };
   for (const std::string& command : cases) {
     SCOPED_TRACE(command);
@@ -131,6 +140,29 @@ TEST_F(ViewTerminal, NoEscapeGoesToADumbTerminalOrUnderNoColorOrWithAscii) {
     const std::vector<std::string> screen = session.screen();
     ASSERT_GT(screen.size(), 3u);
     EXPECT_EQ(screen[3], labels(0, 8));
+  }
+}
+
+// Through a pager the cells are shaded as asked, and only as asked: by default a pipe gets no
+// escape sequence.
+TEST_F(ViewTerminal, ThroughLessTheCellsAreShadedWhenAskedFor) {
+  const std::string font = "'" + (fonts_ / "halves.cpf").string() + "'";
+  const struct {
+    std::string options;
+    bool shaded;
+  } cases[] = {{"--color=always ", true}, {"--color ", true}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options);
+    // -F: less ends at once when the sheet fits the screen, which it does.
+    TmuxSession session({.columns = 80,
+                         .rows = 60,
+                         .command = quotedCommand("", c.options + font + " | less -RFX")});
+    ASSERT_TRUE(session.waitFinished()) << session.screenDump();
+    EXPECT_EQ(session.output().find("\x1b[100m") != std::string::npos, c.shaded);
+    const std::vector<std::string> screen = session.screen();
+    ASSERT_GT(screen.size(), 4u) << session.screenDump();
+    EXPECT_EQ(screen[3], labels(0, 8));
+    EXPECT_EQ(screen[4], repeated(8, halvesCell));
   }
 }
 

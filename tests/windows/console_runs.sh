@@ -5,11 +5,13 @@
 # Usage: console_runs.sh WINE64 KORVANE_EXE EXAMPLES_DIR SCRATCH_DIR VERSION
 set -euo pipefail
 wine=$1 exe=$2 examples=$3 scratch=$4 version=$5
-socket=korvane-windows-$$
-tmux_() { tmux -L "$socket" "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true' EXIT
+# tmux's socket lies in the scratch directory, not under /tmp, and goes with it: kill-server
+# leaves the socket's file behind.
 rm -rf "$scratch"
 mkdir -p "$scratch"
+socket=$scratch/tmux.socket
+tmux_() { tmux -S "$socket" "$@"; }
+trap 'tmux_ kill-server 2>/dev/null || true; rm -f "$socket"' EXIT
 failures=0
 session=
 

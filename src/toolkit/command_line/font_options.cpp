@@ -32,4 +32,8 @@ std::size_t firstGlyphOption(std::string_view value) {
   return *first;
 }
 
+void needOneLayoutOrder(bool firstGiven, bool codePageGiven) {
+  if (firstGiven && codePageGiven) failExcluding("--first", "--code-page");
+}
+
 }  // namespace korvane::toolkit

@@ -19,4 +19,8 @@ CellOption strikeSizeOption(std::string_view value, std::size_t mostSide);
 /// raises a usage ToolFailure.
 std::size_t firstGlyphOption(std::string_view value);
 
+/// A bitmap font is laid out in one font's own order (--first) or in the order of a code page's
+/// characters (--code-page): both given raise a usage ToolFailure.
+void needOneLayoutOrder(bool firstGiven, bool codePageGiven);
+
 }  // namespace korvane::toolkit

@@ -290,9 +290,10 @@ void OutputFile::commit() {
   const int closed = close(fd_);
   fd_ = -1;
   if (closed != 0 && errno != EINTR) failWith(errno);
-  if (interrupted()) failWith(EINTR);
-  if (!beside_.empty() && renameat(directory_, beside_.c_str(), directory_, target_.c_str()) != 0) {
-    failWith(errno);
+  // A new file linked in where no file was is in place already: an interrupt is taken after it.
+  if (!beside_.empty()) {
+    if (interrupted()) failWith(EINTR);
+    if (renameat(directory_, beside_.c_str(), directory_, target_.c_str()) != 0) failWith(errno);
   }
   beside_.clear();
   abandon();

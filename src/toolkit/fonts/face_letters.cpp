@@ -1,5 +1,7 @@
 #include "toolkit/fonts/face_letters.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "toolkit/failures/printable_text.h"
@@ -21,9 +23,7 @@ std::size_t widthHolding(const std::vector<NamedFace>& faces) {
   for (const std::size_t width : {std::size_t{8}, std::size_t{16}, std::size_t{32}}) {
     const Size letter = letterOfWidth(width);
     const bool holds = std::all_of(faces.begin(), faces.end(), [&](const NamedFace& named) {
-      const Size cell = named.face.cell;
-      return cell.height <= letter.height &&
-             (cell.width <= letter.width || (width == 8 && cell.width == 9));
+      return letterHolds(letter, named.face.cell);
     });
     if (holds) return width;
   }
@@ -31,6 +31,24 @@ std::size_t widthHolding(const std::vector<NamedFace>& faces) {
 }
 
 }  // namespace
+
+std::vector<std::string> fontNamesIn(std::string_view argument) {
+  struct stat status {};
+  if (argument == "-" || argument.find('+') == argument.npos ||
+      stat(std::string(argument).c_str(), &status) == 0) {
+    return {std::string(argument)};
+  }
+  std::vector<std::string> names;
+  for (std::size_t start = 0;;) {
+    const std::size_t plus = argument.find('+', start);
+    names.emplace_back(argument.substr(start, plus - start));
+    if (names.back().empty()) {
+      toolkit::fail(printableText(argument) + ": a '+' without a font's name on each side");
+    }
+    if (plus == argument.npos) return names;
+    start = plus + 1;
+  }
+}
 
 void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts) {
   if (fonts.size() < 2) return;
@@ -55,14 +73,9 @@ FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const Letter
 
   FaceLetters made;
   for (const NamedContent& input : inputs) {
+    // Every font reads every character: a glyph an earlier font has may not fit its letter, and
+    // a later font's is taken then.
     made.faces.push_back({input.name, readFace(input.content, input.name, request)});
-    // A later font gives only what the fonts before it lack, so that it says nothing of the
-    // rest (a wide glyph of a character they have is not left out).
-    if (request.characters) {
-      const Face& face = made.faces.back().face;
-      std::erase_if(*request.characters,
-                    [&](char32_t character) { return face.glyphOf(character) != nullptr; });
-    }
   }
   const std::vector<NamedFace>& faces = made.faces;
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);

@@ -16,24 +16,9 @@
 namespace korvane::fonts {
 
 /// The font files a command line's FONT names: "A+B+C" names several, merged in that order,
-/// unless the whole of it names a file (`isFile`), so that a name with a "+" in it still works.
-template <class IsFile>
-std::vector<std::string> fontNamesIn(std::string_view argument, IsFile isFile) {
-  if (argument == "-" || argument.find('+') == argument.npos || isFile(argument)) {
-    return {std::string(argument)};
-  }
-  std::vector<std::string> names;
-  for (std::size_t start = 0;;) {
-    const std::size_t plus = argument.find('+', start);
-    names.emplace_back(argument.substr(start, plus - start));
-    if (names.back().empty()) {
-      toolkit::fail(toolkit::printableText(argument) +
-                    ": a '+' without a font's name on each side");
-    }
-    if (plus == argument.npos) return names;
-    start = plus + 1;
-  }
-}
+/// unless the whole of it names a file, so that a name with a "+" in it still works. A "+"
+/// without a name on each side raises a ToolFailure.
+std::vector<std::string> fontNamesIn(std::string_view argument);
 
 /// Several fonts merge only when each is a bitmap font: raises a ToolFailure naming the first
 /// that is not one.

@@ -35,9 +35,7 @@ FontContent fontContentOf(std::string content, std::string_view name,
   if (kind != FileKind::gzip) return {std::move(content), kind};
   // A gzip stream, or a name ending in .gz: unpacked, else refused as no whole gzip stream.
   std::string_view inner = name;
-  if (inner.size() > 3 && (inner.ends_with(".gz") || inner.ends_with(".GZ"))) {
-    inner.remove_suffix(3);
-  }
+  if (toolkit::extensionOf(name) == "gz") inner.remove_suffix(3);
   std::string unpacked = gunzip(content, name);
   FileKind inside = kindOf(unpacked, inner);
   if (inside == FileKind::gzip) {

@@ -16,7 +16,7 @@ std::string heldWords(FileKind kind) {
 }
 
 std::optional<FileKind> heldKindOf(std::string_view start, std::string_view name) {
-  if (const std::optional<FileKind> told = toldKindOf(start, name)) return told;
+  if (const std::optional<FileKind> told = kindToldForSure(start, name)) return told;
   if (start.size() > layout::headerLength &&
       toolkit::kindFromContent(start) == toolkit::FontKind::pfn) {
     return FileKind::pfn;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "toolkit/files/output_file.h"
-#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/file_kind.h"
 
 namespace korvane::fonts {
 

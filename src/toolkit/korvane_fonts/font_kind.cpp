@@ -10,19 +10,30 @@ namespace korvane::toolkit {
 
 std::string_view kindName(FontKind kind) { return kind == FontKind::pfn ? "PFN" : "CPF"; }
 
+std::string pfnBytes(std::string_view header, const std::vector<std::string>& letters) {
+  std::string bytes(header);
+  for (const std::string& letter : letters) bytes += letter;
+  return bytes;
+}
+
 void forceKind(std::optional<FontKind>& forced, FontKind kind) {
   if (forced && *forced != kind) failExcluding("--pfn", "--cpf");
   forced = kind;
 }
 
+std::string extensionOf(std::string_view name) {
+  const std::string_view base = name.substr(name.rfind('/') + 1);
+  const std::size_t dot = base.rfind('.');
+  if (dot == base.npos || dot == 0) return "";
+  std::string extension(base.substr(dot + 1));
+  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return extension;
+}
+
 std::optional<FontKind> kindFromName(std::string_view name) {
-  const auto slash = name.rfind('/');
-  const std::string_view base = slash == name.npos ? name : name.substr(slash + 1);
-  if (base.size() <= 4 || base[base.size() - 4] != '.') return std::nullopt;
-  std::string extension(base.substr(base.size() - 3));
-  for (char& ch : extension) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (extension == "PFN") return FontKind::pfn;
-  if (extension == "CPF") return FontKind::cpf;
+  const std::string extension = extensionOf(name);
+  if (extension == "pfn") return FontKind::pfn;
+  if (extension == "cpf") return FontKind::cpf;
   return std::nullopt;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "conversion/font_layouts.h"
 
@@ -15,6 +17,10 @@ enum class FontKind { pfn, cpf };
 /// "PFN" or "CPF".
 std::string_view kindName(FontKind kind);
 
+/// The extension of a name's last part, in lower case, without its dot: "gz" for "Font.PSF.GZ";
+/// empty for a name without one and for a dotfile's name (".pfn").
+std::string extensionOf(std::string_view name);
+
 /// The kind a name tells by its extension, .PFN or .CPF in any case; none for any other name.
 std::optional<FontKind> kindFromName(std::string_view name);
 
@@ -25,6 +31,9 @@ inline constexpr std::size_t kindSampleLength = 4096;
 /// after the header): PFN when nothing follows the header or most of what follows is the pixel
 /// characters "0" and "1"; else CPF.
 FontKind kindFromContent(std::string_view start);
+
+/// A PFN's bytes: its header, then its letters of 128 pixel characters each.
+std::string pfnBytes(std::string_view header, const std::vector<std::string>& letters);
 
 /// The kind --pfn or --cpf forces; the other one given before raises a usage ToolFailure.
 void forceKind(std::optional<FontKind>& forced, FontKind kind);

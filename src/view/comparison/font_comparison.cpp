@@ -9,6 +9,7 @@
 #include "conversion/source_font.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/korvane_fonts/font_kind.h"
+#include "toolkit/korvane_fonts/message_words.h"
 
 namespace korvane::view {
 
@@ -20,12 +21,7 @@ namespace {
 constexpr std::size_t lettersAtATime = 4096;
 
 std::string headerText(const std::string& header) {
-  std::string text;
-  for (char byte : header) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, " %02X", static_cast<unsigned char>(byte));
-    text += hex;
-  }
+  const std::string text = header.empty() ? "" : " " + toolkit::headerHex(header);
   return std::string(withoutTrailingBlanks(text + "  " + printableText(header, ".")));
 }
 

@@ -6,6 +6,7 @@
 #include "conversion/source_font.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/korvane_fonts/font_kind.h"
+#include "toolkit/korvane_fonts/message_words.h"
 #include "view/drawing/character_label.h"
 #include "view/drawing/sheet_layout.h"
 
@@ -25,12 +26,6 @@ constexpr std::string_view addedMark = "(added) ";    // across the empty letter
 
 // The stray bytes listed under a sheet at the most; the rest are counted.
 constexpr std::size_t mostStraysListed = 64;
-
-std::string hexByte(unsigned value) {
-  char text[3];
-  std::snprintf(text, sizeof text, "%02X", value & 0xFFu);
-  return text;
-}
 
 // The empty letter that ends a CPF korvane wrote, after the letters it read.
 bool endsWithAddedLetter(const ViewFont& font) {
@@ -137,10 +132,7 @@ std::string fontTitle(const ViewFont& font) {
                 : " of " + counted(cpfLetterLength, "byte", "bytes") + "\n";
   }
   text += "header:";
-  for (char byte : font.header) {
-    text += ' ';
-    text += hexByte(static_cast<unsigned char>(byte));
-  }
+  if (!font.header.empty()) text += " " + toolkit::headerHex(font.header);
   if (font.header.empty()) text += " none, the file is empty";
   text += "  " + printableText(font.header, ".") + "\n";
   return std::string(withoutTrailingBlanks(text.substr(0, text.size() - 1))) + "\n";
@@ -193,7 +185,7 @@ void drawLargeLetters(const ViewFont& font, const std::vector<std::size_t>& inde
     text += letterHeading(font, index, style);
     text += '\n';
     for (std::size_t row = 0; row < letterRows; ++row) {
-      text += hexByte(letter.rows[row]) + "  ";
+      text += toolkit::hexByte(letter.rows[row]) + "  ";
       if (style.shaded) text += cellBackground;
       for (std::size_t column = 0; column < letterColumns; ++column) {
         const std::string_view pixel = pixelSet(letter.rows, row, column) ? set : clear;
@@ -245,7 +237,7 @@ std::string fontNotes(const ViewFont& font, std::optional<LetterRange> range) {
     }
     out +=
         "  " + letterTitle(stray.letter) + ", row " + std::to_string(stray.place.row) +
-        ", column " + std::to_string(stray.place.column) + ": " + hexByte(stray.byte) +
+        ", column " + std::to_string(stray.place.column) + ": " + toolkit::hexByte(stray.byte) +
         (stray.byte > 0x20 && stray.byte < 0x7F ? std::string(" '") + char(stray.byte) + "'" : "") +
         "\n";
     ++listed;

@@ -1,13 +1,12 @@
 #include "view/fonts/opened_font.h"
 
-#include <sys/stat.h>
-
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/face_letters.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/image_font.h"
+#include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/fonts/readers/sheet_reader.h"
 #include "toolkit/korvane_fonts/message_words.h"
 
@@ -32,7 +31,7 @@ std::string strikesText(const fonts::Face& face) {
 std::string sourceHeaderOf(const fonts::Face& face, FileKind kind) {
   const std::size_t glyphs = face.glyphs.size();
   if (kind == FileKind::psf) {
-    const std::size_t bytes = face.cell.height * ((face.cell.width + 7) / 8);
+    const std::size_t bytes = fonts::psfGlyphBytes(face.cell.width, face.cell.height);
     return std::string(fonts::formatName(face.format)) + ", " + counted(glyphs, "glyph", "glyphs") +
            " of " + fonts::sizeText(face.cell) + ", " + counted(bytes, "byte", "bytes") +
            " each, " + (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
@@ -53,11 +52,7 @@ std::string OpenedFont::name() const {
 }
 
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced) {
-  const auto isFile = [](std::string_view candidate) {
-    struct stat status {};
-    return stat(std::string(candidate).c_str(), &status) == 0;
-  };
-  const std::vector<std::string> names = fonts::fontNamesIn(name, isFile);
+  const std::vector<std::string> names = fonts::fontNamesIn(name);
   OpenedFont opened = openedFont(FontFile::open(names.front()), forced);
   for (std::size_t i = 1; i < names.size(); ++i) {
     opened.merged.push_back(openedFont(FontFile::open(names[i]), forced));
@@ -95,8 +90,7 @@ ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& opti
   if (opened.kind == FileKind::sheet) {
     // The PFN korvane-pfn makes of a sheet holds its header and its letters as they are.
     fonts::SheetFont sheet = fonts::readSheetFile(opened.file.read(0, opened.file.size()), name);
-    std::string pfn = std::move(sheet.header);
-    for (const std::string& letter : sheet.letters) pfn += letter;
+    std::string pfn = toolkit::pfnBytes(sheet.header, sheet.letters);
     ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
     font.source = "sheet";
     font.sourceHeader = "a korvane-pfn sheet of " +
@@ -127,8 +121,7 @@ ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& opti
   }
   const fonts::FaceLetters made = fonts::lettersOfFaces(inputs, options);
   // The PFN of the letters, read as korvane reads it.
-  std::string pfn = made.header;
-  for (const std::string& letter : made.laid.letters) pfn += letter;
+  std::string pfn = toolkit::pfnBytes(made.header, made.laid.letters);
   ViewFont font = ViewFont::load(FontFile::inMemory(name, std::move(pfn)), FontKind::pfn);
   for (std::size_t i = 0; i < made.faces.size(); ++i) {
     const fonts::Face& face = made.faces[i].face;

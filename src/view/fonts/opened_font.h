@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/fonts/face_kind.h"
 #include "toolkit/fonts/face_letters.h"
+#include "toolkit/fonts/file_kind.h"
 #include "view/fonts/font_file.h"
 #include "view/fonts/view_font.h"
 

@@ -77,10 +77,19 @@ class Band {
 };
 
 std::string labelsMeaning(std::size_t characterLines) {
-  return characterLines == 3 ? "under each letter: its character's code point, a byte a line, "
-                               "the highest first"
-                             : "under each letter: its character's code point, the high byte "
-                               "over the low";
+  return characterLines == 3 ? "under each letter: its code point, a byte a line, highest first"
+                             : "under each letter: its code point, high byte over low";
+}
+
+// The highest code point among the range's characters; none where they have none.
+std::optional<char32_t> highestCharacter(const ViewFont& font, LetterRange range) {
+  std::optional<char32_t> highest;
+  for (std::size_t index = range.first; index <= range.last; ++index) {
+    if (const std::optional<char32_t> character = font.characterOf(index)) {
+      highest = std::max(highest.value_or(0), *character);
+    }
+  }
+  return highest;
 }
 
 }  // namespace
@@ -93,15 +102,9 @@ std::vector<std::string> sheetTitle(const std::string& fileName, const ViewFont&
   }
   what += ": letters " + letterLabel(range.first) + " to " + letterLabel(range.last) + " of " +
           std::to_string(font.letterCount);
-  std::vector<std::string> title = {
-      printableText(fileName, "?"), printableText(what, "?"),
-      "left, each row's first letter in hexadecimal; over each column, what it adds"};
-  std::optional<char32_t> highest;
-  for (std::size_t index = range.first; index <= range.last; ++index) {
-    if (const std::optional<char32_t> character = font.characterOf(index)) {
-      highest = std::max(highest.value_or(0), *character);
-    }
-  }
+  std::vector<std::string> title = {printableText(fileName, "?"), printableText(what, "?"),
+                                    "left: a row's first letter; top: what its column adds (hex)"};
+  const std::optional<char32_t> highest = highestCharacter(font, range);
   if (highest) title.push_back(labelsMeaning(*highest > 0xFFFF ? 3 : 2));
   return title;
 }
@@ -154,12 +157,7 @@ std::vector<std::uint8_t> sheetBand(const SheetGeometry& g, std::size_t band,
 void writePng(const std::string& name, const ViewFont& font, LetterRange range, int scale,
               const std::vector<std::string>& title) {
   if (font.letterCount == 0) fail("no letters to draw: the file holds its header only");
-  std::optional<char32_t> highest;
-  for (std::size_t index = range.first; index <= range.last; ++index) {
-    if (const std::optional<char32_t> character = font.characterOf(index)) {
-      highest = std::max(highest.value_or(0), *character);
-    }
-  }
+  const std::optional<char32_t> highest = highestCharacter(font, range);
   const SheetGeometry g =
       sheetGeometry(range.first, range.count(), static_cast<std::size_t>(scale), highest, title);
   if (g.width > mostPngSide || g.height > mostPngSide) {

@@ -22,9 +22,14 @@ PngStream::PngStream(toolkit::OutputFile& file, std::size_t width, std::size_t h
     : file_(file) {
   png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, libraryError, nullptr);
   if (png_ != nullptr) info_ = png_create_info_struct(png_);
-  if (info_ == nullptr) message_ = "out of memory";
   // No destructor runs for an object whose construction fails.
-  if (info_ == nullptr || setjmp(png_jmpbuf(png_)) != 0) {
+  if (info_ == nullptr) {
+    message_ = "out of memory";
+    png_destroy_write_struct(&png_, &info_);
+    failed();
+  }
+  // setjmp stands alone in its condition, the one place the language lets it return twice.
+  if (setjmp(png_jmpbuf(png_)) != 0) {
     png_destroy_write_struct(&png_, &info_);
     failed();
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conversion/font_layouts.h"
+#include "support/font_builders.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -19,20 +20,11 @@ const std::string hexFont =
 
 std::string rowsOf(char byte) { return std::string(16, byte); }
 
-std::string psf2Font() {
-  std::string font = "\x72\xb5\x4a\x86";
-  for (const std::uint32_t field : {0u, 32u, 0u, 2u, 16u, 16u, 8u}) {
-    for (int i = 0; i < 4; ++i) font += static_cast<char>(field >> (8 * i) & 0xff);
-  }
-  return font + rowsOf('\x81') + rowsOf('\x18');
-}
+std::string psf2Font() { return testing::psf2Font(rowsOf('\x81') + rowsOf('\x18'), 2, 8, 16); }
 
 const std::string wideBdf =
-    "STARTFONT 2.1\nFONT -t-wide-medium-r-normal--6-60-75-75-c-120-iso10646-1\nSIZE 6 75 75\n"
-    "FONTBOUNDINGBOX 12 6 0 0\nSTARTPROPERTIES 6\nPIXEL_SIZE 6\nAVERAGE_WIDTH 120\n"
-    "FONT_ASCENT 6\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
-    "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\nDWIDTH 12 0\n"
-    "BBX 12 6 0 0\nBITMAP\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\nENDCHAR\nENDFONT\n";
+    testing::bdfOf(testing::bdfGlyph(65, "12 6 0 0", "FFF0\nFFF0\nFFF0\nFFF0\nFFF0\nFFF0\n", 12),
+                   {.width = 12, .height = 6, .descent = 0});
 
 NamedContent named(std::string name, std::string bytes, FileKind kind) {
   return {std::move(name), {std::move(bytes), kind}};
@@ -108,6 +100,30 @@ TEST(FaceLetters, MergedFontsTakeEachCharacterFromTheFirstThatHasItAndSayOnlyWha
   EXPECT_EQ(notesText(whole, "", "all").find("U+0043"), std::string::npos);
 }
 
+TEST(FaceLetters, TheCharactersInNoneOfTheFontsAreCountedInWordsThatFitTheCount) {
+  FaceLetters letters;
+  letters.codePage = "ASCII";
+  letters.laid.missing = {{0x42, U'B'}};
+  EXPECT_EQ(notesText(letters, "", "u.hex"),
+            "u.hex: 1 character of ASCII in none of the fonts, its letter left empty:\n"
+            "  0x42 U+0042 B\n");
+  letters.laid.missing.push_back({0x43, U'C'});
+  EXPECT_EQ(notesText(letters, "", "u.hex"),
+            "u.hex: 2 characters of ASCII in none of the fonts, their letters left empty:\n"
+            "  0x42 U+0042 B\n  0x43 U+0043 C\n");
+}
+
+TEST(FaceLetters, AGlyphThatReachesOutOfItsLetterIsTakenFromTheNextFont) {
+  // The BDF font's "A" stands 20 rows above the baseline, out of any letter of 8 x 16.
+  const std::string high = testing::bdfOf(testing::bdfGlyph(65, "8 2 0 20", "FF\nFF\n"),
+                                          {.width = 8, .height = 16, .descent = 2});
+  const FaceLetters merged = lettersOfFaces(
+      {named("high.bdf", high, FileKind::bdf), named("u.hex", hexFont, FileKind::hex)},
+      byPage("ASCII"));
+  EXPECT_EQ(merged.laid.letters[0x41], letterOf('\x41' + std::string(15, '\x44')));
+  EXPECT_EQ(notesText(merged, "", "high.bdf+u.hex").find("U+0041"), std::string::npos);
+}
+
 TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {
   const FaceLetters own = lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf)}, {});
   EXPECT_EQ(own.codePage, "");
@@ -120,6 +136,14 @@ TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLet
             }),
             "p.psf: a PSF2 font without a Unicode table keeps its own order; --code-page lays "
             "out by character");
+  // First or later in a merge, it is refused the same way.
+  EXPECT_EQ(toolFailureOf([] {
+              lettersOfFaces({named("p.psf", psf2Font(), FileKind::psf),
+                              named("u.hex", hexFont, FileKind::hex)},
+                             {});
+            }),
+            "p.psf: a PSF2 font without a Unicode table keeps its own order; fonts are merged by "
+            "character");
 
   // A cell of 12 x 6 goes into letters of 16 x 8, the header saying so.
   const FaceLetters wide = lettersOfFaces({named("w.bdf", wideBdf, FileKind::bdf)}, {});

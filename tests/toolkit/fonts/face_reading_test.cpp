@@ -1,15 +1,17 @@
 #include "toolkit/fonts/face_reading.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <string>
 
+#include "support/font_builders.h"
 #include "support/reference.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
 namespace {
+
+using testing::gzipped;
 
 void appendLittleEndian(std::string& bytes, std::uint32_t value, int length) {
   for (int i = 0; i < length; ++i) bytes += static_cast<char>(value >> (8 * i) & 0xff);
@@ -22,55 +24,41 @@ std::string glyphs(std::size_t count, std::size_t height) {
   return bytes;
 }
 
+// A PSF2 font of `count` glyphs of 8 x `height` (glyphs()), its flags and its table.
 std::string psf2(std::size_t count, std::size_t height, std::uint32_t flags,
                  const std::string& table) {
-  std::string font = "\x72\xb5\x4a\x86";
-  for (const std::uint32_t field :
-       {0u, 32u, flags, static_cast<std::uint32_t>(count), static_cast<std::uint32_t>(height),
-        static_cast<std::uint32_t>(height), 8u}) {
-    appendLittleEndian(font, field, 4);
-  }
-  return font + glyphs(count, height) + table;
-}
-
-std::string gzipped(const std::string& content) {
-  std::string packed(compressBound(static_cast<uLong>(content.size())) + 64, '\0');
-  z_stream stream{};
-  deflateInit2(&stream, 9, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(content.data()));
-  stream.avail_in = static_cast<uInt>(content.size());
-  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-  stream.avail_out = static_cast<uInt>(packed.size());
-  deflate(&stream, Z_FINISH);
-  packed.resize(stream.total_out);
-  deflateEnd(&stream);
-  return packed;
+  return testing::psf2Font(glyphs(count, height), static_cast<std::uint32_t>(count), 8,
+                           static_cast<std::uint32_t>(height), flags) +
+         table;
 }
 
 TEST(FaceReading, AConsoleFontsUnicodeTableIsItsMapItsCellItsGlyphs) {
-  // PSF1, 256 glyphs of 8 x 14, mode 0x02: glyph 0 is U+263A, glyph 1 'A' and U+0391, the rest
-  // have no character.
+  // PSF1, 256 glyphs of 8 x 14, with a table by mode 0x02, 0x04 (a table with sequences) or
+  // both: glyph 0 is U+263A, glyph 1 'A' and U+0391, the rest have no character.
   std::string table;
   for (const unsigned unit : {0x263Au, 0xFFFFu, 0x41u, 0x391u, 0xFFFFu}) {
     appendLittleEndian(table, unit, 2);
   }
   for (int i = 2; i < 256; ++i) appendLittleEndian(table, 0xFFFF, 2);
-  const std::string psf1 = std::string("\x36\x04\x02\x0e", 4) + glyphs(256, 14) + table;
-  const FontContent content = fontContentOf(gzipped(psf1), "font.psf.gz");
-  EXPECT_EQ(content.kind, FileKind::psf);
-  const Face face = readFace(content, "font.psf.gz", {});
-  EXPECT_EQ(face.format, FaceFormat::psf1);
-  EXPECT_EQ(face.cell, (Size{8, 14}));
-  EXPECT_EQ(face.ascent, 14);
-  EXPECT_TRUE(face.byUnicode);
-  ASSERT_EQ(face.glyphs.size(), 256u);
-  ASSERT_NE(face.glyphOf(U'\u0391'), nullptr);
-  EXPECT_EQ(face.glyphOf(U'\u0391'), &face.glyphs[1]);
-  EXPECT_EQ(face.glyphOf(U'\u263A'), &face.glyphs[0]);
-  EXPECT_EQ(face.glyphOf(U'B'), nullptr);
-  // Glyph 1's rows are 0x01: the last pixel of each row set.
-  EXPECT_EQ(face.glyphs[1].pixels.substr(0, 16),
-            std::string("\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\1", 16));
+  for (const std::uint8_t mode : std::initializer_list<std::uint8_t>{0x02, 0x04, 0x06}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const std::string psf1 = testing::psf1Font(glyphs(256, 14), 14, mode) + table;
+    const FontContent content = fontContentOf(gzipped(psf1), "font.psf.gz");
+    EXPECT_EQ(content.kind, FileKind::psf);
+    const Face face = readFace(content, "font.psf.gz", {});
+    EXPECT_EQ(face.format, FaceFormat::psf1);
+    EXPECT_EQ(face.cell, (Size{8, 14}));
+    EXPECT_EQ(face.ascent, 14);
+    EXPECT_TRUE(face.byUnicode);
+    ASSERT_EQ(face.glyphs.size(), 256u);
+    ASSERT_NE(face.glyphOf(U'\u0391'), nullptr);
+    EXPECT_EQ(face.glyphOf(U'\u0391'), &face.glyphs[1]);
+    EXPECT_EQ(face.glyphOf(U'\u263A'), &face.glyphs[0]);
+    EXPECT_EQ(face.glyphOf(U'B'), nullptr);
+    // Glyph 1's rows are 0x01: the last pixel of each row set.
+    EXPECT_EQ(face.glyphs[1].pixels.substr(0, 16),
+              std::string("\0\0\0\0\0\0\0\1\0\0\0\0\0\0\0\1", 16));
+  }
 }
 
 TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {

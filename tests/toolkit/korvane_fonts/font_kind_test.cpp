@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "support/reference.h"
 
@@ -55,6 +56,14 @@ TEST(FontKind, TheContentIsPfnWhenMostOfWhatFollowsTheHeaderIsZerosAndOnes) {
       {header + "010" + std::string(13, '\0'), FontKind::cpf},  // "0" and "1" by chance
   };
   for (const auto& c : cases) EXPECT_EQ(kindFromContent(c.content), c.kind) << c.content;
+}
+
+TEST(FontKind, AnExtensionIsTheLastPartsAfterItsLastDotInLowerCase) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"font.PSF.GZ", "gz"}, {"dir.pfn/font", ""}, {"dir/.pfn", ""},        {"a.b/c.Cpf", "cpf"},
+      {"font.", ""},         {"font", ""},         {"/x/y.sheet", "sheet"},
+  };
+  for (const auto& [name, extension] : cases) EXPECT_EQ(extensionOf(name), extension) << name;
 }
 
 }  // namespace

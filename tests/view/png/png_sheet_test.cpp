@@ -231,18 +231,17 @@ TEST(PngSheet, TheImageCarriesItsTitleAndTheGeometryToFindItsCellsBy) {
   ViewFont font = ViewFont::load(file, FontKind::cpf);
   font.characters = {U'A', U'\U0001F600'};
   const std::vector<std::string> title = sheetTitle("/fonts/f.cpf", font, {2, 39}, "CP437");
-  EXPECT_EQ(title,
-            (std::vector<std::string>{
-                "/fonts/f.cpf", "CPF, code page CP437: letters 02 to 27 of 40",
-                "left, each row's first letter in hexadecimal; over each column, what it adds"}));
+  EXPECT_EQ(title, (std::vector<std::string>{
+                       "/fonts/f.cpf", "CPF, code page CP437: letters 02 to 27 of 40",
+                       "left: a row's first letter; top: what its column adds (hex)"}));
   writePng(dir / "f.png", font, {0, 39}, 5,
            sheetTitle("f\xC3\xA9.cpf", font, {0, 39}, std::nullopt));
   const std::map<std::string, std::string> texts = pngTexts(dir / "f.png");
   ASSERT_EQ(texts.count(titleKeyword), 1u);
   EXPECT_EQ(texts.at(titleKeyword),
             "f??.cpf\nCPF, no code page named: letters 00 to 27 of 40\n"
-            "left, each row's first letter in hexadecimal; over each column, what it adds\n"
-            "under each letter: its character's code point, a byte a line, the highest first");
+            "left: a row's first letter; top: what its column adds (hex)\n"
+            "under each letter: its code point, a byte a line, highest first");
   ASSERT_EQ(texts.count(geometryKeyword), 1u);
   const std::optional<SheetGeometry> read = geometryOfWords(texts.at(geometryKeyword));
   ASSERT_TRUE(read);

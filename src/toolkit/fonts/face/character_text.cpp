@@ -2,11 +2,12 @@
 
 #include <cstdio>
 
+#include "toolkit/korvane_fonts/message_words.h"
+
 namespace korvane::fonts {
 
 std::string byteText(std::size_t byte) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return std::string("0x") + digits[byte >> 4 & 15] + digits[byte & 15];
+  return "0x" + toolkit::hexByte(static_cast<unsigned char>(byte));
 }
 
 std::string codePointText(char32_t character) {

@@ -35,13 +35,13 @@ std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,
       if (cell == *request.strike) return i;
       continue;
     }
-    const bool fits = cell.width <= request.letter.width && cell.height <= request.letter.height;
+    const bool fits = letterHolds(request.letter, cell);
     if (!best) {
       best = i;
       continue;
     }
     const Size old = strikes[*best];
-    const bool oldFits = old.width <= request.letter.width && old.height <= request.letter.height;
+    const bool oldFits = letterHolds(request.letter, old);
     const auto area = [](Size size) { return size.width * size.height; };
     if (fits != oldFits ? fits : (fits ? area(cell) > area(old) : area(cell) < area(old))) {
       best = i;

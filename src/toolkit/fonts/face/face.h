@@ -19,6 +19,13 @@ struct Size {
 /// The most pixels a side of a glyph that a letter may hold, and of a strike's cell.
 inline constexpr std::size_t mostGlyphSide = 256;
 
+/// Whether a letter holds a cell: no taller and no wider, but for a cell of 9 columns in a letter
+/// of 8, which takes it without its 9th column (so long as no glyph placed sets it).
+constexpr bool letterHolds(Size letter, Size cell) {
+  return cell.height <= letter.height &&
+         (cell.width <= letter.width || (letter.width == 8 && cell.width == 9));
+}
+
 /// "8 x 16".
 std::string sizeText(Size size);
 

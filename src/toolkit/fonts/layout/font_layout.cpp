@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "conversion/font_layouts.h"
+#include "conversion/source_font.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/character_text.h"
@@ -13,7 +14,8 @@ namespace korvane::fonts {
 
 namespace {
 
-constexpr std::size_t mostLetters = 256;
+// As many letters as korvane reads.
+constexpr auto mostLaidOut = static_cast<std::size_t>(mostLetters);
 
 void addFaceNotes(const NamedFace& named, LaidOutLetters& laid) {
   for (const FaceNote& note : named.face.notes) {
@@ -81,35 +83,33 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
     laid.characters.push_back(character);
     std::string letter(laid.letter.width * laid.letter.height, '0');
     bool found = false;
+    // The first font's word of why its glyph is of no use, said only where no font gives one.
+    std::optional<LayoutNote> unusable;
     for (std::size_t i = 0; character && i < faces.size() && !found; ++i) {
-      const Glyph* glyph = faces[i].face.glyphOf(*character);
-      if (glyph == nullptr) continue;
       const std::string glyphWords =
           "the glyph of " + characterText(*character) + ", byte " + byteText(byte);
-      found = true;
-      used[i] = true;
-      if (std::optional<std::string> placed =
-              checkedLetter(*glyph, placements[i], faces[i], glyphWords)) {
-        letter = std::move(*placed);
-      } else {
-        // A control code's drawing is the font's extra; a character's is the letter's own.
-        laid.notes.push_back({faces[i].name, outOfTheLetter(*glyph, placements[i], glyphWords),
-                              !isControl(*character)});
+      const Face& face = faces[i].face;
+      if (const Glyph* glyph = face.glyphOf(*character)) {
+        if (std::optional<std::string> placed =
+                checkedLetter(*glyph, placements[i], faces[i], glyphWords)) {
+          letter = std::move(*placed);
+          found = true;
+          used[i] = true;
+        } else if (!unusable) {
+          // A control code's drawing is the font's extra; a character's is the letter's own.
+          unusable = LayoutNote{faces[i].name, outOfTheLetter(*glyph, placements[i], glyphWords),
+                                !isControl(*character)};
+        }
+      } else if (const auto left = face.leftOut.find(*character);
+                 left != face.leftOut.end() && !unusable) {
+        unusable = LayoutNote{faces[i].name, glyphWords + ", " + left->second + ": left out", true};
       }
     }
-    if (character && !found && !isControl(*character)) {
-      // A font that left its glyph out says why; a character that none draws is missing.
-      const auto leftBy = std::find_if(faces.begin(), faces.end(), [&](const NamedFace& named) {
-        return named.face.leftOut.contains(*character);
-      });
-      if (leftBy == faces.end()) {
+    if (character && !found) {
+      if (unusable) {
+        laid.notes.push_back(std::move(*unusable));
+      } else if (!isControl(*character)) {
         laid.missing.push_back({byte, *character});
-      } else {
-        laid.notes.push_back({leftBy->name,
-                              "the glyph of " + characterText(*character) + ", byte " +
-                                  byteText(byte) + ", " + leftBy->face.leftOut.at(*character) +
-                                  ": left out",
-                              true});
       }
     }
     laid.letters.push_back(std::move(letter));
@@ -142,7 +142,7 @@ LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::siz
   laid.letter = letterOfWidth(width);
   const Placement placement = placementOf(face, width, named.name);
   addFaceNotes(named, laid);
-  const std::size_t end = std::min(face.glyphs.size(), first + mostLetters);
+  const std::size_t end = std::min(face.glyphs.size(), first + mostLaidOut);
   for (std::size_t i = first; i < end; ++i) {
     const std::string glyphWords = "glyph " + std::to_string(i);
     std::optional<std::string> letter = checkedLetter(face.glyphs[i], placement, named, glyphWords);

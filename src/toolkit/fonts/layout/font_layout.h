@@ -44,10 +44,12 @@ struct LaidOutLetters {
 std::vector<char32_t> charactersOf(const CodePage& page);
 
 /// The 256 letters of a code page: letter N the glyph of byte N's character from the first font
-/// that has it. A control code no font draws is an empty letter; any other character that none
-/// has is listed as missing. A glyph that reaches out of the letter is left out, its letter
-/// empty, and named in a note. A font without a map to Unicode, a cell that does not fit, or a
-/// 9th column set in a cell of 9 raise a ToolFailure naming the font (and the glyph).
+/// whose glyph of it fits the letter. A glyph present but of no use (it reaches out of the
+/// letter, or its reader left it out) is asked of the next font, and named in a note, with the
+/// first font's why, only when no font gives the letter, which is left empty. A control code no
+/// font draws is an empty letter; any other character that none has is listed as missing. A font
+/// without a map to Unicode, a cell that does not fit, or a 9th column set in a cell of 9 raise a
+/// ToolFailure naming the font (and the glyph).
 LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodePage& page,
                                 std::size_t width);
 

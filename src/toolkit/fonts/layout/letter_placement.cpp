@@ -14,12 +14,6 @@ Size letterOfWidth(std::size_t width) { return {width, layout::pfnLetterLength /
 
 namespace {
 
-// Whether a cell fits the letter: a cell of 9 columns fits one of 8 without its 9th.
-bool fits(Size cell, Size letter) {
-  return cell.height <= letter.height &&
-         (cell.width <= letter.width || (letter.width == 8 && cell.width == 9));
-}
-
 // What would fit where the cell read does not: a strike of the font's that fits, for --size;
 // else that none of its sizes does.
 std::string whatWouldFit(const Face& face, Size letter) {
@@ -30,7 +24,7 @@ std::string whatWouldFit(const Face& face, Size letter) {
   for (const Size size : sizes) {
     const std::string words = std::to_string(size.width) + "x" + std::to_string(size.height);
     listed += (listed.empty() ? "" : ", ") + words;
-    if (fits(size, letter) && (!fitting || size.height > fitting->height)) fitting = size;
+    if (letterHolds(letter, size) && (!fitting || size.height > fitting->height)) fitting = size;
   }
   if (fitting) {
     return "; --size " + std::to_string(fitting->width) + "x" + std::to_string(fitting->height) +
@@ -46,8 +40,8 @@ Placement placementOf(const Face& face, std::size_t width, std::string_view name
   Placement placement;
   placement.letter = letterOfWidth(width);
   const Size cell = face.cell;
-  placement.ninthColumnDropped = width == 8 && cell.width == 9;
-  if (!fits(cell, placement.letter)) {
+  placement.ninthColumnDropped = cell.width > placement.letter.width;
+  if (!letterHolds(placement.letter, cell)) {
     toolkit::fail(toolkit::printableText(name) + ": a cell of " + sizeText(cell) +
                   ", which a letter of " + sizeText(placement.letter) + " does not hold" +
                   whatWouldFit(face, placement.letter));

@@ -29,13 +29,14 @@ constexpr unsigned mostBitmapSide = unsigned{mostGlyphSide};
 struct CountedMemory {
   FT_MemoryRec_ record{};
   std::size_t used = 0;
+  std::size_t most = mostFreeTypeBytes;
 };
 constexpr std::size_t blockHeader = alignof(std::max_align_t);
 
 void* countedAlloc(FT_Memory memory, long size) {
   auto* counted = static_cast<CountedMemory*>(memory->user);
   const auto bytes = static_cast<std::size_t>(size);
-  if (size <= 0 || bytes > mostFreeTypeBytes - counted->used) return nullptr;
+  if (size <= 0 || bytes > counted->most - counted->used) return nullptr;
   auto* block = static_cast<unsigned char*>(std::malloc(blockHeader + bytes));
   if (block == nullptr) return nullptr;
   std::memcpy(block, &bytes, sizeof bytes);
@@ -65,7 +66,8 @@ void* countedRealloc(FT_Memory memory, long, long size, void* at) {
 // One FreeType library over counted memory, and the face it reads, ended together.
 class Library {
  public:
-  Library() {
+  explicit Library(std::size_t mostBytes = mostFreeTypeBytes) {
+    memory_.most = mostBytes;
     memory_.record.user = &memory_;
     memory_.record.alloc = countedAlloc;
     memory_.record.free = countedFree;
@@ -304,8 +306,10 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
     }
   });
   if (beyondAByte > 0) {
-    face.notes.push_back({std::to_string(beyondAByte) + " glyphs of codes above 0xFF in " +
-                              charset + " left out, which no byte of it names",
+    face.notes.push_back({(beyondAByte == 1 ? "1 glyph of a code"
+                                            : std::to_string(beyondAByte) + " glyphs of codes") +
+                              std::string(" above 0xFF in ") + charset +
+                              " left out, which no byte of it names",
                           true});
   }
   return glyphOf;
@@ -367,7 +371,11 @@ class GlyphLoader {
 }  // namespace
 
 bool freeTypeOpens(std::string_view content) {
-  Library library;
+  return freeTypeOpensWithin(content, mostFreeTypeBytes);
+}
+
+bool freeTypeOpensWithin(std::string_view content, std::size_t mostBytes) {
+  Library library(mostBytes);
   return library.open(content) == 0;
 }
 

@@ -21,4 +21,7 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
 /// the font holds.
 bool freeTypeOpens(std::string_view content);
 
+/// The same, FreeType taking no more than `mostBytes` of memory for it.
+bool freeTypeOpensWithin(std::string_view content, std::size_t mostBytes);
+
 }  // namespace korvane::fonts

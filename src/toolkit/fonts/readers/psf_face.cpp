@@ -9,7 +9,7 @@ namespace korvane::fonts {
 namespace {
 
 Glyph glyphOfRows(std::string_view bytes, Size cell, int top) {
-  const std::size_t rowBytes = (cell.width + 7) / 8;
+  const std::size_t rowBytes = psfRowBytes(cell.width);
   Glyph glyph;
   glyph.size = cell;
   glyph.top = top;

@@ -75,7 +75,7 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
     if (start < psf2HeaderLength) {
       failWith("a PSF2 header size of " + std::to_string(start) + ", below 32");
     }
-    if (glyphSize != font.height * ((font.width + 7) / 8)) {
+    if (glyphSize != psfGlyphBytes(font.width, font.height)) {
       failWith("glyphs of " + std::to_string(glyphSize) + " bytes, which " +
                std::to_string(font.width) + " x " + std::to_string(font.height) +
                " pixels do not take");

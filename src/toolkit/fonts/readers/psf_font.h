@@ -9,6 +9,14 @@
 
 namespace korvane::fonts {
 
+/// The bytes of a row of a console font's glyph `width` pixels wide: whole bytes.
+constexpr std::size_t psfRowBytes(std::size_t width) { return (width + 7) / 8; }
+
+/// The bytes of a console font's glyph of `width` x `height` pixels.
+constexpr std::size_t psfGlyphBytes(std::size_t width, std::size_t height) {
+  return height * psfRowBytes(width);
+}
+
 /// A console font's glyphs: rows of whole bytes, the most significant bit the leftmost pixel.
 struct PsfFont {
   std::size_t width = 0;
@@ -18,7 +26,7 @@ struct PsfFont {
   std::optional<PsfTable> table;  // the Unicode table, where the font has one
   std::size_t glyphsEnd = 0;      // where the glyphs end in the file read, the table after them
 
-  std::size_t glyphSize() const { return height * ((width + 7) / 8); }
+  std::size_t glyphSize() const { return psfGlyphBytes(width, height); }
   std::size_t glyphCount() const { return glyphSize() == 0 ? 0 : glyphs.size() / glyphSize(); }
   std::string_view glyph(std::size_t i) const {
     return std::string_view(glyphs).substr(i * glyphSize(), glyphSize());

@@ -76,5 +76,15 @@ TEST(CodePage, ThePcCodePagesAreTheDosOnesByAnyOfTheirNames) {
   }
 }
 
+TEST(CodePage, AByteThatStandsForSeveralCodePointsStandsForNoCharacter) {
+  // TSCII's 0x82 is four code points, 0x87 three, 0x88 two; a letter holds one character.
+  const std::optional<ByteCharacters> tscii = iconvByteCharacters("TSCII");
+  if (!tscii) GTEST_SKIP() << "iconv has no TSCII";
+  EXPECT_EQ((*tscii)[0x41], U'A');
+  for (const std::size_t byte : {0x82u, 0x87u, 0x88u}) {
+    EXPECT_EQ((*tscii)[byte], std::nullopt) << byte;
+  }
+}
+
 }  // namespace
 }  // namespace korvane::fonts

@@ -154,6 +154,56 @@ TEST(FontLayout, AGlyphOutOfTheLetterIsLeftOutAndNamedAndAFontWithoutAMapRefused
             "out by character");
 }
 
+TEST(FontLayout, AGlyphOfNoUseIsAskedOfTheNextFontAndNamedOnlyWhenNoneGivesIt) {
+  const Glyph full = box({8, 16}, 0, 14);
+  Glyph huge = box({300, 1}, 0, 14);
+  huge.pixels.clear();
+  huge.tooLarge = true;
+  const std::string reachesOut =
+      "the glyph of U+0041 A, byte 0x41 (8 x 3 at column 0, 17 rows above the baseline) reaches "
+      "out of the letter of 8 x 16: left out";
+  struct Case {
+    const char* what;
+    Face first;
+    bool secondGives;
+    std::string note;  // of "first", where no font gives the letter
+  };
+  Face leftOut = boxFace({8, 16}, 14, {});
+  leftOut.leftOut.emplace(U'A', "wider than the font's cell");
+  const Case cases[] = {
+      {"reaching out", boxFace({8, 16}, 14, {{U'A', box({8, 3}, 0, 17)}}), true, ""},
+      {"too large", boxFace({8, 16}, 14, {{U'A', huge}}), true, ""},
+      {"left out by its reader", leftOut, true, ""},
+      {"reaching out in every font", boxFace({8, 16}, 14, {{U'A', box({8, 3}, 0, 17)}}), false,
+       reachesOut},
+      {"left out, none gives it", leftOut, false,
+       "the glyph of U+0041 A, byte 0x41, wider than the font's cell: left out"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Face second = boxFace({8, 16}, 14, {});
+    if (c.secondGives) {
+      second = boxFace({8, 16}, 14, {{U'A', full}});
+    } else {
+      // Of no use in the second font too: the first font's why is said.
+      second = boxFace({8, 16}, 14, {{U'A', box({2, 2}, 7, 1)}});
+    }
+    const LaidOutLetters laid =
+        layOutByCodePage({{"first", c.first}, {"second", second}}, pageOf({{0x41, U'A'}}), 8);
+    EXPECT_TRUE(laid.missing.empty());
+    if (c.secondGives) {
+      EXPECT_EQ(laid.letters[0x41], std::string(128, '1'));
+      EXPECT_TRUE(laid.notes.empty());
+    } else {
+      EXPECT_EQ(laid.letters[0x41], std::string(128, '0'));
+      ASSERT_EQ(laid.notes.size(), 1u);
+      EXPECT_EQ(laid.notes[0].file, "first");
+      EXPECT_EQ(laid.notes[0].text, c.note);
+      EXPECT_TRUE(laid.notes[0].leftOut);
+    }
+  }
+}
+
 TEST(FontLayout, ANinthColumnClearInEveryGlyphUsedIsLeftOutAndSaid) {
   Glyph clear = box({9, 16}, 0, 12);
   for (std::size_t y = 0; y < 16; ++y) clear.pixels[y * 9 + 8] = 0;

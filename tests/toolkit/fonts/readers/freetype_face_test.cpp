@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "support/font_builders.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -13,32 +16,11 @@ namespace {
 // glyphs given (each STARTCHAR to ENDCHAR).
 std::string bdf(const std::string& registry, const std::string& encoding, const std::string& glyphs,
                 const std::string& count = "") {
-  std::size_t chars = 0;
-  for (std::size_t at = 0; (at = glyphs.find("STARTCHAR", at)) != std::string::npos; ++at) ++chars;
-  return "STARTFONT 2.1\n"
-         "FONT -test-fixed-medium-r-normal--16-160-75-75-c-80-" +
-         registry + "-" + encoding +
-         "\n"
-         "SIZE 16 75 75\n"
-         "FONTBOUNDINGBOX 8 16 0 -4\n"
-         "STARTPROPERTIES 6\n"
-         "FONT_ASCENT 12\n"
-         "FONT_DESCENT 4\n"
-         "SPACING \"C\"\n"
-         "AVERAGE_WIDTH 80\n"
-         "CHARSET_REGISTRY \"" +
-         registry + "\"\nCHARSET_ENCODING \"" + encoding +
-         "\"\n"
-         "ENDPROPERTIES\n"
-         "CHARS " +
-         (count.empty() ? std::to_string(chars) : count) + "\n" + glyphs + "ENDFONT\n";
+  return testing::bdfOf(glyphs, {.registry = registry, .encoding = encoding}, count);
 }
 
 // A glyph of 5 x 3 pixels at column 1, its bottom row 2 rows above the baseline.
-std::string glyph(unsigned code) {
-  return "STARTCHAR c" + std::to_string(code) + "\nENCODING " + std::to_string(code) +
-         "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 5 3 1 2\nBITMAP\nF8\n88\nF8\nENDCHAR\n";
-}
+std::string glyph(unsigned code) { return testing::bdfGlyph(code, "5 3 1 2", "F8\n88\nF8\n"); }
 
 TEST(FreeTypeFace, ABdfFontGivesItsCellBaselineAndEachGlyphPlacedOnIt) {
   const Face face = readFreeTypeFace(bdf("ISO10646", "1", glyph(0x41) + glyph(0x416)), "t.bdf", {});
@@ -80,6 +62,24 @@ TEST(FreeTypeFace, ALegacyEncodingIsReadIntoUnicodeThroughIconv) {
             "n.bdf: a font in the encoding 'NOSUCH-ENC', which iconv cannot read into Unicode");
 }
 
+TEST(FreeTypeFace, CodesOfALegacyEncodingAboveAByteAreLeftOutWithANoteEvenForOne) {
+  const auto noteOf = [](const std::string& glyphs) {
+    const Face face = readFreeTypeFace(bdf("KOI8", "R", glyphs), "k.bdf", {});
+    return face.notes.empty() ? std::string() : face.notes[0].text;
+  };
+  EXPECT_EQ(noteOf(glyph(0x41) + glyph(0x12C)),
+            "1 glyph of a code above 0xFF in KOI8-R left out, which no byte of it names");
+  EXPECT_EQ(noteOf(glyph(0x41) + glyph(0x12C) + glyph(0x12D)),
+            "2 glyphs of codes above 0xFF in KOI8-R left out, which no byte of it names");
+  EXPECT_EQ(noteOf(glyph(0x41)), "");
+}
+
+TEST(FreeTypeFace, FreeTypeTakesNoMoreMemoryThanItsCap) {
+  const std::string font = bdf("ISO10646", "1", glyph(0x41));
+  EXPECT_TRUE(freeTypeOpens(font));
+  EXPECT_FALSE(freeTypeOpensWithin(font, 4096));
+}
+
 TEST(FreeTypeFace, FontsFreeTypeRefusesOrThatAskForTooMuchAreRefusedNamingTheFile) {
   const std::string cut = bdf("ISO10646", "1", glyph(0x41));
   for (const std::string& bad :
@@ -100,6 +100,11 @@ TEST(FreeTypeFace, FontsFreeTypeRefusesOrThatAskForTooMuchAreRefusedNamingTheFil
   EXPECT_EQ(
       testing::toolFailureOf([&] { readFreeTypeFace(bdf("ISO10646", "1", bare), "bare.bdf", {}); }),
       "bare.bdf: glyph 0 of 5 x 3 pixels holds no pixels");
+  std::string bareRow =
+      "STARTCHAR r\nENCODING 65\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 5 1 1 2\nENDCHAR\n";
+  EXPECT_EQ(testing::toolFailureOf(
+                [&] { readFreeTypeFace(bdf("ISO10646", "1", bareRow), "row.bdf", {}); }),
+            "row.bdf: glyph 0 of 5 x 1 pixels holds no pixels");
   // A count of 2^31 glyphs takes no memory for them: the one glyph it holds is read.
   const Face claiming =
       readFreeTypeFace(bdf("ISO10646", "1", glyph(0x41), "2147483648"), "claims.bdf", {});
@@ -136,6 +141,59 @@ TEST(FreeTypeFace, AGlyphLargerThanAnyLetterKeepsTheBoxOfItsPixelsOrFitsNone) {
   EXPECT_EQ(none.size, (Size{300, 1}));
 }
 
+TEST(FreeTypeFace, AWideGlyphCroppedToItsPixelsKeepsItsPlaceAndABlankOneIsNone) {
+  // 300 columns of 4 rows, its top 10 rows above the baseline: only row 2 sets columns 100 and
+  // 101, which stand 8 rows above the baseline.
+  const std::string clear = std::string(76, '0');
+  const std::string set = std::string(24, '0') + "0C" + std::string(50, '0');
+  const auto wide = [](unsigned code, const std::string& rows) {
+    return "STARTCHAR w\nENCODING " + std::to_string(code) +
+           "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 300 4 0 7\nBITMAP\n" + rows + "ENDCHAR\n";
+  };
+  const std::string rows = clear + "\n" + clear + "\n" + set + "\n" + clear + "\n";
+  const std::string blank = clear + "\n" + clear + "\n" + clear + "\n" + clear + "\n";
+  const Face face = readFreeTypeFace(
+      bdf("ISO10646", "1", glyph(0x41) + wide(0x42, rows) + wide(0x43, blank)), "w.bdf", {});
+  const Glyph& kept = *face.glyphOf(U'B');
+  EXPECT_EQ(kept.size, (Size{2, 1}));
+  EXPECT_EQ(kept.left, 100);
+  EXPECT_EQ(kept.top, 9);
+  // Nothing set: a glyph that draws nothing, not one too large for any letter.
+  const Glyph& none = *face.glyphOf(U'C');
+  EXPECT_FALSE(none.tooLarge);
+  EXPECT_TRUE(none.pixels.empty());
+}
+
+// The glyph count of an SFNT's 'maxp' table, read from its table directory.
+std::size_t sfntGlyphCount(const std::string& font) {
+  const auto at = [&](std::size_t offset, std::size_t length) {
+    std::size_t value = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+      value = value << 8 | static_cast<unsigned char>(font.at(offset + i));
+    }
+    return value;
+  };
+  for (std::size_t table = 0; table < at(4, 2); ++table) {
+    const std::size_t entry = 12 + 16 * table;
+    if (font.substr(entry, 4) == "maxp") return at(at(entry + 8, 4) + 4, 2);
+  }
+  return 0;
+}
+
+TEST(FreeTypeFace, AnOpenTypeFontsOwnOrderBeginsWithItsFirstGlyph) {
+  const std::string path = "/usr/share/fonts/opentype/terminus/terminus-normal.otb";
+  std::ifstream file(path, std::ios::binary);
+  if (!file) GTEST_SKIP() << path << " is not installed (fonts-terminus-otb)";
+  const std::string font((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  FaceRequest request;
+  request.strike = Size{8, 16};
+  const Face face = readFreeTypeFace(font, "t.otb", request);
+  EXPECT_EQ(face.format, FaceFormat::openTypeBitmap);
+  // Unlike a BDF or PCF font's, its glyph 0 is its own (.notdef), not one FreeType puts first.
+  ASSERT_GT(sfntGlyphCount(font), 0u);
+  EXPECT_EQ(face.glyphs.size(), sfntGlyphCount(font));
+}
+
 TEST(FreeTypeFace, AStrikeNamedThatTheFontLacksIsRefusedListingItsStrikes) {
   FaceRequest request;
   request.strike = Size{6, 12};
@@ -148,6 +206,8 @@ TEST(FreeTypeFace, TheStrikeThatFitsTheLetterBestIsChosen) {
   const std::vector<Size> strikes = {{6, 12}, {8, 14}, {8, 16}, {10, 20}, {16, 32}};
   FaceRequest request;
   EXPECT_EQ(chosenStrike(strikes, request), 2u);
+  // A cell of 9 columns goes into a letter of 8, as the layout takes it.
+  EXPECT_EQ(chosenStrike({{8, 14}, {9, 16}, {10, 16}}, request), 1u);
   request.letter = {16, 8};
   EXPECT_EQ(chosenStrike({{10, 20}, {6, 12}, {8, 16}}, request), 1u);  // the smallest of none
   request.strike = Size{10, 20};

@@ -36,6 +36,18 @@ TEST(HexFace, EachLineIsAGlyphOfItsCodePointRowAfterRow) {
   EXPECT_TRUE(face.notes.empty());
 }
 
+TEST(HexFace, TheFirstGlyphOfACodePointHoldsAndOneWideGlyphIsCountedAsOne) {
+  const std::string font =
+      "0041:" + letterA + "\n0041:" + std::string(32, 'F') + "\n4E00:" + wideBox + "\n";
+  const Face face = readHexFace(font, "u.hex", {});
+  ASSERT_EQ(face.glyphs.size(), 1u);
+  EXPECT_EQ(face.glyphOf(U'A'), &face.glyphs[0]);
+  EXPECT_EQ(face.glyphs[0].pixels.substr(0, 8), std::string(8, '\0'));
+  ASSERT_EQ(face.notes.size(), 1u);
+  EXPECT_EQ(face.notes[0].text,
+            "1 wide glyph (16 x 16) left out, wider than the font's cell of 8 x 16");
+}
+
 TEST(HexFace, WideGlyphsAreLeftOutAndCountedAndOnlyTheCharactersAskedForAreRead) {
   const std::string font =
       "0041:" + letterA + "\n0042:" + letterA + "\n4E00:" + wideBox + "\n4E01:" + wideBox + "\n";

@@ -1,4 +1,4 @@
-#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/file_kind.h"
 
 #include <algorithm>
 #include <cctype>
@@ -42,11 +42,8 @@ std::optional<FileKind> kindFromMagic(std::string_view content) {
 }
 
 std::optional<FileKind> kindFromExtension(std::string_view name) {
-  const std::string_view base = name.substr(name.rfind('/') + 1);
-  const std::size_t dot = base.rfind('.');
-  if (dot == base.npos || dot == 0) return std::nullopt;
-  std::string extension(base.substr(dot + 1));
-  for (char& ch : extension) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string extension = toolkit::extensionOf(name);
+  if (extension.empty()) return std::nullopt;
   for (const KindRow& row : kindRows()) {
     for (const std::string_view known : row.extensions) {
       if (!known.empty() && extension == known) return row.kind;
@@ -55,7 +52,7 @@ std::optional<FileKind> kindFromExtension(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<FileKind> toldKindOf(std::string_view content, std::string_view name) {
+std::optional<FileKind> kindToldForSure(std::string_view content, std::string_view name) {
   if (const auto magic = kindFromMagic(content)) return magic;
   if (const auto extension = kindFromExtension(name)) return extension;
   if (looksLikeHex(content)) return FileKind::hex;
@@ -65,7 +62,7 @@ std::optional<FileKind> toldKindOf(std::string_view content, std::string_view na
 FileKind kindTold(std::string_view content, std::string_view name,
                   std::optional<toolkit::FontKind> forced) {
   if (forced) return fileKindOf(*forced);
-  if (const auto told = toldKindOf(content, name)) return *told;
+  if (const auto told = kindToldForSure(content, name)) return *told;
   return fileKindOf(toolkit::kindFromContent(content));
 }
 

@@ -29,7 +29,7 @@ std::optional<FileKind> kindFromExtension(std::string_view name);
 
 /// The kind a file's first bytes or its name tell surely: its magic, else its name's extension,
 /// else whether its first line is a hex glyph; none when they tell none.
-std::optional<FileKind> toldKindOf(std::string_view content, std::string_view name);
+std::optional<FileKind> kindToldForSure(std::string_view content, std::string_view name);
 
 /// The kind a file's first bytes tell: its magic, else its name's extension, else whether its
 /// first line is a hex glyph, else the PFN or CPF its content tells (toolkit::kindFromContent).

@@ -1,4 +1,4 @@
-#include "toolkit/fonts/face_kind.h"
+#include "toolkit/fonts/file_kind.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +38,11 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       // No magic: the extension in any case.
       {"garbage", "dir.bdf/x.BDF", FileKind::bdf},
       {"garbage", "x.Otb", FileKind::sfnt},
+      {"garbage", "x.psfu", FileKind::psf},
+      {"garbage", "x.otf", FileKind::sfnt},
+      {"garbage", "x.ttf", FileKind::sfnt},
+      {"garbage", "x.SHEET", FileKind::sheet},
+      {"garbage", ".hex", FileKind::pfn},  // a dotfile's name has no extension
       {"garbage", "x.psf.gz", FileKind::gzip},
       {"garbage", "sheet.PNG", FileKind::png},
       {pfnLetters, "x.hex", FileKind::hex},
