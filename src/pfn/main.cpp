@@ -156,7 +156,8 @@ int makePfn(const PfnOptions& options) {
 }
 
 int writeSheetOf(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
+  ImageNotes imageNotes;
+  const std::vector<NamedContent> fonts = inputFonts(options, &imageNotes);
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
     LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
@@ -180,7 +181,8 @@ int writeSheetOf(const PfnOptions& options) {
     }
   }
   writeOutput(sheetName, writeSheet(read.font), korvane::fonts::FileKind::sheet);
-  if (read.leftOutNote.empty()) return 0;
+  const int status = imageNotes.report();
+  if (read.leftOutNote.empty()) return status;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOutNote.c_str());
   return 1;
@@ -196,10 +198,11 @@ std::string fontFamilyOf(std::string_view input) {
 struct LettersRead {
   LettersOut letters;
   std::optional<LaidOutFont> made;
+  ImageNotes image;
 };
 LettersRead lettersToWrite(const PfnOptions& options) {
-  const std::vector<NamedContent> fonts = inputFonts(options);
   LettersRead read;
+  const std::vector<NamedContent> fonts = inputFonts(options, &read.image);
   LettersOut& out = read.letters;
   std::vector<std::optional<char32_t>> characters;
   if (namesBitmapFonts(fonts)) {
@@ -239,7 +242,7 @@ LettersRead lettersToWrite(const PfnOptions& options) {
 // status they give: 1 when something was left out.
 int reportLettersNotes(const LettersRead& read, const PfnOptions& options,
                        const std::vector<std::size_t>& leftOut = {}) {
-  int status = read.made ? reportNotes(*read.made, options) : 0;
+  int status = read.made ? reportNotes(*read.made, options) : read.image.report();
   if (leftOut.empty()) return status;
   std::string codes;
   for (const std::size_t letter : leftOut) codes += " " + korvane::fonts::byteText(letter);

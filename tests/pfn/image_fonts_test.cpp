@@ -82,6 +82,11 @@ TEST(ImageFonts, ThePngKorvaneViewDrawsOfAFontComesBackAsTheSamePfn) {
     EXPECT_EQ(back.exitStatus, 0) << back.errors;
     EXPECT_EQ(readFile(dir / "c.pfn"), readFile(dir / fonts[2].first));
   }
+  // Every job takes an image as the PFN it holds: its sheet makes the same PFN again.
+  ASSERT_EQ(runView({"--png", "k.png", "header.pfn"}, dir.path()).exitStatus, 0);
+  const RunResult sheet = runPfn({"--sheet", "k.png"}, dir.path());
+  EXPECT_EQ(sheet.exitStatus, 0) << sheet.errors;
+  EXPECT_EQ(runPfn({"-", "-"}, dir.path(), sheet.output).output, readFile(dir / "header.pfn"));
   // A range of letters comes back in its own places, the letters before it empty.
   ASSERT_EQ(runView({"--png", "r.png", "--letter", "2-5", "korvane.pfn"}, dir.path()).exitStatus,
             0);
