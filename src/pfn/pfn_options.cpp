@@ -70,16 +70,6 @@ void takeHeader(PfnOptions& options, std::string_view value) {
   options.header = std::move(header);
 }
 
-// A grid's count of cells a row, or of pixels between two cells.
-std::size_t gridNumber(std::string_view option, std::string_view value, std::size_t least) {
-  const auto number = numberIn(value);
-  if (!number || *number < least || *number > 4096) {
-    failUsage(std::string(option) + " takes a whole number from " + std::to_string(least) +
-              " to 4096, not " + quoted(value));
-  }
-  return *number;
-}
-
 using OptionRule = toolkit::OptionRule<PfnOptions>;
 
 // clang-format off
@@ -97,8 +87,8 @@ constexpr OptionRule optionRules[] = {
     {"--code-page", "", true,  takeCodePage, false, toolkit::OptionValue::name, "the name of a code page"},
     {"--size",    "",   true,  takeSize},
     {"--header",  "",   true,  takeHeader},
-    {"--per-row", "",   true,  [](PfnOptions& o, std::string_view v) { o.perRow = gridNumber("--per-row", v, 1); }},
-    {"--gap",     "",   true,  [](PfnOptions& o, std::string_view v) { o.gap = gridNumber("--gap", v, 0); }},
+    {"--per-row", "",   true,  [](PfnOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
+    {"--gap",     "",   true,  [](PfnOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
 };
 // clang-format on
 

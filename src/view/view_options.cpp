@@ -110,6 +110,8 @@ constexpr OptionRule optionRules[] = {
     {"--columns", "--width", true, takeColumns},
     {"--color",   "--colour", true, takeColor, false, toolkit::OptionValue::attachedOnly},
     {"--text",    "",   true,  takeText},
+    {"--per-row", "",   true,  [](ViewOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
+    {"--gap",     "",   true,  [](ViewOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
 };
 // clang-format on
 
@@ -153,6 +155,8 @@ std::string_view usageText() {
          "  --letter C[-D]    draw the letter of the character C (é, or U+00E9) alone,\n"
          "                    or those of the characters C to D (A-Z)\n"
          "  --text TEXT       draw TEXT in the font's letters, by its code page\n"
+         "  --per-row N       a grid image's cells a row (16 by default)\n"
+         "  --gap G           the pixels between two of its cells (0 by default)\n"
          "  --code-page NAME  the code page the letters stand for (iconv's names);\n"
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
          "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"

@@ -180,6 +180,10 @@ TEST(ImageFonts, AGridDrawnByAnotherProgramIsReadByItsCells) {
           .exitStatus,
       0);
   EXPECT_EQ(readFile(dir / "given.pfn"), "NEWFACE!\xFF" + letters);
+  // korvane-view reads the grid alike, and proves the PFN made of it.
+  const RunResult compared =
+      runView({"--per-row", "4", "--gap", "2", "grid.png", "out.pfn"}, dir.path());
+  EXPECT_EQ(compared.exitStatus, 0) << compared.output << compared.errors;
   const RunResult wrong = runPfn({"grid.png", "wrong.pfn"}, dir.path());
   EXPECT_EQ(wrong.exitStatus, 1);
   EXPECT_EQ(wrong.errors,

@@ -89,6 +89,14 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"--size=0x16", "a", "b"},
        "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '0x16'"},
       {{"--code-page=", "a", "b"}, "--code-page takes the name of a code page"},
+      {{"--per-row", "0", "a.png", "b"}, "--per-row takes a whole number from 1 to 4096, not '0'"},
+      {{"--gap=-1", "a.png", "b"}, "--gap takes a whole number from 0 to 4096, not '-1'"},
+      {{"--header", "4B 4F 5", "a.png", "b"},
+       "--header takes the header's 9 bytes in hexadecimal, as a sheet writes them, not '4B 4F "
+       "5'"},
+      {{"--header", "4B4F52564145450810FF", "a.png", "b"},
+       "--header takes the header's 9 bytes in hexadecimal, as a sheet writes them, not "
+       "'4B4F52564145450810FF'"},
       {{"--cpf", "a", "b"}, "--pfn and --cpf go with --sheet, --psf, --bdf or --hex"},
   };
   for (const auto& c : cases) {

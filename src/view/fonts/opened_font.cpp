@@ -84,7 +84,8 @@ bool isLaidOutAsPfn(FileKind kind) {
   return kind == FileKind::sheet || kind == FileKind::png || fonts::isBitmapFont(kind);
 }
 
-ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& options) {
+ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& options,
+                      const images::GridLayout& grid) {
   const std::optional<std::string>& codePage = options.codePage;
   const std::string name = opened.name();
   if (opened.kind == FileKind::sheet) {
@@ -103,7 +104,7 @@ ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& opti
     // The PFN korvane-pfn makes of the letters drawn in the image, by the code page its text
     // names where none is.
     const fonts::ImageFont image =
-        fonts::imageFontOf(opened.file.read(0, opened.file.size()), name, {});
+        fonts::imageFontOf(opened.file.read(0, opened.file.size()), name, {grid, std::nullopt});
     ViewFont font = ViewFont::load(FontFile::inMemory(name, image.pfn), FontKind::pfn);
     font.source = "PNG image";
     font.sourceHeader = image.described;
