@@ -80,9 +80,9 @@ std::optional<std::string> bytesOfHex(std::string_view text) {
 void needADrawing(const GreyImage& image, std::string_view name) {
   bool oneColour = true;
   bool blackOrWhite = false;
-  for (std::size_t i = 0; i < image.grey.size(); ++i) {
-    oneColour = oneColour && image.grey[i] == image.grey[0] && image.alpha[i] == image.alpha[0];
-    if (image.alpha[i] >= 128 && (image.grey[i] == 0 || image.grey[i] == 255)) {
+  for (std::size_t i = 0; i < image.count(); ++i) {
+    oneColour = oneColour && image.grey(i) == image.grey(0) && image.alpha(i) == image.alpha(0);
+    if (image.alpha(i) >= 128 && (image.grey(i) == 0 || image.grey(i) == 255)) {
       blackOrWhite = true;
     }
   }

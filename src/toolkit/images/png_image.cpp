@@ -47,7 +47,7 @@ void takeTexts(png_structp png, png_infop info, GreyImage& image) {
 }
 
 // Reads the image into `image`; false, with the library's words in `reading`, on a failure.
-bool readInto(Reading& reading, GreyImage& image, std::vector<std::uint8_t>& pixels) {
+bool readInto(Reading& reading, GreyImage& image) {
   png_structp png =
       png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, libraryError, libraryWarning);
   png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
@@ -78,6 +78,7 @@ bool readInto(Reading& reading, GreyImage& image, std::vector<std::uint8_t>& pix
   png_read_update_info(png, info);
   image.width = width;
   image.height = height;
+  std::vector<std::uint8_t>& pixels = image.pixels;
   pixels.assign(std::size_t{width} * height * 2, 0);
   for (int pass = 0; pass < passes; ++pass) {
     for (png_uint_32 y = 0; y < height; ++y) {
@@ -96,16 +97,9 @@ bool readInto(Reading& reading, GreyImage& image, std::vector<std::uint8_t>& pix
 GreyImage readPngImage(std::string_view content, std::string_view name) {
   Reading reading{content, 0, {}};
   GreyImage image;
-  std::vector<std::uint8_t> pixels;
-  if (!readInto(reading, image, pixels)) {
+  if (!readInto(reading, image)) {
     toolkit::fail(toolkit::printableText(name) + ": a PNG image that cannot be read (" +
                   toolkit::printableText(reading.message) + ")");
-  }
-  image.grey.resize(image.width * image.height);
-  image.alpha.resize(image.width * image.height);
-  for (std::size_t i = 0; i < image.grey.size(); ++i) {
-    image.grey[i] = pixels[2 * i];
-    image.alpha[i] = pixels[2 * i + 1];
   }
   return image;
 }
