@@ -4,7 +4,7 @@
 # Usage: skip_summary_check.sh SKIP_SUMMARY
 set -euo pipefail
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log" "$log.tmp"' EXIT
 cat > "$log" <<'LOG'
 1/5 Testing: A.B
 Output:
@@ -37,5 +37,10 @@ LOG
 expected='skipped: 1 need root to change the user; 1 need root to change the user; and more; 1 /usr/share/unifont/unifont.hex, which korvane-pfn(1) names, is not installed; 1 without a reason given'
 got=$(sh "$1" "$log")
 [[ $got == "$expected" ]] || { echo "got:      $got" >&2; echo "expected: $expected" >&2; exit 1; }
+# While ctest runs, which is when it runs the summary, its log is the one with .tmp after it.
+mv "$log" "$log.tmp"
 printf '1/1 Testing: A.D\nTest Passed.\n' > "$log"
+got=$(sh "$1" "$log")
+[[ $got == "$expected" ]] || { echo "the log of the run going on was not read: $got" >&2; exit 1; }
+rm "$log.tmp"
 [[ -z $(sh "$1" "$log") ]] || { echo "a run without skips is said to have some" >&2; exit 1; }

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NamedContent input{
         name, fonts::fontContentOf(std::string(reinterpret_cast<const char*>(data), size), name)};
     if (!fonts::isBitmapFont(input.content.kind)) return 0;  // the sheet's own target reads those
-    made = laidOutFont({input}, {});
+    const fonts::FontSources sources{{name}, [&](std::size_t) { return input.content; }};
+    made = laidOutFont(sources, {});
   } catch (const korvane::toolkit::ToolFailure& failure) {
     FUZZ_CHECK(failure.message.starts_with(name + ":"));
     FUZZ_CHECK(failure.message.size() < 4096);

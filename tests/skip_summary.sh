@@ -4,7 +4,10 @@
 # its reason on the line after the one that says "Skipped"; a script, on a line "SKIP: reason"
 # before it exits with the status that skips it. Nothing is said when no test was skipped.
 # Usage: skip_summary.sh LAST_TEST_LOG
-[ -r "$1" ] || exit 0
+# While ctest runs, and so when it runs this, its log is still LAST_TEST_LOG.tmp.
+log=$1
+[ -r "$log.tmp" ] && log=$log.tmp
+[ -r "$log" ] || exit 0
 awk '
   function endTest() {
     if (skipped) { if (!(reason in count)) order[++reasons] = reason; ++count[reason]; ++total }
@@ -28,4 +31,4 @@ awk '
       line = line (i > 1 ? "; " : "") count[order[i]] " " text
     }
     print line
-  }' "$1"
+  }' "$log"

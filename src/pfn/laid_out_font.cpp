@@ -5,7 +5,7 @@
 
 namespace korvane::pfn {
 
-LaidOutFont laidOutFont(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
+LaidOutFont laidOutFont(const fonts::FontSources& inputs, const LetterOptions& options) {
   LaidOutFont made;
   made.letters = fonts::lettersOfFaces(inputs, options);
   made.font.header = made.letters.header;

@@ -26,7 +26,7 @@ struct LaidOutFont {
 };
 
 /// The letters the fonts make, as korvane-view draws them too. Failures name the font.
-LaidOutFont laidOutFont(const std::vector<NamedContent>& fonts, const LetterOptions& options);
+LaidOutFont laidOutFont(const fonts::FontSources& fonts, const LetterOptions& options);
 
 /// What follows the output (fonts::notesText), each line after the program's name.
 std::string notesText(const LaidOutFont& font, std::string_view program, std::string_view input);

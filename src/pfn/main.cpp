@@ -46,49 +46,66 @@ constexpr std::string_view programName = "korvane-pfn";
 struct ImageNotes {
   std::string text;
   bool leftOut = false;
-  bool fromImage = false;
   int report() const {
     std::fputs(text.c_str(), stderr);
     return leftOut ? 1 : 0;
   }
 };
 
-// The fonts that FONT names ("A+B" several), each read, unpacked and its kind told; an image
-// as the PFN of the letters drawn in it, its notes in `imageNotes`.
-std::vector<NamedContent> inputFonts(const PfnOptions& options, ImageNotes* imageNotes = nullptr) {
-  std::vector<NamedContent> fonts;
-  for (std::string& name : korvane::fonts::fontNamesIn(options.input)) {
-    korvane::fonts::FontContent content =
-        korvane::fonts::fontContentOf(readInput(name), name, options.kind);
-    if (content.kind == korvane::fonts::FileKind::png) {
-      const korvane::fonts::ImageRequest request{
-          {options.perRow, options.gap, options.width.value_or(layout::letterColumns)},
-          options.header};
-      korvane::fonts::ImageFont image = korvane::fonts::imageFontOf(content.bytes, name, request);
-      content = {std::move(image.pfn), korvane::fonts::FileKind::pfn};
-      for (const std::string& note : image.notes) {
-        if (imageNotes != nullptr) {
-          imageNotes->text +=
-              std::string(programName) + ": " + printableText(name) + ": " + note + "\n";
-        }
-      }
-      if (imageNotes != nullptr) {
-        imageNotes->leftOut = imageNotes->leftOut || image.leftOut;
-        imageNotes->fromImage = true;
-      }
+// The fonts that FONT names ("A+B" several): the first read, unpacked and its kind told, which
+// says the job; the others read only as the letters come to them. An image is read as the PFN
+// of the letters drawn in it, with its notes.
+struct InputFonts {
+  std::vector<std::string> names;
+  NamedContent first;
+  bool fromImage = false;
+  ImageNotes image;
+};
+
+korvane::fonts::FontContent contentOf(const std::string& name, const PfnOptions& options) {
+  return korvane::fonts::fontContentOf(readInput(name), name, options.kind);
+}
+
+InputFonts inputFonts(const PfnOptions& options) {
+  InputFonts fonts;
+  fonts.names = korvane::fonts::fontNamesIn(options.input);
+  fonts.first = {fonts.names.front(), contentOf(fonts.names.front(), options)};
+  if (fonts.first.content.kind == korvane::fonts::FileKind::png) {
+    const korvane::fonts::ImageRequest request{
+        {options.perRow, options.gap, options.width.value_or(layout::letterColumns)},
+        options.header};
+    korvane::fonts::ImageFont image =
+        korvane::fonts::imageFontOf(fonts.first.content.bytes, fonts.first.name, request);
+    fonts.first.content = {std::move(image.pfn), korvane::fonts::FileKind::pfn};
+    fonts.fromImage = true;
+    for (const std::string& note : image.notes) {
+      fonts.image.text +=
+          std::string(programName) + ": " + printableText(fonts.first.name) + ": " + note + "\n";
     }
-    fonts.push_back({std::move(name), std::move(content)});
+    fonts.image.leftOut = image.leftOut;
   }
-  std::vector<std::pair<std::string, korvane::fonts::FileKind>> kinds;
-  for (const NamedContent& font : fonts) kinds.emplace_back(font.name, font.content.kind);
-  korvane::fonts::needBitmapFontsToMerge(kinds);
+  if (fonts.names.size() > 1) {
+    korvane::fonts::needBitmapFontToMerge(fonts.first.name, fonts.first.content.kind);
+  }
   return fonts;
 }
 
 // Whether FONT names bitmap fonts, which are laid out as letters, rather than a sheet, a PFN or
 // a CPF, which hold letters already.
-bool namesBitmapFonts(const std::vector<NamedContent>& fonts) {
-  return korvane::fonts::isBitmapFont(fonts.front().content.kind);
+bool namesBitmapFonts(const InputFonts& fonts) {
+  return korvane::fonts::isBitmapFont(fonts.first.content.kind);
+}
+
+LetterOptions letterOptionsOf(const PfnOptions& options);
+
+// The letters of the bitmap fonts, each font after the first read when its turn comes.
+LaidOutFont lettersOf(InputFonts& fonts, const PfnOptions& options) {
+  korvane::fonts::FontSources sources;
+  sources.names = fonts.names;
+  sources.read = [&](std::size_t index) {
+    return index == 0 ? std::move(fonts.first.content) : contentOf(fonts.names[index], options);
+  };
+  return laidOutFont(sources, letterOptionsOf(options));
 }
 
 // The options that lay out a bitmap font's glyphs mean nothing for letters already made, but
@@ -127,21 +144,22 @@ void notASheet(const std::string& content, const PfnOptions& options) {
 }
 
 int makePfn(const PfnOptions& options) {
-  ImageNotes imageNotes;
-  const std::vector<NamedContent> fonts = inputFonts(options, &imageNotes);
-  if (fonts.size() == 1 && imageNotes.fromImage) {
+  InputFonts fonts = inputFonts(options);
+  if (fonts.fromImage) {
     notForLetters(options, "an image");
-    writeOutput(options.output, fonts.front().content.bytes, korvane::fonts::FileKind::pfn);
-    return imageNotes.report();
+    writeOutput(options.output, fonts.first.content.bytes, korvane::fonts::FileKind::pfn);
+    return fonts.image.report();
   }
   if (namesBitmapFonts(fonts)) {
-    const LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
+    const LaidOutFont made = lettersOf(fonts, options);
     writeOutput(options.output, pfnBytes(made.font), korvane::fonts::FileKind::pfn);
     return reportNotes(made, options);
   }
-  if (fonts.front().content.kind != korvane::fonts::FileKind::sheet) {
-    const std::string what(layoutWords(fonts.front()));
+  if (fonts.first.content.kind != korvane::fonts::FileKind::sheet) {
+    const std::string what(layoutWords(fonts.first));
     notForLetters(options, what);
+    // Shorter than any font, it is said as what it is, as --sheet and --psf say it.
+    korvane::toolkit::needWholeHeader(options.input, fonts.first.content.bytes.size());
     failOn(options.input, what +
                               " holds letters already; a PFN is made of a sheet or a bitmap font, "
                               "and --sheet, --psf, --bdf or --hex takes " +
@@ -150,26 +168,25 @@ int makePfn(const PfnOptions& options) {
   notForLetters(options, "a sheet");
   if (options.width) failOn(options.input, "--width: a sheet says its own width");
   const PixelFont font =
-      pixelFontOf(korvane::fonts::readSheetFile(fonts.front().content.bytes, options.input));
+      pixelFontOf(korvane::fonts::readSheetFile(fonts.first.content.bytes, options.input));
   writeOutput(options.output, pfnBytes(font), korvane::fonts::FileKind::pfn);
   return 0;
 }
 
 int writeSheetOf(const PfnOptions& options) {
-  ImageNotes imageNotes;
-  const std::vector<NamedContent> fonts = inputFonts(options, &imageNotes);
+  InputFonts fonts = inputFonts(options);
   const std::string sheetName = options.output.empty() ? "-" : options.output;
   if (namesBitmapFonts(fonts)) {
-    LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
+    LaidOutFont made = lettersOf(fonts, options);
     if (!made.letters.codePage.empty()) made.font.letterComments = letterComments(made);
     writeOutput(sheetName, writeSheet(made.font), korvane::fonts::FileKind::sheet);
     return reportNotes(made, options);
   }
-  const std::string& content = fonts.front().content.bytes;
-  notForLetters(options, layoutWords(fonts.front()), true);
+  const std::string& content = fonts.first.content.bytes;
+  notForLetters(options, layoutWords(fonts.first), true);
   if (!options.kind) notASheet(content, options);
   korvane::toolkit::needWholeHeader(options.input, content.size());
-  const bool pfn = fonts.front().content.kind == korvane::fonts::FileKind::pfn;
+  const bool pfn = fonts.first.content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
   if (options.codePage) {
@@ -181,7 +198,7 @@ int writeSheetOf(const PfnOptions& options) {
     }
   }
   writeOutput(sheetName, writeSheet(read.font), korvane::fonts::FileKind::sheet);
-  const int status = imageNotes.report();
+  const int status = fonts.image.report();
   if (read.leftOutNote.empty()) return status;
   std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
                read.leftOutNote.c_str());
@@ -202,22 +219,23 @@ struct LettersRead {
 };
 LettersRead lettersToWrite(const PfnOptions& options) {
   LettersRead read;
-  const std::vector<NamedContent> fonts = inputFonts(options, &read.image);
+  InputFonts fonts = inputFonts(options);
+  read.image = fonts.image;
   LettersOut& out = read.letters;
   std::vector<std::optional<char32_t>> characters;
   if (namesBitmapFonts(fonts)) {
-    LaidOutFont made = laidOutFont(fonts, letterOptionsOf(options));
+    LaidOutFont made = lettersOf(fonts, options);
     out.packed = packedPfnLetters(pfnBytes(made.font), options.input);
     out.width = made.font.width;
     out.charactersKnown = !made.letters.codePage.empty();
     if (out.charactersKnown) characters = charactersOf(made);
     read.made = std::move(made);
   } else {
-    const std::string& content = fonts.front().content.bytes;
-    notForLetters(options, layoutWords(fonts.front()), true);
+    const std::string& content = fonts.first.content.bytes;
+    notForLetters(options, layoutWords(fonts.first), true);
     if (!options.kind) notASheet(content, options);
     korvane::toolkit::needWholeHeader(options.input, content.size());
-    if (fonts.front().content.kind == korvane::fonts::FileKind::pfn) {
+    if (fonts.first.content.kind == korvane::fonts::FileKind::pfn) {
       out.packed = packedPfnLetters(content, options.input);
     } else {
       CpfLetters cpf = cpfLettersOf(content);

@@ -1,6 +1,5 @@
 #include "font_readings.h"
 
-#include <iconv.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -9,6 +8,7 @@
 #include <sstream>
 
 #include "support/cp437.h"
+#include "support/whole_range_iconv.h"
 #include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::testing {
@@ -206,24 +206,10 @@ TestFont hexFont(const std::string& text, std::vector<char32_t>& wide) {
 }
 
 std::array<std::optional<char32_t>, 256> codePageOf(const std::string& name, bool pc) {
-  std::array<std::optional<char32_t>, 256> page{};
-  iconv_t cd = iconv_open("UTF-32LE", name.c_str());
-  if (cd == reinterpret_cast<iconv_t>(-1)) return page;
-  for (std::size_t byte = 0; byte < 256; ++byte) {
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char in = static_cast<char>(byte);
-    unsigned char out[8];
-    char* inAt = &in;
-    auto* outAt = reinterpret_cast<char*>(out);
-    std::size_t inLeft = 1;
-    std::size_t outLeft = sizeof out;
-    if (iconv(cd, &inAt, &inLeft, &outAt, &outLeft) != static_cast<std::size_t>(-1) &&
-        outLeft == 4) {
-      page[byte] = static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
-    }
-    if (pc && ((byte >= 1 && byte < 0x20) || byte == 0x7F)) page[byte] = cp437[byte];
+  std::array<std::optional<char32_t>, 256> page = wholeRangeReading(name);
+  for (std::size_t byte = 1; pc && byte < 256; ++byte) {
+    if (byte < 0x20 || byte == 0x7F) page[byte] = cp437[byte];
   }
-  iconv_close(cd);
   return page;
 }
 

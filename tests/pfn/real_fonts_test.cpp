@@ -86,7 +86,7 @@ struct Expected {
   std::string cpf;
   std::vector<std::string> missing;
   bool refused = false;  // a cell of 9 whose ninth column a glyph used sets
-  bool leftOut = false;  // a character's glyph that reaches out of the letter
+  bool leftOut = false;  // a glyph that reaches out of the letter
 };
 
 Expected byCodePage(const std::vector<const TestFont*>& fonts, const CodePage& page) {
@@ -105,8 +105,8 @@ Expected byCodePage(const std::vector<const TestFont*>& fonts, const CodePage& p
         letter = *placed;
       } else if (font->cellWidth == 9) {
         expected.refused = true;
-      } else if (!isControl(*character)) {
-        expected.leftOut = true;
+      } else {
+        expected.leftOut = true;  // a control code's glyph as much as any other's
       }
       break;
     }

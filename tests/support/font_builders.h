@@ -74,6 +74,16 @@ inline std::string bdfOf(const std::string& glyphs, const BdfCell& cell = {},
          glyphs + "ENDFONT\n";
 }
 
+/// A BDF of `count` blank glyphs of 255 x 255 pixels, each given by one row of BITMAP: some 50
+/// bytes of the file each, 8 KiB each as FreeType holds them.
+inline std::string blankLargeBdf(std::size_t count) {
+  std::string glyphs;
+  for (std::size_t i = 0; i < count; ++i) {
+    glyphs += bdfGlyph(static_cast<unsigned>(i + 32), "255 255 0 0", "00\n", 255);
+  }
+  return bdfOf(glyphs, {255, 255, 0});
+}
+
 /// The content compressed as a gzip file.
 inline std::string gzipped(const std::string& content) {
   z_stream stream{};

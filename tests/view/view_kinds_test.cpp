@@ -360,11 +360,7 @@ TEST_F(ViewKinds, AFontComparesWithTheCpfOfTheLettersItMakesAndASheetWithItsPfn)
 
 // Runs the built korvane-pfn in `dir`.
 RunResult runPfn(const std::vector<std::string>& arguments, const fs::path& dir) {
-  RunOptions options;
-  options.program = KORVANE_PFN_BINARY;
-  options.arguments = arguments;
-  options.workingDir = dir;
-  return runProgram("", options);
+  return runBuilt(KORVANE_PFN_BINARY, arguments, dir);
 }
 
 // A font of each kind from the packages: the CPF made of it through korvane-pfn and korvane

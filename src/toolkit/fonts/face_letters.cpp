@@ -50,32 +50,39 @@ std::vector<std::string> fontNamesIn(std::string_view argument) {
   }
 }
 
-void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts) {
-  if (fonts.size() < 2) return;
-  for (const auto& [name, kind] : fonts) {
-    if (!isBitmapFont(kind)) {
-      toolkit::failOn(
-          name, "a " + std::string(fileKindName(kind)) + " is no bitmap font to merge with others");
-    }
-  }
+void needBitmapFontToMerge(std::string_view name, FileKind kind) {
+  if (isBitmapFont(kind)) return;
+  toolkit::failOn(
+      name, "a " + std::string(fileKindName(kind)) + " is no bitmap font to merge with others");
 }
 
 FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
+  FontSources sources;
+  for (const NamedContent& input : inputs) sources.names.push_back(input.name);
+  sources.read = [&inputs](std::size_t index) { return inputs[index].content; };
+  return lettersOfFaces(sources, options);
+}
+
+FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& options) {
   const bool ownOrderAsked = options.first.has_value();
-  if (ownOrderAsked && inputs.size() > 1) {
+  if (ownOrderAsked && inputs.names.size() > 1) {
     toolkit::fail("--first counts one font's glyphs; several fonts are merged by character");
   }
   const CodePage page = codePageNamed(options.codePage.value_or(std::string(defaultCodePage)));
   FaceRequest request;
   request.strike = options.size;
   request.letter = letterOfWidth(options.width.value_or(8));
+  request.first = options.first.value_or(0);
   if (!ownOrderAsked) request.characters = charactersOf(page);
 
   FaceLetters made;
-  for (const NamedContent& input : inputs) {
+  for (std::size_t index = 0; index < inputs.names.size(); ++index) {
     // Every font reads every character: a glyph an earlier font has may not fit its letter, and
-    // a later font's is taken then.
-    made.faces.push_back({input.name, readFace(input.content, input.name, request)});
+    // a later font's is taken then. Each font's content is let go once its face is read.
+    const std::string& name = inputs.names[index];
+    const FontContent content = inputs.read(index);
+    if (inputs.names.size() > 1) needBitmapFontToMerge(name, content.kind);
+    made.faces.push_back({name, readFace(content, name, request)});
   }
   const std::vector<NamedFace>& faces = made.faces;
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);

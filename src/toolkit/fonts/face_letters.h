@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,14 +21,22 @@ namespace korvane::fonts {
 /// without a name on each side raises a ToolFailure.
 std::vector<std::string> fontNamesIn(std::string_view argument);
 
-/// Several fonts merge only when each is a bitmap font: raises a ToolFailure naming the first
-/// that is not one.
-void needBitmapFontsToMerge(const std::vector<std::pair<std::string, FileKind>>& fonts);
+/// Several fonts merge only when each is a bitmap font: a ToolFailure naming a font of a merge
+/// unless it is one.
+void needBitmapFontToMerge(std::string_view name, FileKind kind);
 
 /// One font file's content with the name it was read by.
 struct NamedContent {
   std::string name;
   FontContent content;
+};
+
+/// Font files to merge, each read only when the letters come to it and let go after, so that
+/// no more than one font's content is held at once.
+struct FontSources {
+  std::vector<std::string> names;
+  /// The content of names[index], asked once for each.
+  std::function<FontContent(std::size_t index)> read;
 };
 
 /// How bitmap fonts are made into letters.
@@ -53,6 +62,7 @@ struct FaceLetters {
 /// The letters the fonts make: by a code page (the one named, else CP437 with a note), the
 /// first font that has a character giving its glyph, or one font's own order (--first, or a
 /// font without a map to Unicode and no --code-page). Failures name the font.
+FaceLetters lettersOfFaces(const FontSources& fonts, const LetterOptions& options);
 FaceLetters lettersOfFaces(const std::vector<NamedContent>& fonts, const LetterOptions& options);
 
 /// What follows the letters: each note, then the characters that no font has, a line each

@@ -3,6 +3,7 @@
 #include "toolkit/fonts/readers/freetype_face.h"
 #include "toolkit/fonts/readers/gzip_content.h"
 #include "toolkit/fonts/readers/hex_face.h"
+#include "toolkit/fonts/readers/pcf_contents.h"
 #include "toolkit/fonts/readers/psf_face.h"
 #include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/fonts/readers/sheet_format.h"
@@ -12,9 +13,6 @@ namespace korvane::fonts {
 namespace {
 
 constexpr std::string_view sfntMark("\x00\x01\x00\x00", 4);
-constexpr std::string_view pcfMark =
-    "\x01"
-    "fcp";
 constexpr std::string_view pngMark = "\x89PNG\r\n\x1a\n";
 
 // clang-format off

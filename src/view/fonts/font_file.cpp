@@ -24,7 +24,9 @@ FontFile FontFile::open(const std::string& name) {
   const std::shared_ptr<const Descriptor> descriptor(new Descriptor{opened.fd});
   FontFile file;
   file.name_ = name;
-  if (opened.regular) {
+  // A regular file of no size may still give bytes when read (/proc/self/environ): it is read
+  // to its end, as korvane-pfn reads every input.
+  if (opened.regular && opened.size > 0) {
     file.size_ = opened.size;
     file.descriptor_ = descriptor;
     return file;

@@ -31,10 +31,12 @@ std::string strikesText(const fonts::Face& face) {
 std::string sourceHeaderOf(const fonts::Face& face, FileKind kind) {
   const std::size_t glyphs = face.glyphs.size();
   if (kind == FileKind::psf) {
+    // All the font holds, though only the glyphs its letters take were read.
     const std::size_t bytes = fonts::psfGlyphBytes(face.cell.width, face.cell.height);
-    return std::string(fonts::formatName(face.format)) + ", " + counted(glyphs, "glyph", "glyphs") +
-           " of " + fonts::sizeText(face.cell) + ", " + counted(bytes, "byte", "bytes") +
-           " each, " + (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
+    return std::string(fonts::formatName(face.format)) + ", " +
+           counted(face.ownGlyphs(), "glyph", "glyphs") + " of " + fonts::sizeText(face.cell) +
+           ", " + counted(bytes, "byte", "bytes") + " each, " +
+           (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
   }
   return counted(glyphs, "glyph", "glyphs") + " read, in a cell of " + fonts::sizeText(face.cell) +
          strikesText(face) + ", by Unicode";
@@ -54,12 +56,14 @@ std::string OpenedFont::name() const {
 OpenedFont openFont(const std::string& name, std::optional<toolkit::FontKind> forced) {
   const std::vector<std::string> names = fonts::fontNamesIn(name);
   OpenedFont opened = openedFont(FontFile::open(names.front()), forced);
+  if (names.size() > 1) fonts::needBitmapFontToMerge(opened.file.name(), opened.kind);
+  // The fonts merged after it are read only as their letters are laid out, one at a time.
   for (std::size_t i = 1; i < names.size(); ++i) {
-    opened.merged.push_back(openedFont(FontFile::open(names[i]), forced));
+    OpenedFont merged;
+    merged.file = FontFile::open(names[i]);
+    merged.forced = forced;
+    opened.merged.push_back(std::move(merged));
   }
-  std::vector<std::pair<std::string, FileKind>> kinds{{opened.file.name(), opened.kind}};
-  for (const OpenedFont& font : opened.merged) kinds.emplace_back(font.file.name(), font.kind);
-  fonts::needBitmapFontsToMerge(kinds);
   return opened;
 }
 
@@ -116,10 +120,18 @@ ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& opti
   }
   std::vector<const OpenedFont*> all{&opened};
   for (const OpenedFont& font : opened.merged) all.push_back(&font);
-  std::vector<fonts::NamedContent> inputs;
-  for (const OpenedFont* font : all) {
-    inputs.push_back({font->file.name(), {font->file.read(0, font->file.size()), font->kind}});
-  }
+  fonts::FontSources inputs;
+  std::vector<FileKind> kinds;
+  for (const OpenedFont* font : all) inputs.names.push_back(font->file.name());
+  inputs.read = [&](std::size_t index) {
+    const FontFile& file = all[index]->file;
+    fonts::FontContent content =
+        index == 0
+            ? fonts::FontContent{file.read(0, file.size()), opened.kind}
+            : fonts::fontContentOf(file.read(0, file.size()), file.name(), all[index]->forced);
+    kinds.push_back(content.kind);
+    return content;
+  };
   const fonts::FaceLetters made = fonts::lettersOfFaces(inputs, options);
   // The PFN of the letters, read as korvane reads it.
   std::string pfn = toolkit::pfnBytes(made.header, made.laid.letters);
@@ -127,7 +139,7 @@ ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& opti
   for (std::size_t i = 0; i < made.faces.size(); ++i) {
     const fonts::Face& face = made.faces[i].face;
     font.source += (i == 0 ? "" : " + ") + fonts::formatDescription(face.format);
-    font.sourceHeader += (i == 0 ? "" : "; ") + sourceHeaderOf(face, inputs[i].content.kind);
+    font.sourceHeader += (i == 0 ? "" : "; ") + sourceHeaderOf(face, kinds[i]);
   }
   font.source += made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage;
   font.characters = made.laid.characters;

@@ -16,8 +16,11 @@ namespace korvane::view {
 struct OpenedFont {
   FontFile file;
   fonts::FileKind kind = fonts::FileKind::cpf;
-  /// The fonts merged after it, where the name names several ("A+B"): bitmap fonts all.
+  /// The fonts merged after it, where the name names several ("A+B"): opened only, each read,
+  /// unpacked and its kind told (`forced`, else as fonts::fontContentOf tells it) when its
+  /// letters are laid out, and refused there unless a bitmap font.
   std::vector<OpenedFont> merged;
+  std::optional<toolkit::FontKind> forced;
 
   /// The name of them all, "A+B".
   std::string name() const;

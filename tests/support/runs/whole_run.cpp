@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,11 +99,12 @@ RunResult runProgram(const std::string& input, const RunOptions& options) {
   RunResult result;
   int status = 0;
   auto deadline = std::chrono::steady_clock::now() + options.limit;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
+  struct rusage usage {};
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
     if (std::chrono::steady_clock::now() >= deadline) {
       result.timedOut = true;
       kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
+      wait4(pid, &status, 0, &usage);
       break;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -110,7 +112,17 @@ RunResult runProgram(const std::string& input, const RunOptions& options) {
   result.output = readFile(outputPath);
   result.errors = readFile(errorsPath);
   result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.peakKilobytes = usage.ru_maxrss;
   return result;
+}
+
+RunResult runBuilt(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& dir) {
+  RunOptions options;
+  options.program = program;
+  options.arguments = arguments;
+  options.workingDir = dir;
+  return runProgram("", options);
 }
 
 }  // namespace korvane::testing

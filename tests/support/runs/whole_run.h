@@ -23,10 +23,11 @@ class ScratchDir {
 };
 
 struct RunResult {
-  std::string output;     // every byte of standard output
-  std::string errors;     // every byte of standard error
-  int exitStatus = -1;    // -1 when the process did not exit normally
-  bool timedOut = false;  // it was still running at the limit, and was killed
+  std::string output;      // every byte of standard output
+  std::string errors;      // every byte of standard error
+  int exitStatus = -1;     // -1 when the process did not exit normally
+  bool timedOut = false;   // it was still running at the limit, and was killed
+  long peakKilobytes = 0;  // the most memory it held at once (its resident set, ru_maxrss)
 };
 
 // The korvane that whole runs start: the program that KORVANE_RUN_PROGRAM names when it is set (a
@@ -55,6 +56,10 @@ struct RunOptions {
 // `input` (a file) and standard output and standard error to files, and waits for it, up to the
 // options' limit.
 RunResult runProgram(const std::string& input, const RunOptions& options = {});
+
+// The same of a built program with these arguments in `dir`, standard input empty.
+RunResult runBuilt(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                   const std::filesystem::path& dir);
 
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);

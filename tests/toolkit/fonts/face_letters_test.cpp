@@ -152,5 +152,30 @@ TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLet
   EXPECT_EQ(wide.laid.letter, (Size{16, 8}));
 }
 
+TEST(FaceLetters, AByteOfSeveralCodePointsIsNamedAndLeavesSomethingOut) {
+  const FaceLetters tamil = lettersOfFaces(
+      {named("t.hex", "0BB8:" + std::string(32, 'F') + "\n", FileKind::hex)}, byPage("TSCII"));
+  EXPECT_EQ(tamil.laid.letters[0x82], std::string(128, '0'));
+  EXPECT_NE(notesText(tamil, "", "t.hex")
+                .find("t.hex: byte 0x82 of TSCII stands for U+0BB8 U+0BCD U+0BB0 U+0BC0 "
+                      "together, which one letter cannot draw: its letter left empty\n"),
+            std::string::npos);
+  EXPECT_TRUE(leavesSomethingOut(tamil));
+}
+
+TEST(FaceLetters, MergedFontsAreReadOneAtATimeAndEachRefusedWhenItsTurnComes) {
+  std::vector<std::size_t> read;
+  FontSources sources;
+  sources.names = {"a.hex", "b.pfn", "c.hex"};
+  sources.read = [&](std::size_t index) {
+    read.push_back(index);
+    return index == 1 ? FontContent{"KORVANE\x08\x10", FileKind::pfn}
+                      : FontContent{hexFont, FileKind::hex};
+  };
+  EXPECT_EQ(toolFailureOf([&] { lettersOfFaces(sources, {}); }),
+            "b.pfn: a PFN is no bitmap font to merge with others");
+  EXPECT_EQ(read, (std::vector<std::size_t>{0, 1}));
+}
+
 }  // namespace
 }  // namespace korvane::fonts

@@ -66,7 +66,15 @@ TEST(FaceReading, AConsoleFontWithoutATableHasOnlyItsOrderAndOneStrike) {
   const Face face = readFace(fontContentOf(font, "x"), "x", {});
   EXPECT_EQ(face.format, FaceFormat::psf2);
   EXPECT_FALSE(face.byUnicode);
-  EXPECT_EQ(face.glyphs.size(), 512u);
+  // It holds 512, of which the glyphs of a font's letters are read, from the first asked for.
+  EXPECT_EQ(face.ownGlyphs(), 512u);
+  EXPECT_EQ(face.glyphs.size(), 256u);
+  FaceRequest later;
+  later.first = 300;
+  const Face rest = readFace(fontContentOf(font, "x"), "x", later);
+  EXPECT_EQ(rest.ownGlyphs(), 512u);
+  EXPECT_EQ(rest.firstGlyph, 300u);
+  EXPECT_EQ(rest.glyphs.size(), 212u);
   FaceRequest request;
   request.strike = Size{8, 16};
   EXPECT_EQ(testing::toolFailureOf([&] { readFace(fontContentOf(font, "x"), "x.psf", request); }),
@@ -149,8 +157,10 @@ TEST(FaceReading, AMarkYieldsToAPfnOrCpfNameWhereTheFileDoesNotReadWholeAsItsKin
     EXPECT_EQ(fontContentOf(psf2Font, name).kind, FileKind::psf);
     EXPECT_EQ(fontContentOf(gzipped(psf1), name).kind, FileKind::psf);
     EXPECT_EQ(fontContentOf(gzipped(psf1), name).bytes, psf1);
-    // A byte past a console font's last glyph, where no table follows, is none of its.
+    // A byte past a console font's last glyph, or past its table's end, is none of its.
     EXPECT_EQ(fontContentOf(psf1 + "1", name).kind, layout);
+    EXPECT_EQ(fontContentOf(psf1Table + "1", name).kind, layout);
+    EXPECT_EQ(fontContentOf(psf2(3, 16, 1, "A\xFF\xFF\xFF") + "1", name).kind, layout);
   }
   EXPECT_EQ(fontContentOf(psf1 + "1", "x").kind, FileKind::psf);
   // A broken stream of a name that says nothing is refused as one.

@@ -3,11 +3,9 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <string>
 
-#include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/pc_graphics.h"
@@ -15,6 +13,12 @@
 namespace korvane::fonts {
 
 namespace {
+
+// The DOS code pages, whose bytes 0x01 to 0x1F and 0x7F a PC draws as graphics. Any other name
+// iconv gives the same upper half is one of them by another name.
+constexpr std::string_view dosPages[] = {"CP437", "CP720", "CP737", "CP775", "CP850", "CP852",
+                                         "CP855", "CP857", "CP858", "CP860", "CP861", "CP862",
+                                         "CP863", "CP864", "CP865", "CP866", "CP869", "CP1125"};
 
 // Closes the conversion whichever way the reading ends.
 struct Conversion {
@@ -25,9 +29,11 @@ struct Conversion {
 };
 
 // Each byte read alone; `multiByte` when some byte begins a longer sequence (UTF-8, Shift_JIS,
-// UTF-16), which a code page of 256 letters cannot be.
+// UTF-16) or shifts to another set (the SO and SI of the EBCDIC pages of one and two bytes),
+// which a code page of 256 letters cannot be.
 struct ByteReading {
   ByteCharacters characters;
+  std::map<std::size_t, std::u32string> sequences;
   bool multiByte = false;
 };
 
@@ -38,7 +44,7 @@ std::optional<ByteReading> readEachByte(std::string_view iconvName) {
   for (std::size_t byte = 0; byte < reading.characters.size(); ++byte) {
     iconv(conversion.cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
     char in = static_cast<char>(byte);
-    unsigned char out[16];
+    unsigned char out[32];
     char* inAt = &in;
     auto* outAt = reinterpret_cast<char*>(out);
     std::size_t inLeft = 1;
@@ -50,15 +56,34 @@ std::optional<ByteReading> readEachByte(std::string_view iconvName) {
     if (done != static_cast<std::size_t>(-1)) {
       done = iconv(conversion.cd, nullptr, nullptr, &outAt, &outLeft);
     }
-    // One byte that makes one character alone; a byte that begins a longer sequence, or that the
-    // encoding does not use, stands for none.
-    if (done == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof out - outLeft != 4) {
-      continue;
+    // A byte the encoding does not use, or one that begins a longer sequence, stands for none.
+    if (done == static_cast<std::size_t>(-1) || inLeft != 0) continue;
+    std::u32string made;
+    for (std::size_t at = 0; at + 4 <= sizeof out - outLeft; at += 4) {
+      made +=
+          static_cast<char32_t>(out[at] | out[at + 1] << 8 | out[at + 2] << 16 | out[at + 3] << 24);
     }
-    reading.characters[byte] =
-        static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
+    // A byte taken without a character made switches the encoding's state.
+    if (made.empty()) reading.multiByte = true;
+    if (made.size() == 1) reading.characters[byte] = made[0];
+    if (made.size() > 1) reading.sequences.emplace(byte, std::move(made));
   }
   return reading;
+}
+
+// Whether the bytes from 0x80 on stand for what they do in one of the DOS code pages.
+bool isPcUpperHalf(const ByteCharacters& characters) {
+  return std::any_of(std::begin(dosPages), std::end(dosPages), [&](std::string_view dos) {
+    const std::optional<ByteReading> page = readEachByte(dos);
+    return page &&
+           std::equal(characters.begin() + 0x80, characters.end(), page->characters.begin() + 0x80);
+  });
+}
+
+void drawPcGraphics(ByteCharacters& characters) {
+  for (std::size_t byte = 0; byte < characters.size(); ++byte) {
+    if (const std::optional<char32_t> graphic = pcGraphicOf(byte)) characters[byte] = graphic;
+  }
 }
 
 }  // namespace
@@ -66,41 +91,20 @@ std::optional<ByteReading> readEachByte(std::string_view iconvName) {
 std::optional<ByteCharacters> iconvByteCharacters(std::string_view iconvName) {
   std::optional<ByteReading> reading = readEachByte(iconvName);
   if (!reading || reading->multiByte) return std::nullopt;
+  if (isPcUpperHalf(reading->characters)) drawPcGraphics(reading->characters);
   return reading->characters;
 }
 
 bool isPcCodePage(std::string_view name) {
-  std::string upper(name);
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  if (upper == "RUSCII") return true;  // CP1125
-  std::string_view number = upper;
-  // Besides CP, IBM and OEM, iconv's own names of character sets: CSPC8CODEPAGE437,
-  // CSPC850MULTILINGUAL, CSPCP852, CPIBM861, IBM866NAV, ...
-  for (const std::string_view prefix : {"CSPC8CODEPAGE", "CSPCP", "CSPC", "CSIBM", "CPIBM", "IBM-",
-                                        "IBM", "CP-", "CP", "OEM-", "OEM"}) {
-    if (number.starts_with(prefix)) {
-      number.remove_prefix(prefix.size());
-      break;
-    }
-  }
-  for (const std::string_view suffix : {"BALTIC", "MULTILINGUAL", "LATINHEBREW", "NAV"}) {
-    if (number.ends_with(suffix)) {
-      number.remove_suffix(suffix.size());
-      break;
-    }
-  }
-  const std::optional<std::size_t> page = toolkit::numberInBase(number, 10);
-  // The code pages of the PC's own character set: the DOS code pages.
-  constexpr std::size_t pcPages[] = {437, 720, 737, 775, 850, 852, 855, 857, 858,
-                                     860, 861, 862, 863, 864, 865, 866, 869, 1125};
-  return page && std::find(std::begin(pcPages), std::end(pcPages), *page) != std::end(pcPages);
+  const std::optional<ByteReading> reading = readEachByte(name);
+  return reading && !reading->multiByte && isPcUpperHalf(reading->characters);
 }
 
 CodePage codePageNamed(std::string_view given) {
   // 'iconv -l' lists the names with "//" after them, and iconv takes //TRANSLIT or //IGNORE
   // there, which change nothing of what a byte stands for: the name is what comes before.
   const std::string_view name = given.substr(0, given.find("//"));
-  const std::optional<ByteReading> reading = name.empty() ? std::nullopt : readEachByte(name);
+  std::optional<ByteReading> reading = name.empty() ? std::nullopt : readEachByte(name);
   if (!reading) {
     toolkit::fail("no code page " + toolkit::quoted(given) +
                   " that iconv knows; 'iconv -l' lists the names");
@@ -109,13 +113,9 @@ CodePage codePageNamed(std::string_view given) {
     toolkit::fail(toolkit::quoted(name) +
                   " is an encoding of several bytes a character, not a code page of one byte each");
   }
-  CodePage page{std::string(name), reading->characters, isPcCodePage(name)};
-  if (page.pc) {
-    for (std::size_t byte = 0; byte < page.characters.size(); ++byte) {
-      if (const std::optional<char32_t> graphic = pcGraphicOf(byte))
-        page.characters[byte] = graphic;
-    }
-  }
+  CodePage page{std::string(name), reading->characters, isPcUpperHalf(reading->characters),
+                std::move(reading->sequences)};
+  if (page.pc) drawPcGraphics(page.characters);
   return page;
 }
 

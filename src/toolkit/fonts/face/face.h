@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -64,6 +65,10 @@ struct Face {
   Size cell;                  ///< the cell of the strike read
   int ascent = 0;             ///< the cell's rows above the baseline
   std::vector<Glyph> glyphs;  ///< in the font's own order, or the order read
+  /// Read in its own order: the glyphs the font holds, of which `glyphs` holds those from
+  /// `firstGlyph` on that the request asks for.
+  std::size_t glyphCount = 0;
+  std::size_t firstGlyph = 0;
   /// Whether the font maps Unicode code points to its glyphs; else it has only its order.
   bool byUnicode = false;
   std::map<char32_t, std::size_t> characters;  ///< code point to index in `glyphs`
@@ -71,6 +76,11 @@ struct Face {
   /// font's cell of 8 x 16"), so that they are named only where no other font gives them.
   std::map<char32_t, std::string> leftOut;
   std::vector<FaceNote> notes;
+
+  /// The glyphs of its own order: all it holds, where the reader read only some.
+  std::size_t ownGlyphs() const { return std::max(glyphCount, firstGlyph + glyphs.size()); }
+  /// Its own glyph `index`, which the reader read (from firstGlyph on).
+  const Glyph& ownGlyph(std::size_t index) const { return glyphs[index - firstGlyph]; }
 
   const Glyph* glyphOf(char32_t character) const {
     const auto found = characters.find(character);
@@ -82,10 +92,21 @@ struct Face {
 struct FaceRequest {
   std::optional<Size> strike;  ///< the strike of this cell; else the one that fits `letter` best
   Size letter{8, 16};
-  /// Only the glyphs of these characters (in a font with a map to Unicode); every glyph when
-  /// none is given.
+  /// Only the glyphs of these characters (in a font with a map to Unicode). When none are
+  /// given, the font's own order: its glyphs from `first` on, at most `mostGlyphsInOrder`.
   std::optional<std::vector<char32_t>> characters;
+  std::size_t first = 0;
 };
+
+/// The most glyphs of a font's own order that a request takes: the letters of a font.
+inline constexpr std::size_t mostGlyphsInOrder = 256;
+
+/// The end of the glyphs of a font's own order that a request takes, of `count` glyphs.
+constexpr std::size_t endOfGlyphsInOrder(const FaceRequest& request, std::size_t count) {
+  return request.first >= count
+             ? count
+             : request.first + std::min(count - request.first, mostGlyphsInOrder);
+}
 
 /// The strike of a font's `strikes` that the request asks for: the one it names (none when the
 /// font has no such strike), else the largest that fits the letter, else the smallest.

@@ -96,14 +96,24 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
           found = true;
           used[i] = true;
         } else if (!unusable) {
-          // A control code's drawing is the font's extra; a character's is the letter's own.
-          unusable = LayoutNote{faces[i].name, outOfTheLetter(*glyph, placements[i], glyphWords),
-                                !isControl(*character)};
+          // A glyph the font has but the letter cannot hold is left out, a control code's as
+          // much as any other's, in every code page alike.
+          unusable =
+              LayoutNote{faces[i].name, outOfTheLetter(*glyph, placements[i], glyphWords), true};
         }
       } else if (const auto left = face.leftOut.find(*character);
                  left != face.leftOut.end() && !unusable) {
         unusable = LayoutNote{faces[i].name, glyphWords + ", " + left->second + ": left out", true};
       }
+    }
+    if (const auto several = page.sequences.find(byte); several != page.sequences.end()) {
+      std::string characters;
+      for (const char32_t each : several->second) characters += " " + codePointText(each);
+      laid.notes.push_back({"",
+                            "byte " + byteText(byte) + " of " + toolkit::printableText(page.name) +
+                                " stands for" + characters +
+                                " together, which one letter cannot draw: its letter left empty",
+                            true});
     }
     if (character && !found) {
       if (unusable) {
@@ -133,33 +143,35 @@ std::string pfnHeaderOf(Size letter) {
 
 LaidOutLetters layOutInOrder(const NamedFace& named, std::size_t first, std::size_t width) {
   const Face& face = named.face;
-  if (first >= face.glyphs.size()) {
+  const std::size_t count = face.ownGlyphs();
+  if (first >= count) {
     toolkit::fail(toolkit::printableText(named.name) + ": no glyph " + std::to_string(first) +
-                  ": the font holds " + std::to_string(face.glyphs.size()) +
-                  (face.glyphs.size() == 1 ? " glyph" : " glyphs"));
+                  ": the font holds " + std::to_string(count) +
+                  (count == 1 ? " glyph" : " glyphs"));
   }
   LaidOutLetters laid;
   laid.letter = letterOfWidth(width);
   const Placement placement = placementOf(face, width, named.name);
   addFaceNotes(named, laid);
-  const std::size_t end = std::min(face.glyphs.size(), first + mostLaidOut);
+  const std::size_t end = std::min(count, first + mostLaidOut);
   for (std::size_t i = first; i < end; ++i) {
     const std::string glyphWords = "glyph " + std::to_string(i);
-    std::optional<std::string> letter = checkedLetter(face.glyphs[i], placement, named, glyphWords);
+    std::optional<std::string> letter =
+        checkedLetter(face.ownGlyph(i), placement, named, glyphWords);
     if (!letter) {
       laid.notes.push_back(
-          {named.name, outOfTheLetter(face.glyphs[i], placement, glyphWords), true});
+          {named.name, outOfTheLetter(face.ownGlyph(i), placement, glyphWords), true});
       letter = std::string(laid.letter.width * laid.letter.height, '0');
     }
     laid.letters.push_back(std::move(*letter));
   }
   noteNinthColumn(named, placement, laid);
-  if (end < face.glyphs.size()) {
-    laid.notes.push_back(
-        {named.name,
-         "glyphs " + std::to_string(end) + " to " + std::to_string(face.glyphs.size() - 1) +
-             " left out, beyond the 256 letters; --first " + std::to_string(end) + " takes them",
-         true});
+  if (end < count) {
+    laid.notes.push_back({named.name,
+                          "glyphs " + std::to_string(end) + " to " + std::to_string(count - 1) +
+                              " left out, beyond the 256 letters; --first " + std::to_string(end) +
+                              " takes them",
+                          true});
   }
   return laid;
 }

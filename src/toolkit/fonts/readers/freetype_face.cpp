@@ -15,6 +15,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
+#include "toolkit/fonts/readers/pcf_contents.h"
 
 namespace korvane::fonts {
 
@@ -30,13 +31,18 @@ struct CountedMemory {
   FT_MemoryRec_ record{};
   std::size_t used = 0;
   std::size_t most = mostFreeTypeBytes;
+  bool refused = false;  // a request was past the budget
 };
 constexpr std::size_t blockHeader = alignof(std::max_align_t);
 
 void* countedAlloc(FT_Memory memory, long size) {
   auto* counted = static_cast<CountedMemory*>(memory->user);
   const auto bytes = static_cast<std::size_t>(size);
-  if (size <= 0 || bytes > counted->most - counted->used) return nullptr;
+  if (size <= 0) return nullptr;
+  if (bytes > counted->most - counted->used) {
+    counted->refused = true;
+    return nullptr;
+  }
   auto* block = static_cast<unsigned char*>(std::malloc(blockHeader + bytes));
   if (block == nullptr) return nullptr;
   std::memcpy(block, &bytes, sizeof bytes);
@@ -87,6 +93,8 @@ class Library {
                               static_cast<FT_Long>(content.size()), 0, &face_);
   }
   FT_Face face() const { return face_; }
+  // Whether FreeType asked for more than the library's budget in all.
+  bool overBudget() const { return memory_.refused; }
 
  private:
   CountedMemory memory_;
@@ -382,6 +390,14 @@ bool freeTypeOpensWithin(std::string_view content, std::size_t mostBytes) {
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
   Library library;
   if (const FT_Error error = library.open(content); error != 0) {
+    if (library.overBudget()) {
+      failOn(name, "a font that FreeType would take more than the tools' limit of " +
+                       std::to_string(mostFreeTypeBytes >> 20) + " MiB of memory to read");
+    }
+    if (pcfCutShort(content)) {
+      failOn(name, "a PCF font cut short: its tables reach past the file's " +
+                       std::to_string(content.size()) + " bytes");
+    }
     failOn(name, "not a font that FreeType reads (" + errorText(error) + ")");
   }
   const FT_Face ft = library.face();
@@ -391,13 +407,26 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
   face.byUnicode = true;
   GlyphLoader loader(ft, name, face);
-  if (!request.characters) {
-    for (FT_Long index = loader.firstOwn(); index < ft->num_glyphs; ++index) {
-      loader.load(static_cast<FT_UInt>(index));
+  if (request.characters) {
+    for (const auto& [character, glyph] : glyphOf) {
+      face.characters.emplace(character, loader.load(glyph));
     }
+    return face;
+  }
+  // Its own order: the glyphs from the first asked for, as many as a font's letters, and the
+  // characters they draw; no other glyph is read.
+  const FT_Long own = std::max<FT_Long>(ft->num_glyphs - loader.firstOwn(), 0);
+  face.glyphCount = static_cast<std::size_t>(own);
+  face.firstGlyph = request.first;
+  const std::size_t end = endOfGlyphsInOrder(request, face.glyphCount);
+  for (std::size_t index = request.first; index < end; ++index) {
+    loader.load(static_cast<FT_UInt>(index + loader.firstOwn()));
   }
   for (const auto& [character, glyph] : glyphOf) {
-    face.characters.emplace(character, loader.load(glyph));
+    const std::size_t index = glyph - loader.firstOwn();
+    if (glyph >= loader.firstOwn() && index >= request.first && index < end) {
+      face.characters.emplace(character, loader.load(glyph));
+    }
   }
   return face;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
@@ -37,8 +38,11 @@ struct HexLine {
   std::string_view digits;
 };
 
-// The line's glyph, or a ToolFailure naming the file, the line and what is wrong with it.
-HexLine hexLineOf(std::string_view line, std::string_view name, std::size_t lineNumber) {
+// The line's glyph, or a ToolFailure naming the file, the line and what is wrong with it. A line
+// the file ends in, without its line feed, may be cut short: of 32 digits, it may be the first
+// half of a wide glyph's 64, and is refused rather than read as a narrow glyph.
+HexLine hexLineOf(std::string_view line, std::string_view name, std::size_t lineNumber,
+                  bool ended) {
   const auto failHere = [&](const std::string& cause) {
     toolkit::fail(toolkit::printableText(name) + ":" + std::to_string(lineNumber) + ": " +
                   toolkit::quoted(line) + " is not a hex glyph: " + cause);
@@ -58,6 +62,11 @@ HexLine hexLineOf(std::string_view line, std::string_view name, std::size_t line
       !allDigits(read.digits)) {
     failHere("32 hexadecimal digits (8 x 16 pixels) or 64 (16 x 16) follow the colon");
   }
+  if (!ended && read.digits.size() == narrowDigits) {
+    failHere(
+        "the file ends inside it, after 32 digits that may be the first half of a wide "
+        "glyph's 64; a whole line ends with a line feed");
+  }
   return read;
 }
 
@@ -74,17 +83,19 @@ Glyph narrowGlyphOf(std::string_view digits) {
   return glyph;
 }
 
-// Each line of the content that is not blank, with its number, a line's end "\n" or "\r\n".
+// Each line of the content that is not blank, with its number and whether its end ("\n" or
+// "\r\n") follows it.
 template <class Each>
 void forEachLine(std::string_view content, Each each) {
   std::size_t lineNumber = 0;
   for (std::size_t start = 0; start < content.size();) {
     const std::size_t end = std::min(content.find('\n', start), content.size());
     std::string_view line = content.substr(start, end - start);
+    const bool ended = end < content.size();
     start = end + 1;
     ++lineNumber;
     if (line.ends_with('\r')) line.remove_suffix(1);
-    if (!line.empty()) each(line, lineNumber);
+    if (!line.empty()) each(line, lineNumber, ended);
   }
 }
 
@@ -101,11 +112,15 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
   if (request.characters) wanted.insert(request.characters->begin(), request.characters->end());
   std::size_t wide = 0;
   bool anyGlyph = false;
-  forEachLine(content, [&](std::string_view line, std::size_t lineNumber) {
-    const HexLine read = hexLineOf(line, name, lineNumber);
+  // The code points whose narrow glyph came: the first glyph of a code point holds. Of its own
+  // order, every narrow glyph counts but only those from the first asked for are unpacked.
+  std::vector<bool> narrow(0x110000, false);
+  std::size_t own = 0;
+  forEachLine(content, [&](std::string_view line, std::size_t lineNumber, bool ended) {
+    const HexLine read = hexLineOf(line, name, lineNumber, ended);
     anyGlyph = true;
     if (request.characters && !wanted.contains(read.character)) return;
-    if (face.characters.contains(read.character)) return;  // the first glyph of a code point holds
+    if (narrow[read.character]) return;
     if (read.digits.size() == wideDigits) {
       // A control code's drawing is the font's extra, not a character left out. A character
       // asked for is named where no other font gives it; the rest are counted.
@@ -116,9 +131,19 @@ Face readHexFace(std::string_view content, std::string_view name, const FaceRequ
       }
       return;
     }
+    narrow[read.character] = true;
+    const std::size_t index = own++;
+    if (!request.characters &&
+        (index < request.first || index - request.first >= mostGlyphsInOrder)) {
+      return;
+    }
     face.characters.emplace(read.character, face.glyphs.size());
     face.glyphs.push_back(narrowGlyphOf(read.digits));
   });
+  if (!request.characters) {
+    face.glyphCount = own;
+    face.firstGlyph = request.first;
+  }
   if (!anyGlyph) {
     toolkit::fail(toolkit::printableText(name) + ": a hex font without glyphs");
   }

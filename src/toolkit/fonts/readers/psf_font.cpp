@@ -40,7 +40,8 @@ void appendField(std::string& bytes, std::uint32_t value) {
 
 }  // namespace
 
-PsfFont readPsf(std::string_view content, std::string_view name) {
+PsfFont readPsfInPlace(std::string_view content, std::string_view name,
+                       const PsfTableFilter& keep) {
   const auto failWith = [name](const std::string& cause) {
     fail(printableText(name) + ": " + cause);
   };
@@ -88,13 +89,19 @@ PsfFont readPsf(std::string_view content, std::string_view name) {
     failWith(std::to_string(count) + " glyphs of " + std::to_string(glyphSize) +
              " bytes, which the file's " + std::to_string(content.size()) + " bytes do not hold");
   }
-  font.glyphs = std::string(content.substr(start, count * glyphSize));
+  font.glyphsStart = start;
   font.glyphsEnd = static_cast<std::size_t>(end);
   if (hasTable) {
     const std::string_view table = content.substr(static_cast<std::size_t>(end));
-    font.table =
-        font.version == 1 ? readPsf1Table(table, count, name) : readPsf2Table(table, count, name);
+    font.table = font.version == 1 ? readPsf1Table(table, count, name, keep)
+                                   : readPsf2Table(table, count, name, keep);
   }
+  return font;
+}
+
+PsfFont readPsf(std::string_view content, std::string_view name) {
+  PsfFont font = readPsfInPlace(content, name);
+  font.glyphs = std::string(content.substr(font.glyphsStart, font.glyphsEnd - font.glyphsStart));
   return font;
 }
 

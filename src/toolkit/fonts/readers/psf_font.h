@@ -24,6 +24,7 @@ struct PsfFont {
   std::string glyphs;             // the glyphs one after the other, glyphSize() bytes each
   int version = 2;                // 1 or 2
   std::optional<PsfTable> table;  // the Unicode table, where the font has one
+  std::size_t glyphsStart = 0;    // where the glyphs begin in the file read
   std::size_t glyphsEnd = 0;      // where the glyphs end in the file read, the table after them
 
   std::size_t glyphSize() const { return psfGlyphBytes(width, height); }
@@ -41,6 +42,11 @@ inline constexpr std::string_view psf2Mark = "\x72\xb5\x4a\x86";
 /// (PSF1 mode 0x02 or 0x04, PSF2 flag 0x01). A header that does not hold together, glyphs
 /// beyond the content's end or a table cut short raise a ToolFailure naming the file.
 PsfFont readPsf(std::string_view content, std::string_view name);
+
+/// The same, but without a copy of the glyphs: they lie in the content from glyphsStart to
+/// glyphsEnd, and `glyphs` is empty; the table keeps the code points `keep` keeps.
+PsfFont readPsfInPlace(std::string_view content, std::string_view name,
+                       const PsfTableFilter& keep = nullptr);
 
 /// A PSF2 font: its 32-byte header, then the glyphs as they are, then its Unicode table (each
 /// glyph's code points in UTF-8) where it has one.

@@ -33,7 +33,8 @@ bool cutShortUtf8(std::string_view bytes, std::size_t at) {
 
 }  // namespace
 
-PsfTable readPsf1Table(std::string_view bytes, std::size_t glyphs, std::string_view name) {
+PsfTable readPsf1Table(std::string_view bytes, std::size_t glyphs, std::string_view name,
+                       const PsfTableFilter& keep) {
   constexpr char32_t startSequence = 0xFFFE;
   constexpr char32_t endOfGlyph = 0xFFFF;
   PsfTable table;
@@ -49,15 +50,17 @@ PsfTable readPsf1Table(std::string_view bytes, std::size_t glyphs, std::string_v
       if (unit == startSequence) {
         inSequences = true;
         ++table.sequences;
-      } else if (!inSequences) {
+      } else if (!inSequences && (!keep || keep(unit, glyph))) {
         table.characters.emplace(unit, glyph);
       }
     }
   }
+  table.length = at;
   return table;
 }
 
-PsfTable readPsf2Table(std::string_view bytes, std::size_t glyphs, std::string_view name) {
+PsfTable readPsf2Table(std::string_view bytes, std::size_t glyphs, std::string_view name,
+                       const PsfTableFilter& keep) {
   constexpr unsigned char startSequence = 0xFE;
   constexpr unsigned char endOfGlyph = 0xFF;
   PsfTable table;
@@ -83,9 +86,12 @@ PsfTable readPsf2Table(std::string_view bytes, std::size_t glyphs, std::string_v
                     cutShortUtf8(bytes, at) ? "is cut short by the file's end"
                                             : "holds bytes that are not UTF-8");
       }
-      if (!inSequences) table.characters.emplace(*character, glyph);
+      if (!inSequences && (!keep || keep(*character, glyph))) {
+        table.characters.emplace(*character, glyph);
+      }
     }
   }
+  table.length = at;
   return table;
 }
 

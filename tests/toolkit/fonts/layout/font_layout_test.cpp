@@ -129,6 +129,21 @@ TEST(FontLayout, EachByteTakesTheGlyphOfTheFirstFontThatHasItsCharacter) {
   EXPECT_TRUE(laid.notes.empty());
 }
 
+TEST(FontLayout, AByteOfSeveralCodePointsIsAnEmptyLetterANoteNames) {
+  const std::vector<NamedFace> faces = {
+      {"tamil.bdf", boxFace({8, 16}, 14, {{U'\u0BB8', box({8, 16}, 0, 14)}})}};
+  CodePage page = pageOf({{0x41, U'A'}});
+  page.sequences.emplace(0x82, U"\u0BB8\u0BCD\u0BB0\u0BC0");
+  const LaidOutLetters laid = layOutByCodePage(faces, page, 8);
+  EXPECT_EQ(laid.letters[0x82], std::string(128, '0'));
+  ASSERT_EQ(laid.notes.size(), 1u);
+  EXPECT_EQ(laid.notes[0].file, "");
+  EXPECT_EQ(laid.notes[0].text,
+            "byte 0x82 of TEST stands for U+0BB8 U+0BCD U+0BB0 U+0BC0 together, which one letter "
+            "cannot draw: its letter left empty");
+  EXPECT_TRUE(laid.notes[0].leftOut);
+}
+
 TEST(FontLayout, AGlyphOutOfTheLetterIsLeftOutAndNamedAndAFontWithoutAMapRefused) {
   const std::vector<NamedFace> reaching = {
       {"f.bdf",
@@ -141,7 +156,7 @@ TEST(FontLayout, AGlyphOutOfTheLetterIsLeftOutAndNamedAndAFontWithoutAMapRefused
   EXPECT_EQ(laid.notes[0].text,
             "the glyph of U+0000, byte 0x00 (16 x 16 at column 0, 14 rows above the baseline) "
             "reaches out of the letter of 8 x 16: left out");
-  EXPECT_FALSE(laid.notes[0].leftOut);  // a control code's drawing
+  EXPECT_TRUE(laid.notes[0].leftOut);  // a control code's glyph as much as any other's
   EXPECT_EQ(laid.notes[1].text,
             "the glyph of U+00E9 \xC3\xA9, byte 0x82 (8 x 3 at column 0, 17 rows above "
             "the baseline) reaches out of the letter of 8 x 16: left out");

@@ -62,6 +62,25 @@ TEST(FreeTypeFace, ALegacyEncodingIsReadIntoUnicodeThroughIconv) {
             "n.bdf: a font in the encoding 'NOSUCH-ENC', which iconv cannot read into Unicode");
 }
 
+TEST(FreeTypeFace, AFontInAPcCodePageKeepsItsGraphics) {
+  // However the registry and encoding name the PC's code page, 0x01 is the smiling face and
+  // 0x7F the house, as in every PC page; in KOI8-R they are control codes.
+  struct Case {
+    const char* registry;
+    const char* encoding;
+    bool graphics;
+  };
+  for (const Case& each : {Case{"IBM", "CP437", true}, Case{"IBM", "CP850", true},
+                           Case{"microsoft", "cp866", true}, Case{"KOI8", "R", false}}) {
+    const Face face = readFreeTypeFace(
+        bdf(each.registry, each.encoding, glyph(0x01) + glyph(0x7F) + glyph(0x41)), "pc.bdf", {});
+    EXPECT_EQ(face.glyphOf(U'\u263A') != nullptr, each.graphics) << each.encoding;
+    EXPECT_EQ(face.glyphOf(U'\u2302') != nullptr, each.graphics) << each.encoding;
+    EXPECT_EQ(face.glyphOf(U'\x01') != nullptr, !each.graphics) << each.encoding;
+    EXPECT_NE(face.glyphOf(U'A'), nullptr) << each.encoding;
+  }
+}
+
 TEST(FreeTypeFace, CodesOfALegacyEncodingAboveAByteAreLeftOutWithANoteEvenForOne) {
   const auto noteOf = [](const std::string& glyphs) {
     const Face face = readFreeTypeFace(bdf("KOI8", "R", glyphs), "k.bdf", {});
@@ -191,7 +210,7 @@ TEST(FreeTypeFace, AnOpenTypeFontsOwnOrderBeginsWithItsFirstGlyph) {
   EXPECT_EQ(face.format, FaceFormat::openTypeBitmap);
   // Unlike a BDF or PCF font's, its glyph 0 is its own (.notdef), not one FreeType puts first.
   ASSERT_GT(sfntGlyphCount(font), 0u);
-  EXPECT_EQ(face.glyphs.size(), sfntGlyphCount(font));
+  EXPECT_EQ(face.ownGlyphs(), sfntGlyphCount(font));
 }
 
 TEST(FreeTypeFace, AStrikeNamedThatTheFontLacksIsRefusedListingItsStrikes) {

@@ -86,5 +86,19 @@ TEST(HexFace, ABadLineIsNamedWithAShortPrefixOfIt) {
   EXPECT_EQ(failureOf("\n\n"), "u.hex: a hex font without glyphs");
 }
 
+TEST(HexFace, ALastLineWithoutItsEndIsReadOnlyWhereNoCutCanHaveMadeIt) {
+  // Cut after the 32nd digit of a wide glyph's line, it would read as a narrow glyph.
+  const std::string cut = "0041:" + letterA + "\n0042:" + wideBox.substr(0, 32);
+  EXPECT_EQ(failureOf(cut),
+            "u.hex:2: '0042:FFFFFFFFFFFFFFFFFFFFFFFFFFF'... is not a hex glyph: the file ends "
+            "inside it, after 32 digits that may be the first half of a wide glyph's 64; a whole "
+            "line ends with a line feed");
+  EXPECT_NE(failureOf("0042:" + wideBox.substr(0, 40)).find("follow the colon"), std::string::npos);
+  // Whole lines: ended, or the 64 digits of a wide glyph, which nothing longer cuts.
+  EXPECT_NE(readHexFace(cut + "\n", "u.hex", {}).glyphOf(U'B'), nullptr);
+  EXPECT_NE(readHexFace(cut + "\r\n", "u.hex", {}).glyphOf(U'B'), nullptr);
+  EXPECT_EQ(readHexFace("0041:" + letterA + "\n0042:" + wideBox, "u.hex", {}).notes.size(), 1u);
+}
+
 }  // namespace
 }  // namespace korvane::fonts

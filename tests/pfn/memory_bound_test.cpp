@@ -1,0 +1,104 @@
+// Both tools' memory follows the work, not the input: a font of millions of glyphs, a table of a
+// million code points or many fonts merged take no more than the letters they make.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "pfn_runner.h"
+#include "support/font_builders.h"
+#include "support/runs/whole_run.h"
+#include "toolkit/files/file_failure.h"
+#include "toolkit/fonts/face/character_text.h"
+#include "toolkit/fonts/readers/freetype_face.h"
+
+namespace korvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The most either tool may hold of any input within the largest font's size.
+constexpr long boundKilobytes = 64 * 1024;
+
+// The fonts: each within the largest size a tool reads, each small on disk but for one.
+void writeFonts(const fs::path& dir) {
+  // 16 M glyphs of 1 x 1 in 16 KB of gzip.
+  const std::size_t many = toolkit::mostFontBytes - 64;
+  writeFile(dir / "many.psf.gz", gzipped(psf2Font(std::string(many, '\x80'), many, 1, 1)));
+  // 8 M glyphs with a table that gives the first 'A'.
+  const std::size_t half = toolkit::mostFontBytes / 2 - 64;
+  std::string tabled = psf2Font(std::string(half, '\x80'), half, 1, 1, 1);
+  tabled += "A\xFF" + std::string(half - 1, '\xFF');
+  writeFile(dir / "tabled.psf.gz", gzipped(tabled));
+  // A table of every code point but the surrogates, a glyph each.
+  std::string table;
+  std::size_t count = 0;
+  for (char32_t c = 0x20; c <= 0x10FFFF; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    table += fonts::utf8Of(c) + '\xFF';
+    ++count;
+  }
+  const std::string wide =
+      psf2Font(std::string(count, '\x80'), static_cast<std::uint32_t>(count), 1, 1, 1);
+  writeFile(dir / "table.psf", wide + table);
+  // A hex font of as many narrow glyphs as the largest font holds, some 440,000.
+  std::string hex;
+  for (char32_t c = 0x20; hex.size() + 64 < toolkit::mostFontBytes; ++c) {
+    if (c >= 0xD800 && c < 0xE000) continue;
+    char code[16];
+    std::snprintf(code, sizeof code, "%06X:", static_cast<unsigned>(c));
+    hex += code + std::string(32, 'F') + "\n";
+  }
+  writeFile(dir / "many.hex", hex);
+  // 30,000 glyphs of 255 x 255, all blank, in a BDF.
+  writeFile(dir / "blank.bdf.gz", gzipped(blankLargeBdf(30000)));
+}
+
+TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address checker's shadow and quarantine are no measure of the program";
+#endif
+  ScratchDir dir;
+  writeFonts(dir.path());
+  std::string eight = "tabled.psf.gz";
+  for (int i = 1; i < 8; ++i) eight += "+tabled.psf.gz";
+  struct Case {
+    std::vector<std::string> arguments;  // of both tools, with FONT last
+    long extraKilobytes = 0;             // what FreeType may take besides
+  };
+  const long freeTypeKilobytes = static_cast<long>(fonts::mostFreeTypeBytes >> 10);
+  const Case cases[] = {
+      {{"many.psf.gz"}},
+      {{"--first", "300", "many.psf.gz"}},
+      {{"table.psf"}},
+      {{"--first", "5", "table.psf"}},
+      {{eight}},
+      {{"--first", "1000", "many.hex"}},
+      {{"--first", "0", "blank.bdf.gz"}, freeTypeKilobytes},
+      {{"blank.bdf.gz"}, freeTypeKilobytes},
+  };
+  RunOptions baseline;
+  baseline.program = "/bin/true";
+  baseline.workingDir = dir.path();
+  for (const Case& each : cases) {
+    for (const char* tool : {KORVANE_PFN_BINARY, KORVANE_VIEW_BINARY}) {
+      // A spawned child counts what it shares of this process until it starts its program:
+      // a run of true, which takes nothing of its own, is the baseline taken off.
+      const long base = runProgram("", baseline).peakKilobytes;
+      RunOptions options;
+      options.program = tool;
+      options.arguments = each.arguments;
+      if (tool == std::string(KORVANE_PFN_BINARY)) options.arguments.push_back("out.pfn");
+      options.workingDir = dir.path();
+      const RunResult run = runProgram("", options);
+      EXPECT_LE(run.peakKilobytes - base, boundKilobytes + each.extraKilobytes)
+          << tool << " " << each.arguments.front() << " " << each.arguments.back() << "\n"
+          << run.errors.substr(0, 400);
+      EXPECT_FALSE(run.timedOut);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvane::testing
