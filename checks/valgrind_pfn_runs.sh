@@ -54,5 +54,14 @@ run cut-gzip 1 cut.psf.gz out.pfn
 run missing 1 --sheet missing.cpf
 run into-directory 1 korvane.sheet .
 run unknown-option 2 --codepage CP850 korvane.pfn
+# An outline font rendered, its letters filled by look-alikes from the user's file, and a file of
+# look-alikes with a line that is none.
+printf '# look-alikes\nU+0410 U+0041\n' >good.eq
+printf 'U+0410 U+0041\nA B\n' >bad.eq
+outline=/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf
+if [[ -f $outline ]]; then
+  run outline 0 --code-page ISO-8859-5 --look-alikes good.eq "$outline" out.pfn
+fi
+run bad-look-alikes 1 --look-alikes bad.eq two.bdf out.pfn
 
 ((memcheck_failures == 0)) || { echo "$memcheck_failures run(s) not clean under memcheck"; exit 1; }

@@ -15,7 +15,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == korvane ]]
 [[ $(field Section) == utils ]]
 [[ $(field Priority) == optional ]]
-for dependency in libc6 libpng16-16 zlib1g libfreetype6; do
+for dependency in libc6 libpng16-16 zlib1g libfreetype6 libicu; do
   [[ $(field Depends) == *$dependency* ]] ||
     { echo "no $dependency dependency: $(field Depends)" >&2; exit 1; }
 done

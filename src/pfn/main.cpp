@@ -126,7 +126,7 @@ std::string_view layoutWords(const NamedContent& font) {
 }
 
 LetterOptions letterOptionsOf(const PfnOptions& options) {
-  return {options.codePage, options.size, options.first, options.width};
+  return {options.codePage, options.size, options.first, options.width, options.rendering};
 }
 
 // The notes after the output, and the exit status they give: 1 when something was left out.

@@ -89,6 +89,12 @@ constexpr OptionRule optionRules[] = {
     {"--header",  "",   true,  takeHeader},
     {"--per-row", "",   true,  [](PfnOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
     {"--gap",     "",   true,  [](PfnOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
+    {"--pixels",  "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
+    {"--face",    "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
+    {"--outlines", "",  false, [](PfnOptions& o, std::string_view) { o.rendering.outlines = true; }},
+    {"--exact",   "",   false, [](PfnOptions& o, std::string_view) { o.rendering.exact = true; }},
+    {"--own-lines", "", false, [](PfnOptions& o, std::string_view) { o.rendering.ownLines = true; }},
+    {"--look-alikes", "", true, [](PfnOptions& o, std::string_view v) { o.rendering.lookAlikes = toolkit::lookAlikesOption(v); }},
 };
 // clang-format on
 
@@ -158,12 +164,11 @@ std::string_view usageText() {
          "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
          "  or:  korvane-pfn --bdf [OPTION]... FONT[+FONT]... OUT.bdf\n"
          "  or:  korvane-pfn --hex [OPTION]... FONT[+FONT]... OUT.hex\n"
-         "Make a PFN font from an editable sheet, a PNG image of its letters, or a bitmap\n"
-         "font (PSF, BDF, PCF, OpenType bitmap, hex; gzip or not), its letters the\n"
-         "characters of a code page,\n"
-         "and write any of these or a PFN or CPF font back out as a sheet, a PSF2\n"
-         "console font, a BDF font or a hex font. Fonts joined by '+' are merged: the\n"
-         "first that has a character gives its glyph.\n"
+         "Make a PFN font from an editable sheet, a PNG image of its letters, or a font\n"
+         "(PSF, BDF, PCF, OpenType bitmap or outline, hex; gzip or not), its letters the\n"
+         "characters of a code page, and write any of these or a PFN or CPF font back\n"
+         "out as a sheet, a PSF2 console font, a BDF font or a hex font. Fonts joined by\n"
+         "'+' are merged: the first that has a character gives its glyph.\n"
          "\n"
          "  --sheet           write FONT as a sheet, to standard output without OUT\n"
          "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
@@ -183,6 +188,14 @@ std::string_view usageText() {
          "  --header HEX      an image's font's header, its 9 bytes in hexadecimal\n"
          "  --per-row N       a grid image's cells a row (16 by default)\n"
          "  --gap G           the pixels between two of its cells (0 by default)\n"
+         "  --pixels N        an outline font rendered N pixels high (by default the\n"
+         "                    largest at which every glyph fits the letter)\n"
+         "  --outlines        render a font's outlines though it has bitmap strikes\n"
+         "  --face N          the font N of a collection (.ttc, .otc), from 0\n"
+         "  --look-alikes FILE  more characters that look the same, a line of U+XXXX each\n"
+         "  --own-lines       an outline font's own line graphics, not ones drawn to join\n"
+         "  --exact           the fonts' own glyphs only: no look-alike, composed accent\n"
+         "                    or drawn line, byte 0x00 the font's U+0000\n"
          "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
          "  --help            show this help and end\n"
          "  --version         show the version and end\n"

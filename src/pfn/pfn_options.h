@@ -8,6 +8,7 @@
 
 #include "pfn/font_reading.h"
 #include "toolkit/fonts/face/face.h"
+#include "toolkit/fonts/rendering_options.h"
 
 namespace korvane::pfn {
 
@@ -33,6 +34,7 @@ struct PfnOptions {
   std::optional<std::string> header;    // --header HEX: an image's font's header
   std::size_t perRow = 16;              // --per-row N: the cells a row of a grid drawn elsewhere
   std::size_t gap = 0;                  // --gap G: the pixels between two of its cells
+  fonts::RenderingOptions rendering;    // outline fonts, and what fills what the fonts lack
 };
 
 /// Reads the arguments after the program's name. Options and the files may come in any

@@ -52,6 +52,7 @@ ViewFont fontOfFile(const OpenedFont& opened, const ViewOptions& options, bool c
     letters.codePage = options.codePage;
     letters.size = options.size;
     letters.first = options.first;
+    letters.rendering = options.rendering;
     return laidOutAsPfn(opened, letters, {options.perRow, options.gap});
   }
   const FontFile& file = opened.file;

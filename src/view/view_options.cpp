@@ -112,6 +112,12 @@ constexpr OptionRule optionRules[] = {
     {"--text",    "",   true,  takeText},
     {"--per-row", "",   true,  [](ViewOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
     {"--gap",     "",   true,  [](ViewOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
+    {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
+    {"--face",    "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
+    {"--outlines", "",  false, [](ViewOptions& o, std::string_view) { o.rendering.outlines = true; }},
+    {"--exact",   "",   false, [](ViewOptions& o, std::string_view) { o.rendering.exact = true; }},
+    {"--own-lines", "", false, [](ViewOptions& o, std::string_view) { o.rendering.ownLines = true; }},
+    {"--look-alikes", "", true, [](ViewOptions& o, std::string_view v) { o.rendering.lookAlikes = toolkit::lookAlikesOption(v); }},
 };
 // clang-format on
 
@@ -146,8 +152,8 @@ std::string_view usageText() {
   return "Usage: korvane-view [OPTION]... FILE\n"
          "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
          "Draw every letter of a font file, or compare two font files: PFN, CPF, a\n"
-         "korvane-pfn sheet, or a bitmap font (PSF, BDF, PCF, OpenType, hex), which is\n"
-         "drawn as the PFN that korvane-pfn makes of it.\n"
+         "korvane-pfn sheet, or a font (PSF, BDF, PCF, OpenType bitmap or outline, hex),\n"
+         "which is drawn as the PFN that korvane-pfn makes of it.\n"
          "\n"
          "  --pfn, --cpf      read the files as that layout, whatever the name or content\n"
          "  --ascii           draw with '#' and '.', one row of text per pixel row\n"
@@ -161,6 +167,8 @@ std::string_view usageText() {
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
          "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
          "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
+         "  --pixels N, --outlines, --face N, --look-alikes FILE, --own-lines, --exact\n"
+         "                    render and fill a font's letters as korvane-pfn does\n"
          "  --columns N       fit the drawing to N columns, down to one letter a row\n"
          "                    (else COLUMNS, the terminal's width, or 80)\n"
          "  --color[=WHEN]    shade each letter's cell: always, never, or auto (the\n"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/fonts/face/face.h"
+#include "toolkit/fonts/rendering_options.h"
 #include "toolkit/korvane_fonts/font_kind.h"
 #include "view/drawing/letter_range.h"
 #include "view/drawing/terminal_width.h"
@@ -34,6 +35,7 @@ struct ViewOptions {
   std::optional<std::string> codePage;  ///< --code-page NAME: the letters' characters
   std::optional<fonts::Size> size;      ///< --size WxH: a bitmap font's strike of that cell
   std::optional<std::size_t> first;     ///< --first N: a bitmap font's own order from N on
+  fonts::RenderingOptions rendering;    ///< outline fonts and filling, as korvane-pfn takes them
   std::string png;                      ///< --png OUT.png: the sheet as an image, nothing drawn
   int scale = defaultScale;             ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;

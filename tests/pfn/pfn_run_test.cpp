@@ -427,8 +427,11 @@ TEST(PfnRun, EachJobLaysABitmapFontOutByCodePageAndSaysWhatNoFontHas) {
   // The sheet names each letter's character; CP437's 0x01 is the PC's smiling face.
   run = runPfn({"--sheet", "u.bdf"}, dir.path());
   EXPECT_EQ(run.exitStatus, 1);
+  // The line graphics it lacks are drawn, said first.
   EXPECT_TRUE(
-      run.errors.starts_with("korvane-pfn: u.bdf: laid out as CP437, the PC's own code "
+      run.errors.starts_with("korvane-pfn: u.bdf: 48 line graphics drawn by rule, to join: "
+                             "0xB0-0xDF\n"
+                             "korvane-pfn: u.bdf: laid out as CP437, the PC's own code "
                              "page; --code-page names another\n"))
       << run.errors;
   EXPECT_NE(run.output.find("\nletter 0x01 ; U+263A \xE2\x98\xBA\n########\n"), std::string::npos);

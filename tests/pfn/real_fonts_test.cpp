@@ -161,10 +161,10 @@ void expectViewerAgrees(const fs::path& dir, const std::vector<std::string>& arg
 }
 
 // Runs korvane-pfn on the arguments (the PFN last), then korvane on the PFN, and holds both to
-// what is expected.
-void checkRun(const fs::path& dir, const std::vector<std::string>& arguments,
-              const Expected& expected) {
+// what is expected: the fonts' own glyphs (--exact), which the tests' readings hold.
+void checkRun(const fs::path& dir, std::vector<std::string> arguments, const Expected& expected) {
   fs::remove(dir / "font.pfn");
+  arguments.insert(arguments.begin(), "--exact");
   std::vector<std::string> all = arguments;
   all.push_back("font.pfn");
   const RunResult run = runPfn(all, dir);
@@ -370,8 +370,8 @@ TEST(RealFonts, MergedFontsTakeEachCharacterFromTheFirstThatHasIt) {
   // The KOI8-R font gives the CP866 letters of the Unicode one for every character it holds.
   const CodePage russian = codePageOf("CP866", true);
   fs::remove(dir / "font.pfn");
-  runPfn({"--code-page", "CP866", koi8, "koi8.pfn"}, dir.path());
-  runPfn({"--code-page", "CP866", unicode, "unicode.pfn"}, dir.path());
+  runPfn({"--exact", "--code-page", "CP866", koi8, "koi8.pfn"}, dir.path());
+  runPfn({"--exact", "--code-page", "CP866", unicode, "unicode.pfn"}, dir.path());
   const std::string fromKoi8 = readFile(dir / "koi8.pfn");
   const std::string fromUnicode = readFile(dir / "unicode.pfn");
   ASSERT_EQ(fromKoi8.size(), pfnLetterOffset(256));

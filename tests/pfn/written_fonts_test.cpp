@@ -110,9 +110,11 @@ TEST(WrittenFonts, ACpfGoesOutAsEachKindAndComesBackByItsCodePageAsTheSameLetter
         EXPECT_EQ(tableListed(listed.output),
                   expectedTable(readFile(dir / "font.cpf"), c.codePage, c.pc));
       }
+      // Read back with the fonts' own glyphs alone: nothing drawn or borrowed in where a
+      // character has no glyph.
       for (const std::string& font : readBack) {
         fs::remove(dir / "back.pfn");
-        runPfn({"--code-page", c.codePage, font, "back.pfn"}, dir.path());
+        runPfn({"--exact", "--code-page", c.codePage, font, "back.pfn"}, dir.path());
         EXPECT_EQ(lettersOf256(readFile(dir / "back.pfn")), letters) << font;
       }
     }

@@ -164,16 +164,18 @@ TEST_F(ViewKinds, ACollectionIsToldByItsTagAndItsFirstFontIsRead) {
   EXPECT_TRUE(same.output.ends_with("\nsame letters\n"));
 }
 
-TEST_F(ViewKinds, AFontItCannotDrawIsRefusedNamingWhatItIs) {
+// An outline font is rendered, as korvane-pfn renders it, whatever its name says.
+TEST_F(ViewKinds, AnOutlineFontIsDrawnAsTheLettersItsOutlinesMake) {
   const fs::path outline = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   if (!fs::exists(outline)) GTEST_SKIP() << outline << " is not installed (fonts-dejavu-core)";
   writeFile(dir_ / "outline.cpf", readFile(outline));
   const RunResult result = view("outline.cpf");
-  EXPECT_EQ(result.output, "");
-  EXPECT_EQ(result.errors,
-            "korvane-view: outline.cpf: an OpenType font of outlines without bitmap strikes; the "
-            "tools take bitmap fonts\n");
-  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(firstLine(result.output), "OpenType outline font" + unicodeTitle) << result.errors;
+  // A proportional font's widest glyphs fit 8 columns only at a small size.
+  EXPECT_NE(result.output.find("\noutline.cpf: rendered at 6 pixels, baseline "), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.exitStatus, 0);
 }
 
 TEST_F(ViewKinds, ABitmapFontCutShortIsNotCalledOneOfOutlines) {
@@ -299,8 +301,9 @@ TEST_F(ViewKinds, ALetterNamedByACharacterNeedsACodePageThatHasIt) {
 // The header korvane-pfn gives the letters of 8 x 16 it lays out from a font.
 const std::string madeHeader = fonts::pfnHeaderOf({8, 16});
 
-// A CPF typed here from the glyphs of the BDF and hex fonts above, laid out as CP437: "A" at
-// 0x41, "é" at 0x82, every other letter empty, then the empty one korvane adds.
+// A CPF typed here from the glyphs of the BDF and hex fonts above, laid out as CP437 with their
+// own glyphs alone (--exact): "A" at 0x41, "é" at 0x82, every other letter empty, then the
+// empty one korvane adds.
 std::string typedCpf() {
   std::string cpf = madeHeader + std::string(257 * 16, '\0');
   const char a[] = "\x00\x00\x18\x24\x42\x42\x7E\x42\x42\x42\x42\x00\x00\x00\x00\x00";
@@ -315,7 +318,7 @@ TEST_F(ViewKinds, AFontComparesWithTheCpfOfTheLettersItMakesAndASheetWithItsPfn)
   writeFile(dir_ / "font.hex", hexFont);
   writeFile(dir_ / "OUT.CPF", typedCpf());
   for (const std::string font : {"font.bdf", "font.hex"}) {
-    const RunResult same = view("OUT.CPF", {"--ascii", font});
+    const RunResult same = view("OUT.CPF", {"--ascii", "--exact", font});
     EXPECT_EQ(same.exitStatus, 0) << font << "\n" << same.output << same.errors;
     EXPECT_EQ(same.output.substr(0, same.output.find("\n\n")),
               "A: " + font + ": " + std::string(font == "font.bdf" ? "BDF" : "hex") +
@@ -329,13 +332,14 @@ TEST_F(ViewKinds, AFontComparesWithTheCpfOfTheLettersItMakesAndASheetWithItsPfn)
   }
   // Laid out as another code page, "é" is at another byte: 0x82 in CP850 too, 0xE9 in
   // ISO-8859-1, which the letters side by side name.
-  const RunResult latin = view("OUT.CPF", {"--ascii", "--code-page", "ISO-8859-1", "font.hex"});
+  const RunResult latin =
+      view("OUT.CPF", {"--ascii", "--exact", "--code-page", "ISO-8859-1", "font.hex"});
   EXPECT_EQ(latin.exitStatus, 1);
   EXPECT_NE(latin.output.find("\nletter 82 (130) U+0082  A | B\n"), std::string::npos)
       << latin.output;
   EXPECT_NE(latin.output.find("\nletter E9 (233) U+00E9  A | B\n"), std::string::npos);
   EXPECT_TRUE(latin.output.ends_with("\n2 letters differ\n"));
-  EXPECT_EQ(view("OUT.CPF", {"--code-page", "CP850", "font.hex"}).exitStatus, 0);
+  EXPECT_EQ(view("OUT.CPF", {"--exact", "--code-page", "CP850", "font.hex"}).exitStatus, 0);
 
   // A sheet stands for the PFN korvane-pfn makes of it: its header and its letters.
   view::LetterBitmap box;

@@ -46,4 +46,26 @@ std::size_t gridOption(std::string_view option, std::string_view value, std::siz
   return *number;
 }
 
+std::size_t pixelSizeOption(std::string_view value, std::size_t mostPixels) {
+  const std::optional<std::size_t> pixels = numberIn(value);
+  if (!pixels || *pixels < 1 || *pixels > mostPixels) {
+    failUsage("--pixels takes a size from 1 to " + std::to_string(mostPixels) + " pixels, not " +
+              quoted(value));
+  }
+  return *pixels;
+}
+
+std::size_t faceOption(std::string_view value) {
+  const std::optional<std::size_t> face = numberIn(value);
+  if (!face || *face > 0xFFFF) {
+    failUsage("--face takes the number of a collection's font, from 0, not " + quoted(value));
+  }
+  return *face;
+}
+
+std::string lookAlikesOption(std::string_view value) {
+  if (value.empty()) failUsage("--look-alikes takes the name of a file of look-alikes");
+  return std::string(value);
+}
+
 }  // namespace korvane::toolkit

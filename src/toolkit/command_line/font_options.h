@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace korvane::toolkit {
@@ -26,5 +27,17 @@ void needOneLayoutOrder(bool firstGiven, bool codePageGiven);
 /// A grid image's count that --per-row (`least` 1) or --gap (`least` 0) names: a whole number
 /// from `least` to 4096; anything else raises a usage ToolFailure naming the option.
 std::size_t gridOption(std::string_view option, std::string_view value, std::size_t least);
+
+/// An outline font's rendering, and the user's look-alikes, as both companions take them.
+/// The size a --pixels value names: 1 to `mostPixels` pixels; anything else raises a usage
+/// ToolFailure.
+std::size_t pixelSizeOption(std::string_view value, std::size_t mostPixels);
+
+/// The font of a collection that a --face value names, from 0, in decimal; anything else raises
+/// a usage ToolFailure.
+std::size_t faceOption(std::string_view value);
+
+/// The file a --look-alikes value names; an empty one raises a usage ToolFailure.
+std::string lookAlikesOption(std::string_view value);
 
 }  // namespace korvane::toolkit

@@ -9,7 +9,9 @@
 #include "toolkit/files/file_failure.h"
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/face/code_page.h"
+#include "toolkit/fonts/layout/letter_filling.h"
 #include "toolkit/fonts/layout/letter_placement.h"
+#include "toolkit/fonts/layout/look_alikes.h"
 
 namespace korvane::fonts {
 
@@ -74,6 +76,16 @@ FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& optio
   request.letter = letterOfWidth(options.width.value_or(8));
   request.first = options.first.value_or(0);
   if (!ownOrderAsked) request.characters = charactersOf(page);
+  request.pixels = options.rendering.pixels;
+  request.outlines = options.rendering.outlines;
+  request.face = options.rendering.face;
+  const bool exact = options.rendering.exact;
+  // The fonts' own glyphs alone need none of Unicode's look-alikes, which take a while to gather.
+  std::optional<LookAlikes> lookAlikes;
+  if (!exact) lookAlikes.emplace(lookAlikeClassesOf(options.rendering));
+  if (request.characters && lookAlikes) {
+    request.standIns = standInsFor(*request.characters, *lookAlikes);
+  }
 
   FaceLetters made;
   for (std::size_t index = 0; index < inputs.names.size(); ++index) {
@@ -85,6 +97,12 @@ FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& optio
     made.faces.push_back({name, readFace(content, name, request)});
   }
   const std::vector<NamedFace>& faces = made.faces;
+  if (options.rendering.pixels &&
+      std::none_of(faces.begin(), faces.end(), [](const NamedFace& named) {
+        return named.face.format == FaceFormat::openTypeOutline;
+      })) {
+    toolkit::failUsage("--pixels sizes an outline font, and none of the fonts is one");
+  }
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);
   if (ownOrder && !ownOrderAsked && options.codePage) {
     toolkit::fail(printableText(faces[0].name) + ": a " + formatDescription(faces[0].face.format) +
@@ -94,7 +112,9 @@ FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& optio
 
   const std::size_t width = options.width.value_or(widthHolding(faces));
   made.laid = ownOrder ? layOutInOrder(faces[0], options.first.value_or(0), width)
-                       : layOutByCodePage(faces, page, width);
+                       : layOutByCodePage(faces, page, width,
+                                          {exact, options.rendering.ownLines,
+                                           lookAlikes ? &*lookAlikes : nullptr});
   made.header = pfnHeaderOf(made.laid.letter);
   if (!ownOrder) {
     made.codePage = page.name;

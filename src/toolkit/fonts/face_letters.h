@@ -13,6 +13,7 @@
 #include "toolkit/fonts/face/face.h"
 #include "toolkit/fonts/face_reading.h"
 #include "toolkit/fonts/layout/font_layout.h"
+#include "toolkit/fonts/rendering_options.h"
 
 namespace korvane::fonts {
 
@@ -49,6 +50,7 @@ struct LetterOptions {
   /// --width: the letter's pixels a row; else the first of 8, 16 and 32 whose letter holds the
   /// fonts' cells.
   std::optional<std::size_t> width;
+  RenderingOptions rendering;  ///< outline fonts, and what fills the letters the fonts lack
 };
 
 /// The letters of bitmap fonts as korvane-pfn writes them into a PFN, and what to say of them.

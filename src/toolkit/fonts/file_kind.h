@@ -19,12 +19,12 @@ std::string_view fileKindName(FileKind kind);
 FileKind fileKindOf(toolkit::FontKind kind);
 
 /// The kind its first bytes tell by their magic (a PSF1 or PSF2 mark, gzip's, the sheet's first
-/// line, STARTFONT, PCF's mark, an SFNT's version tag or a collection's "ttcf", PNG's
-/// signature); none when they tell none.
+/// line, STARTFONT, PCF's mark, an SFNT's version tag, a collection's "ttcf" or a WOFF's
+/// "wOFF" and "wOF2", PNG's signature); none when they tell none.
 std::optional<FileKind> kindFromMagic(std::string_view content);
 
-/// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .hex,
-/// .pfn, .cpf, .sheet, .png); none for any other.
+/// The kind a name tells by its extension in any case (.psf, .gz, .bdf, .pcf, .otb, .ttf, .otf,
+/// .ttc, .otc, .woff, .woff2, .hex, .pfn, .cpf, .sheet, .png); none for any other.
 std::optional<FileKind> kindFromExtension(std::string_view name);
 
 /// The kind a file's first bytes or its name tell surely: its magic, else its name's extension,

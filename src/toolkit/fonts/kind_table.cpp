@@ -26,9 +26,11 @@ constexpr KindRow rows[] = {
      readFreeTypeFace, freeTypeOpens},
     {FileKind::pcf,   "PCF",      {pcfMark},                        {"pcf"},
      readFreeTypeFace, freeTypeOpens},
-    // "ttcf" is a collection, whose first font is read.
-    {FileKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf"}, {"otb", "ttf", "otf"},
-     readFreeTypeFace, freeTypeOpens},
+
+    // "ttcf" is a collection, whose first font is read; "wOFF" and "wOF2" are the web's
+    // packings of one, which FreeType unpacks.
+    {FileKind::sfnt,  "OpenType", {sfntMark, "OTTO", "true", "ttcf", "wOFF", "wOF2"},
+     {"otb", "ttf", "otf", "ttc", "otc", "woff", "woff2"}, readFreeTypeFace, freeTypeOpens},
     {FileKind::hex,   "hex",      {},                               {"hex"},
      readHexFace},
     {FileKind::pfn,   "PFN",      {},                               {"pfn"}},

@@ -15,8 +15,8 @@ namespace korvane::fonts {
 struct KindRow {
   FileKind kind;
   std::string_view name;                         ///< "PSF", "BDF", ...
-  std::array<std::string_view, 4> marks{};       ///< what its content may begin with
-  std::array<std::string_view, 3> extensions{};  ///< its names' extensions, in lower case
+  std::array<std::string_view, 6> marks{};       ///< what its content may begin with
+  std::array<std::string_view, 7> extensions{};  ///< its names' extensions, in lower case
   /// The face of a font of this kind; none for a kind that is no bitmap font.
   Face (*read)(std::string_view content, std::string_view name,
                const FaceRequest& request) = nullptr;

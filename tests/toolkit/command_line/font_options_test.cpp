@@ -41,5 +41,21 @@ TEST(FontOptions, AFirstGlyphIsAWholeNumberInDecimalOrHexadecimal) {
             "--first takes a glyph number, in decimal or as 0x and hexadecimal, not '-1'");
 }
 
+TEST(FontOptions, APixelSizeAndACollectionsFontAreWholeNumbersInTheirRange) {
+  EXPECT_EQ(pixelSizeOption("1", 256), 1u);
+  EXPECT_EQ(pixelSizeOption("256", 256), 256u);
+  for (const std::string value : {"0", "257", "12px", "-3", ""}) {
+    EXPECT_EQ(testing::toolFailureOf([&] { pixelSizeOption(value, 256); }),
+              "--pixels takes a size from 1 to 256 pixels, not '" + value + "'");
+  }
+  EXPECT_EQ(faceOption("0"), 0u);
+  EXPECT_EQ(faceOption("3"), 3u);
+  EXPECT_EQ(testing::toolFailureOf([] { faceOption("one"); }),
+            "--face takes the number of a collection's font, from 0, not 'one'");
+  EXPECT_EQ(lookAlikesOption("eq.txt"), "eq.txt");
+  EXPECT_EQ(testing::toolFailureOf([] { lookAlikesOption(""); }),
+            "--look-alikes takes the name of a file of look-alikes");
+}
+
 }  // namespace
 }  // namespace korvane::toolkit

@@ -58,10 +58,12 @@ TEST(FaceLetters, AFontReadByUnicodeIsLaidOutByTheCodePageNamedElseByCp437WithAN
   EXPECT_EQ(cp437.laid.letters[0x42], std::string(128, '0'));
   EXPECT_EQ(cp437.laid.characters[0x82], U'\u00E9');
   const std::string notes = notesText(cp437, "korvane-pfn: ", "u.hex");
+  // The line graphics it lacks are drawn, and named.
   EXPECT_TRUE(notes.starts_with(
+      "korvane-pfn: u.hex: 48 line graphics drawn by rule, to join: 0xB0-0xDF\n"
       "korvane-pfn: u.hex: laid out as CP437, the PC's own code page; --code-page names "
       "another\n"
-      "korvane-pfn: u.hex: 253 characters of CP437 in none of the fonts, their letters left "
+      "korvane-pfn: u.hex: 205 characters of CP437 in none of the fonts, their letters left "
       "empty:\n"
       "  0x01 U+263A \u263A\n"))
       << notes;
@@ -122,6 +124,14 @@ TEST(FaceLetters, AGlyphThatReachesOutOfItsLetterIsTakenFromTheNextFont) {
       byPage("ASCII"));
   EXPECT_EQ(merged.laid.letters[0x41], letterOf('\x41' + std::string(15, '\x44')));
   EXPECT_EQ(notesText(merged, "", "high.bdf+u.hex").find("U+0041"), std::string::npos);
+}
+
+TEST(FaceLetters, APixelSizeWithoutAnOutlineFontIsAWrongCommandLine) {
+  LetterOptions options;
+  options.rendering.pixels = 12;
+  EXPECT_EQ(testing::toolFailureOf(
+                [&] { lettersOfFaces({named("u.hex", hexFont, FileKind::hex)}, options); }),
+            "--pixels sizes an outline font, and none of the fonts is one");
 }
 
 TEST(FaceLetters, AConsoleFontWithoutATableKeepsItsOwnOrderAndACellChoosesTheLetter) {

@@ -33,6 +33,8 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       {std::string("\x00\x01\x00\x00", 4), "x.bdf", FileKind::sfnt},
       {"OTTO", "x", FileKind::sfnt},
       {"ttcf", "ter.ttc", FileKind::sfnt},
+      {"wOFF", "x.pcf", FileKind::sfnt},
+      {"wOF2", "x", FileKind::sfnt},
       // An image, whatever its name says, is no font of any kind.
       {"\x89PNG\r\n\x1a\n" + std::string(8, '\0'), "mine.cpf", FileKind::png},
       // No magic: the extension in any case.
@@ -41,6 +43,10 @@ TEST(FileKind, TheMagicComesFirstThenTheExtensionThenTheContent) {
       {"garbage", "x.psfu", FileKind::psf},
       {"garbage", "x.otf", FileKind::sfnt},
       {"garbage", "x.ttf", FileKind::sfnt},
+      {"garbage", "x.TTC", FileKind::sfnt},
+      {"garbage", "x.otc", FileKind::sfnt},
+      {"garbage", "x.woff", FileKind::sfnt},
+      {"garbage", "x.woff2", FileKind::sfnt},
       {"garbage", "x.SHEET", FileKind::sheet},
       {"garbage", ".hex", FileKind::pfn},  // a dotfile's name has no extension
       {"garbage", "x.psf.gz", FileKind::gzip},

@@ -15,15 +15,18 @@ std::string_view formatName(FaceFormat format) {
     case FaceFormat::psf2: return "PSF2";
     case FaceFormat::bdf: return "BDF";
     case FaceFormat::pcf: return "PCF";
-    case FaceFormat::openTypeBitmap: return "OpenType";
+    case FaceFormat::openTypeBitmap:
+    case FaceFormat::openTypeOutline: return "OpenType";
     case FaceFormat::hex: return "hex";
   }
   return "bitmap";
 }
 
 std::string formatDescription(FaceFormat format) {
-  return std::string(formatName(format)) +
-         (format == FaceFormat::openTypeBitmap ? " bitmap font" : " font");
+  return std::string(formatName(format)) + (format == FaceFormat::openTypeBitmap ? " bitmap font"
+                                            : format == FaceFormat::openTypeOutline
+                                                ? " outline font"
+                                                : " font");
 }
 
 std::optional<std::size_t> chosenStrike(const std::vector<Size>& strikes,

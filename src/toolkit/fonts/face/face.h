@@ -49,12 +49,12 @@ struct FaceNote {
 };
 
 /// The format a face was read from: what the tools say a font is.
-enum class FaceFormat { psf1, psf2, bdf, pcf, openTypeBitmap, hex };
+enum class FaceFormat { psf1, psf2, bdf, pcf, openTypeBitmap, openTypeOutline, hex };
 
 /// Its name: "PSF1", "PSF2", "BDF", "PCF", "OpenType", "hex".
 std::string_view formatName(FaceFormat format);
 
-/// What it is, for messages: "PSF2 font", "OpenType bitmap font".
+/// What it is, for messages: "PSF2 font", "OpenType bitmap font", "OpenType outline font".
 std::string formatDescription(FaceFormat format);
 
 /// A bitmap font as every reader gives it, whatever its kind: one strike's glyphs, the cell
@@ -96,6 +96,14 @@ struct FaceRequest {
   /// given, the font's own order: its glyphs from `first` on, at most `mostGlyphsInOrder`.
   std::optional<std::vector<char32_t>> characters;
   std::size_t first = 0;
+  /// Glyphs read besides, where the font has them, which stand in for others (look-alikes,
+  /// accents, the letters accents go on); an outline font is not sized by them.
+  std::vector<char32_t> standIns;
+  /// An outline font's pixel size (--pixels); else the largest at which its glyphs fit.
+  std::optional<std::size_t> pixels;
+  /// A font's outlines rendered even where it has bitmap strikes (--outlines).
+  bool outlines = false;
+  std::size_t face = 0;  ///< the font of a collection (--face), counted from 0
 };
 
 /// The most glyphs of a font's own order that a request takes: the letters of a font.

@@ -8,6 +8,8 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/character_text.h"
+#include "toolkit/fonts/layout/drawn_lines.h"
+#include "toolkit/fonts/layout/letter_filling.h"
 #include "toolkit/fonts/layout/letter_placement.h"
 
 namespace korvane::fonts {
@@ -62,8 +64,19 @@ std::vector<char32_t> charactersOf(const CodePage& page) {
   return characters;
 }
 
+// Whether the line graphic's letter is drawn by rule: where the first font that has it is an
+// outline font whose own are not asked for, or none has it.
+bool drawsByRule(const std::vector<NamedFace>& faces, char32_t character, const Filling& filling) {
+  if (filling.exact || !isDrawnByRule(character)) return false;
+  const auto giver = std::find_if(faces.begin(), faces.end(), [&](const NamedFace& named) {
+    return named.face.glyphOf(character) != nullptr;
+  });
+  return giver == faces.end() ||
+         (giver->face.format == FaceFormat::openTypeOutline && !filling.ownLines);
+}
+
 LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodePage& page,
-                                std::size_t width) {
+                                std::size_t width, const Filling& filling) {
   LaidOutLetters laid;
   laid.letter = letterOfWidth(width);
   std::vector<Placement> placements;
@@ -78,10 +91,21 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
     addFaceNotes(named, laid);
   }
   std::vector<bool> used(faces.size(), false);
+  const GlyphLetters glyphLetters(faces, placements);
+  std::vector<std::size_t> drawn;
   for (std::size_t byte = 0; byte < page.characters.size(); ++byte) {
     const std::optional<char32_t> character = page.characters[byte];
     laid.characters.push_back(character);
     std::string letter(laid.letter.width * laid.letter.height, '0');
+    if (byte == 0 && !filling.exact) {
+      laid.letters.push_back(std::move(letter));  // blank, as a PC shows it
+      continue;
+    }
+    if (character && drawsByRule(faces, *character, filling)) {
+      laid.letters.push_back(*drawnLetter(*character, laid.letter));
+      drawn.push_back(byte);
+      continue;
+    }
     bool found = false;
     // The first font's word of why its glyph is of no use, said only where no font gives one.
     std::optional<LayoutNote> unusable;
@@ -106,6 +130,19 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
         unusable = LayoutNote{faces[i].name, glyphWords + ", " + left->second + ": left out", true};
       }
     }
+    // A character no font has is taken from a look-alike, or composed, where one gives it.
+    if (character && !found && !unusable && !isControl(*character) && !filling.exact &&
+        filling.lookAlikes != nullptr) {
+      if (std::optional<StandIn> standIn =
+              glyphLetters.standInFor(*character, *filling.lookAlikes)) {
+        letter = std::move(standIn->letter);
+        found = true;
+        used[standIn->face] = true;
+        laid.notes.push_back(
+            {faces[standIn->face].name,
+             byteText(byte) + " " + namedCharacter(*character) + " " + standIn->how, false});
+      }
+    }
     if (const auto several = page.sequences.find(byte); several != page.sequences.end()) {
       std::string characters;
       for (const char32_t each : several->second) characters += " " + codePointText(each);
@@ -126,6 +163,13 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
   }
   for (std::size_t i = 0; i < faces.size(); ++i) {
     if (used[i]) noteNinthColumn(faces[i], placements[i], laid);
+  }
+  if (!drawn.empty()) {
+    laid.notes.push_back({"",
+                          std::to_string(drawn.size()) +
+                              (drawn.size() == 1 ? " line graphic" : " line graphics") +
+                              " drawn by rule, to join: " + byteRuns(drawn),
+                          false});
   }
   return laid;
 }

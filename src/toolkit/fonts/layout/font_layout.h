@@ -40,6 +40,17 @@ struct LaidOutLetters {
   std::vector<LayoutNote> notes;
 };
 
+class LookAlikes;
+
+/// How letters are filled beyond the fonts' own glyphs.
+struct Filling {
+  /// The fonts' own glyphs only: no look-alike, composed accent or drawn line, byte 0x00 the
+  /// fonts' U+0000.
+  bool exact = true;
+  bool ownLines = false;  ///< an outline font's own line graphics, not the drawn ones
+  const LookAlikes* lookAlikes = nullptr;  ///< none: no look-alikes nor composed accents
+};
+
 /// The characters a code page's bytes stand for, for a FaceRequest.
 std::vector<char32_t> charactersOf(const CodePage& page);
 
@@ -50,8 +61,12 @@ std::vector<char32_t> charactersOf(const CodePage& page);
 /// font draws is an empty letter; any other character that none has is listed as missing. A font
 /// without a map to Unicode, a cell that does not fit, or a 9th column set in a cell of 9 raise a
 /// ToolFailure naming the font (and the glyph).
+/// Unless `filling` is exact: byte 0x00 is blank, as a PC shows it; the line graphics are drawn
+/// by rule where the first font that has them is an outline font (unless its own are asked
+/// for) or none has them, said in a note; and a character no font has is taken from a
+/// look-alike or composed of its base and accent, each named in a note.
 LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodePage& page,
-                                std::size_t width);
+                                std::size_t width, const Filling& filling = {});
 
 /// Up to 256 letters of one font in its own order, its glyphs from `first` on; those after the
 /// 256th are left out, said in a note.

@@ -4,8 +4,8 @@
 #include FT_FREETYPE_H
 #include FT_BDF_H
 #include FT_FONT_FORMATS_H
-#include FT_MODULE_H
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -15,6 +15,9 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/code_page.h"
+#include "toolkit/fonts/readers/freetype_errors.h"
+#include "toolkit/fonts/readers/freetype_library.h"
+#include "toolkit/fonts/readers/outline_size.h"
 #include "toolkit/fonts/readers/pcf_contents.h"
 
 namespace korvane::fonts {
@@ -24,105 +27,6 @@ namespace {
 // A glyph larger than this is kept only as the box of its set pixels: FreeType may give one of up
 // to 65535 x 65535 pixels, which no letter holds whatever its blank margins.
 constexpr unsigned mostBitmapSide = unsigned{mostGlyphSide};
-
-// FreeType's memory, counted: a request past mostFreeTypeBytes fails as if the memory were
-// gone, which FreeType reports as an error of the font. Each block carries its size before it.
-struct CountedMemory {
-  FT_MemoryRec_ record{};
-  std::size_t used = 0;
-  std::size_t most = mostFreeTypeBytes;
-  bool refused = false;  // a request was past the budget
-};
-constexpr std::size_t blockHeader = alignof(std::max_align_t);
-
-void* countedAlloc(FT_Memory memory, long size) {
-  auto* counted = static_cast<CountedMemory*>(memory->user);
-  const auto bytes = static_cast<std::size_t>(size);
-  if (size <= 0) return nullptr;
-  if (bytes > counted->most - counted->used) {
-    counted->refused = true;
-    return nullptr;
-  }
-  auto* block = static_cast<unsigned char*>(std::malloc(blockHeader + bytes));
-  if (block == nullptr) return nullptr;
-  std::memcpy(block, &bytes, sizeof bytes);
-  counted->used += bytes;
-  return block + blockHeader;
-}
-
-void countedFree(FT_Memory memory, void* at) {
-  if (at == nullptr) return;
-  auto* block = static_cast<unsigned char*>(at) - blockHeader;
-  std::size_t bytes = 0;
-  std::memcpy(&bytes, block, sizeof bytes);
-  static_cast<CountedMemory*>(memory->user)->used -= bytes;
-  std::free(block);
-}
-
-void* countedRealloc(FT_Memory memory, long, long size, void* at) {
-  void* moved = countedAlloc(memory, size);
-  if (moved == nullptr || at == nullptr) return moved;
-  std::size_t old = 0;
-  std::memcpy(&old, static_cast<unsigned char*>(at) - blockHeader, sizeof old);
-  std::memcpy(moved, at, std::min(old, static_cast<std::size_t>(size)));
-  countedFree(memory, at);
-  return moved;
-}
-
-// One FreeType library over counted memory, and the face it reads, ended together.
-class Library {
- public:
-  explicit Library(std::size_t mostBytes = mostFreeTypeBytes) {
-    memory_.most = mostBytes;
-    memory_.record.user = &memory_;
-    memory_.record.alloc = countedAlloc;
-    memory_.record.free = countedFree;
-    memory_.record.realloc = countedRealloc;
-    if (FT_New_Library(&memory_.record, &library_) != 0) throw std::bad_alloc();
-    FT_Add_Default_Modules(library_);
-  }
-  ~Library() {
-    if (face_ != nullptr) FT_Done_Face(face_);
-    FT_Done_Library(library_);
-  }
-  Library(const Library&) = delete;
-  Library& operator=(const Library&) = delete;
-
-  FT_Error open(std::string_view content) {
-    return FT_New_Memory_Face(library_, reinterpret_cast<const FT_Byte*>(content.data()),
-                              static_cast<FT_Long>(content.size()), 0, &face_);
-  }
-  FT_Face face() const { return face_; }
-  // Whether FreeType asked for more than the library's budget in all.
-  bool overBudget() const { return memory_.refused; }
-
- private:
-  CountedMemory memory_;
-  FT_Library library_ = nullptr;
-  FT_Face face_ = nullptr;
-};
-
-// FreeType's words for its errors, from its own list: FT_Error_String has them only in a build
-// that keeps them, which the system's library need not be.
-struct ErrorWords {
-  int error;
-  const char* words;
-};
-#undef FTERRORS_H_
-#define FT_ERRORDEF(e, v, s) {v, s},
-#define FT_ERROR_START_LIST {
-#define FT_ERROR_END_LIST }
-constexpr ErrorWords errorWords[] =
-#include FT_ERRORS_H
-    ;
-
-std::string errorText(FT_Error error) {
-  if (const char* text = FT_Error_String(error); text != nullptr) return text;
-  for (const ErrorWords& entry : errorWords) {
-    if (entry.error == error) return entry.words;
-  }
-  return "FreeType error " + std::to_string(error);
-}
 
 // The format FreeType read the face in: a BDF or PCF font by its own name for it, else an SFNT.
 FaceFormat formatOf(FT_Face face) {
@@ -248,18 +152,8 @@ std::vector<Size> strikesOf(FT_Face ft) {
 }
 
 // The face's strikes, and the one the request asks for selected, as the face's cell and
-// ascent; a font without strikes, or without the one asked for, raises a ToolFailure.
+// ascent; a font without the one asked for raises a ToolFailure.
 void selectStrike(FT_Face ft, const FaceRequest& request, std::string_view name, Face& face) {
-  if (!FT_HAS_FIXED_SIZES(ft) || ft->num_fixed_sizes <= 0) {
-    // Neither strikes nor glyphs: a font cut short or broken, of outlines or of bitmaps.
-    if (!FT_IS_SCALABLE(ft) || ft->num_glyphs <= 0) {
-      failOn(name,
-             "an OpenType font without strikes or glyphs that FreeType can read: cut short or "
-             "broken");
-    }
-    failOn(name,
-           "an OpenType font of outlines without bitmap strikes; the tools take bitmap fonts");
-  }
   face.strikes = strikesOf(ft);
   const std::size_t strike = requestedStrike(face.strikes, request, name);
   if (const FT_Error error = FT_Select_Size(ft, static_cast<FT_Int>(strike)); error != 0) {
@@ -278,9 +172,11 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
   std::unordered_map<char32_t, FT_UInt> glyphOf;
   if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) {
     if (request.characters) {
-      for (const char32_t character : *request.characters) {
-        if (const FT_UInt glyph = FT_Get_Char_Index(ft, character); glyph != 0) {
-          glyphOf.emplace(character, glyph);
+      for (const auto* characters : {&*request.characters, &request.standIns}) {
+        for (const char32_t character : *characters) {
+          if (const FT_UInt glyph = FT_Get_Char_Index(ft, character); glyph != 0) {
+            glyphOf.emplace(character, glyph);
+          }
         }
       }
     } else {
@@ -327,8 +223,9 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
 // default glyph before its own, as glyph 0: the font's own glyph N is FreeType's N + 1.
 class GlyphLoader {
  public:
-  GlyphLoader(FT_Face ft, std::string_view name, Face& face)
-      : ft_(ft), name_(name), face_(face), firstOwn_(FT_IS_SFNT(ft) ? 0 : 1) {}
+  // An outline face's glyphs are rendered, each at its pen position in a letter of `letter`.
+  GlyphLoader(FT_Face ft, std::string_view name, Face& face, std::optional<Size> letter)
+      : ft_(ft), name_(name), face_(face), firstOwn_(FT_IS_SFNT(ft) ? 0 : 1), letter_(letter) {}
 
   FT_UInt firstOwn() const { return firstOwn_; }
 
@@ -347,8 +244,8 @@ class GlyphLoader {
   }
 
   Glyph read(FT_UInt index) const {
-    if (const FT_Error error = FT_Load_Glyph(ft_, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO);
-        error != 0) {
+    const FT_Int32 flags = letter_ ? outlineLoadFlags : FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO;
+    if (const FT_Error error = FT_Load_Glyph(ft_, index, flags); error != 0) {
       failOn(name_, glyphName(index) + " cannot be read (" + errorText(error) + ")");
     }
     const FT_GlyphSlot slot = ft_->glyph;
@@ -366,13 +263,15 @@ class GlyphLoader {
       failOn(name_, glyphName(index) + " of " + std::to_string(bitmap.width) + " x " +
                         std::to_string(bitmap.rows) + " pixels holds no pixels");
     }
-    return glyphOfBitmap(bitmap, slot->bitmap_left, slot->bitmap_top);
+    const int pen = letter_ ? penOffset((slot->advance.x + 32) >> 6, letter_->width) : 0;
+    return glyphOfBitmap(bitmap, pen + slot->bitmap_left, slot->bitmap_top);
   }
 
   FT_Face ft_;
   std::string_view name_;
   Face& face_;
   FT_UInt firstOwn_;
+  std::optional<Size> letter_;
   std::unordered_map<FT_UInt, std::size_t> loaded_;
 };
 
@@ -383,13 +282,18 @@ bool freeTypeOpens(std::string_view content) {
 }
 
 bool freeTypeOpensWithin(std::string_view content, std::size_t mostBytes) {
-  Library library(mostBytes);
+  FreeTypeLibrary library(mostBytes);
   return library.open(content) == 0;
 }
 
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
-  Library library;
-  if (const FT_Error error = library.open(content); error != 0) {
+  FreeTypeLibrary library;
+  if (const FT_Error error = library.open(content, request.face); error != 0) {
+    if (request.face > 0 && library.open(content) == 0) {
+      failOn(name, "no font " + std::to_string(request.face) + ": the file holds " +
+                       std::to_string(library.face()->num_faces) + " (0 to " +
+                       std::to_string(library.face()->num_faces - 1) + ")");
+    }
     if (library.overBudget()) {
       failOn(name, "a font that FreeType would take more than the tools' limit of " +
                        std::to_string(mostFreeTypeBytes >> 20) + " MiB of memory to read");
@@ -403,10 +307,11 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   const FT_Face ft = library.face();
   Face face;
   face.format = formatOf(ft);
-  selectStrike(ft, request, name, face);
+  const bool outlines = readsOutlines(ft, request, name);
+  outlines ? sizeOutlines(ft, request, name, face) : selectStrike(ft, request, name, face);
   const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
   face.byUnicode = true;
-  GlyphLoader loader(ft, name, face);
+  GlyphLoader loader(ft, name, face, outlines ? std::optional(request.letter) : std::nullopt);
   if (request.characters) {
     for (const auto& [character, glyph] : glyphOf) {
       face.characters.emplace(character, loader.load(glyph));

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "support/tool_failure_of.h"
+#include "toolkit/fonts/layout/drawn_lines.h"
 #include "toolkit/fonts/layout/letter_placement.h"
+#include "toolkit/fonts/layout/look_alikes.h"
 
 namespace korvane::fonts {
 namespace {
@@ -217,6 +219,88 @@ TEST(FontLayout, AGlyphOfNoUseIsAskedOfTheNextFontAndNamedOnlyWhenNoneGivesIt) {
       EXPECT_TRUE(laid.notes[0].leftOut);
     }
   }
+}
+
+// What fills a letter beyond the font's own glyphs, and what --exact and --own-lines keep.
+TEST(FontLayout, LettersTheFontsLackAreFilledAndNamedUnlessExact) {
+  const Glyph full = box({8, 16}, 0, 14);
+  const Glyph bar = box({8, 1}, 0, 3);
+  const Glyph dot = box({1, 1}, 3, 12);
+  const CodePage page = pageOf({{0x00, 0},
+                                {0x41, U'A'},
+                                {0x73, U's'},
+                                {0xB0, U'\u0410'},
+                                {0xB6, U'\u015B'},
+                                {0xC4, U'\u2500'},
+                                {0xC5, U'\u253C'},
+                                {0xD0, U'\u0414'}});
+  const LookAlikes lookAlikes({});
+  const std::string drawnAcross = *drawnLetter(U'\u2500', {8, 16});
+  const std::string drawnCross = *drawnLetter(U'\u253C', {8, 16});
+  struct Case {
+    std::string name;
+    FaceFormat format;
+    Filling filling;
+    bool blankZero;
+    bool ownAcross;  // the font's own ─, else the drawn one
+    bool filled;     // А from A and ś composed
+  };
+  const std::vector<Case> cases = {
+      {"a bitmap font", FaceFormat::bdf, {false, false, &lookAlikes}, true, true, true},
+      {"an outline font",
+       FaceFormat::openTypeOutline,
+       {false, false, &lookAlikes},
+       true,
+       false,
+       true},
+      {"its own lines", FaceFormat::openTypeOutline, {false, true, &lookAlikes}, true, true, true},
+      {"exact", FaceFormat::openTypeOutline, {true, false, &lookAlikes}, false, true, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<NamedFace> faces = {
+        {"f",
+         boxFace({8, 16}, 14,
+                 {{U'\0', full}, {U'A', full}, {U's', bar}, {U'\u00B4', dot}, {U'\u2500', bar}})}};
+    faces[0].face.format = c.format;
+    const LaidOutLetters laid = layOutByCodePage(faces, page, 8, c.filling);
+    EXPECT_EQ(laid.letters[0x00], c.blankZero ? std::string(128, '0') : std::string(128, '1'))
+        << c.name;
+    EXPECT_EQ(laid.letters[0xC4] == drawnAcross, !c.ownAcross) << c.name;
+    // ┼, which the font lacks, is drawn unless the font's own glyphs alone are asked for.
+    EXPECT_EQ(laid.letters[0xC5] == drawnCross, !c.filling.exact) << c.name;
+    EXPECT_EQ(laid.letters[0xB0] == laid.letters[0x41], c.filled) << c.name;
+    std::string composed = laid.letters[0x73];
+    composed[8 * 9 + 3] = '1';  // the acute lowered from row 2 to a clear row above the bar
+    EXPECT_EQ(laid.letters[0xB6] == composed, c.filled) << c.name;
+    std::vector<std::string> notes;
+    for (const LayoutNote& note : laid.notes) notes.push_back(note.text);
+    std::vector<std::size_t> missing;
+    for (const MissingCharacter& character : laid.missing) missing.push_back(character.byte);
+    if (c.filled) {
+      std::vector<std::string> expected = {"0xB0 \u0410 U+0410 from A U+0041",
+                                           "0xB6 \u015B U+015B composed of s U+0073 and \u00B4 "
+                                           "U+00B4"};
+      expected.push_back(c.ownAcross ? "1 line graphic drawn by rule, to join: 0xC5"
+                                     : "2 line graphics drawn by rule, to join: 0xC4-0xC5");
+      EXPECT_EQ(notes, expected) << c.name;
+      EXPECT_EQ(missing, std::vector<std::size_t>{0xD0}) << c.name;
+    } else {
+      EXPECT_TRUE(notes.empty()) << c.name;
+      EXPECT_EQ(missing, (std::vector<std::size_t>{0xB0, 0xB6, 0xC5, 0xD0})) << c.name;
+    }
+  }
+}
+
+// A glyph a font has that reaches out of the letter is left out and named, not replaced.
+TEST(FontLayout, AGlyphOutOfTheLetterIsNamedNotFilledFromALookAlike) {
+  const LookAlikes lookAlikes({});
+  const std::vector<NamedFace> faces = {
+      {"f", boxFace({8, 16}, 14, {{U'A', box({8, 16}, 0, 14)}, {U'\u0410', box({9, 1}, 0, 0)}})}};
+  const LaidOutLetters laid = layOutByCodePage(faces, pageOf({{0x41, U'A'}, {0xB0, U'\u0410'}}), 8,
+                                               {false, false, &lookAlikes});
+  EXPECT_EQ(laid.letters[0xB0], std::string(128, '0'));
+  ASSERT_EQ(laid.notes.size(), 1u);
+  EXPECT_TRUE(laid.notes[0].text.ends_with("reaches out of the letter of 8 x 16: left out"));
 }
 
 TEST(FontLayout, ANinthColumnClearInEveryGlyphUsedIsLeftOutAndSaid) {
