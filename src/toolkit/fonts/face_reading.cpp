@@ -27,17 +27,11 @@ FileKind kindOf(std::string_view content, std::string_view name) {
   return fileKindOf(*named);
 }
 
-// An image is no font, whatever its name says: refused by what it is.
-void refuseImage(FileKind kind, std::string_view name) {
-  if (kind == FileKind::png) toolkit::failOn(name, "an image, not a font");
-}
-
 }  // namespace
 
 FontContent fontContentOf(std::string content, std::string_view name,
                           std::optional<toolkit::FontKind> forced) {
   const FileKind kind = forced ? fileKindOf(*forced) : kindOf(content, name);
-  refuseImage(kind, name);
   if (kind != FileKind::gzip) return {std::move(content), kind};
   // A gzip stream, or a name ending in .gz: unpacked, else refused as no whole gzip stream.
   std::string_view inner = name;
@@ -52,7 +46,6 @@ FontContent fontContentOf(std::string content, std::string_view name,
     // Named .gz.gz: what is inside is told by its content.
     inside = kindTold(unpacked, "");
   }
-  refuseImage(inside, name);
   return {std::move(unpacked), inside};
 }
 
