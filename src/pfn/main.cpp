@@ -72,7 +72,7 @@ InputFonts inputFonts(const PfnOptions& options) {
   fonts.first = {fonts.names.front(), contentOf(fonts.names.front(), options)};
   if (fonts.first.content.kind == korvane::fonts::FileKind::png) {
     const korvane::fonts::ImageRequest request{
-        {options.perRow, options.gap, options.width.value_or(layout::letterColumns)},
+        {options.layout.perRow, options.layout.gap, options.width.value_or(layout::letterColumns)},
         options.header};
     korvane::fonts::ImageFont image =
         korvane::fonts::imageFontOf(fonts.first.content.bytes, fonts.first.name, request);
@@ -111,10 +111,10 @@ LaidOutFont lettersOf(InputFonts& fonts, const PfnOptions& options) {
 // The options that lay out a bitmap font's glyphs mean nothing for letters already made, but
 // --code-page where it names the characters the letters are written out by.
 void notForLetters(const PfnOptions& options, std::string_view what, bool charactersTaken = false) {
-  const char* option = options.codePage && !charactersTaken ? "--code-page"
-                       : options.size                       ? "--size"
-                       : options.first                      ? "--first"
-                                                            : nullptr;
+  const char* option = options.layout.codePage && !charactersTaken ? "--code-page"
+                       : options.layout.size                       ? "--size"
+                       : options.layout.first                      ? "--first"
+                                                                   : nullptr;
   if (option == nullptr) return;
   failOn(options.input, std::string(option) + " lays out a bitmap font's glyphs; " +
                             std::string(what) + " holds letters already");
@@ -126,7 +126,8 @@ std::string_view layoutWords(const NamedContent& font) {
 }
 
 LetterOptions letterOptionsOf(const PfnOptions& options) {
-  return {options.codePage, options.size, options.first, options.width, options.rendering};
+  return {options.layout.codePage, options.layout.size, options.layout.first, options.width,
+          options.layout.rendering};
 }
 
 // The notes after the output, and the exit status they give: 1 when something was left out.
@@ -189,8 +190,8 @@ int writeSheetOf(const PfnOptions& options) {
   const bool pfn = fonts.first.content.kind == korvane::fonts::FileKind::pfn;
   FontRead read = pfn ? readPfn(content) : readCpf(content);
   if (options.width) read.font.width = *options.width;
-  if (options.codePage) {
-    const korvane::fonts::CodePage page = korvane::fonts::codePageNamed(*options.codePage);
+  if (options.layout.codePage) {
+    const korvane::fonts::CodePage page = korvane::fonts::codePageNamed(*options.layout.codePage);
     for (const std::optional<char32_t>& character :
          codePageCharacters(page, read.font.letters.size())) {
       read.font.letterComments.push_back(character ? korvane::fonts::characterText(*character)
@@ -245,10 +246,10 @@ LettersRead lettersToWrite(const PfnOptions& options) {
       out.packed = std::move(cpf.letters);
     }
     out.width = options.width.value_or(layout::letterColumns);
-    out.charactersKnown = options.codePage.has_value();
+    out.charactersKnown = options.layout.codePage.has_value();
     if (out.charactersKnown) {
-      characters =
-          codePageCharacters(korvane::fonts::codePageNamed(*options.codePage), out.packed.size());
+      characters = codePageCharacters(korvane::fonts::codePageNamed(*options.layout.codePage),
+                                      out.packed.size());
     }
   }
   out.characters = carriedCharacters(drawnLetters(out.packed), characters);
@@ -273,7 +274,7 @@ int reportLettersNotes(const LettersRead& read, const PfnOptions& options,
 
 int writePsf(const PfnOptions& options) {
   const LettersRead read = lettersToWrite(options);
-  if (read.made && read.made->letters.codePage.empty() && !options.first) {
+  if (read.made && read.made->letters.codePage.empty() && !options.layout.first) {
     failOn(options.input,
            "a PSF font already, without a Unicode table to lay out by a code page; --psf takes "
            "a CPF, PFN or bitmap font read by Unicode");

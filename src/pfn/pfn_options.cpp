@@ -28,25 +28,11 @@ void takeJob(PfnOptions& options, Job job) {
   options.job = job;
 }
 
-void takeFirst(PfnOptions& options, std::string_view value) {
-  options.first = toolkit::firstGlyphOption(value);
-}
-
 void takeWidth(PfnOptions& options, std::string_view value) {
   options.width = numberIn(value);
   if (!options.width || !fonts::isLetterWidth(*options.width)) {
     failUsage("--width takes 8, 16 or 32, not " + quoted(value));
   }
-}
-
-void takeCodePage(PfnOptions& options, std::string_view value) {
-  if (value.empty()) failUsage("--code-page takes the name of a code page");
-  options.codePage = std::string(value);
-}
-
-void takeSize(PfnOptions& options, std::string_view value) {
-  const auto [width, height] = toolkit::strikeSizeOption(value, fonts::mostGlyphSide);
-  options.size = fonts::Size{width, height};
 }
 
 // The header as a sheet writes it: its bytes in hexadecimal, blanks between them or not.
@@ -73,7 +59,7 @@ void takeHeader(PfnOptions& options, std::string_view value) {
 using OptionRule = toolkit::OptionRule<PfnOptions>;
 
 // clang-format off
-constexpr OptionRule optionRules[] = {
+constexpr auto optionRules = fonts::withLayoutRows<PfnOptions, &PfnOptions::layout>(std::to_array<OptionRule>({
     {"--help",    "-h", false, [](PfnOptions& o, std::string_view) { o.help = true; }, true},
     {"--version", "",   false, [](PfnOptions& o, std::string_view) { o.version = true; }, true},
     {"--sheet",   "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::sheet); }},
@@ -82,20 +68,9 @@ constexpr OptionRule optionRules[] = {
     {"--hex",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::hex); }},
     {"--pfn",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::pfn); }},
     {"--cpf",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::cpf); }},
-    {"--first",   "",   true,  takeFirst},
     {"--width",   "",   true,  takeWidth},
-    {"--code-page", "", true,  takeCodePage, false, toolkit::OptionValue::name, "the name of a code page"},
-    {"--size",    "",   true,  takeSize},
     {"--header",  "",   true,  takeHeader},
-    {"--per-row", "",   true,  [](PfnOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
-    {"--gap",     "",   true,  [](PfnOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
-    {"--pixels",  "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
-    {"--face",    "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
-    {"--outlines", "",  false, [](PfnOptions& o, std::string_view) { o.rendering.outlines = true; }},
-    {"--exact",   "",   false, [](PfnOptions& o, std::string_view) { o.rendering.exact = true; }},
-    {"--own-lines", "", false, [](PfnOptions& o, std::string_view) { o.rendering.ownLines = true; }},
-    {"--look-alikes", "", true, [](PfnOptions& o, std::string_view v) { o.rendering.lookAlikes = toolkit::lookAlikesOption(v); }},
-};
+}));
 // clang-format on
 
 // The name of the file to write for `input` in the current folder: its name without folder,
@@ -149,7 +124,8 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
                                        [&files](std::string_view file) { files.push_back(file); });
   if (options.help || options.version) return options;
   takeFiles(options, files);
-  toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
+  toolkit::needOneLayoutOrder(options.layout.first.has_value(),
+                              options.layout.codePage.has_value());
   if (options.job == Job::makePfn && options.kind) {
     failUsage("--pfn and --cpf go with --sheet, --psf, --bdf or --hex");
   }

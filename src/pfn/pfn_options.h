@@ -8,7 +8,7 @@
 
 #include "pfn/font_reading.h"
 #include "toolkit/fonts/face/face.h"
-#include "toolkit/fonts/rendering_options.h"
+#include "toolkit/fonts/layout_options.h"
 
 namespace korvane::pfn {
 
@@ -24,17 +24,12 @@ struct PfnOptions {
   bool help = false;
   bool version = false;
   Job job = Job::makePfn;
-  std::string input;                    // FONT, or several joined by "+"
-  std::string output;                   // empty for --sheet without OUT: standard output
-  std::optional<std::size_t> first;     // --first N: a console font's glyphs from N on
-  std::optional<std::size_t> width;     // --width W: a PFN's or CPF's letters W pixels wide
-  std::optional<FontKind> kind;         // forced by --pfn or --cpf; else from the name, the content
-  std::optional<std::string> codePage;  // --code-page NAME: the letters' characters
-  std::optional<fonts::Size> size;      // --size WxH: a bitmap font's strike of that cell
-  std::optional<std::string> header;    // --header HEX: an image's font's header
-  std::size_t perRow = 16;              // --per-row N: the cells a row of a grid drawn elsewhere
-  std::size_t gap = 0;                  // --gap G: the pixels between two of its cells
-  fonts::RenderingOptions rendering;    // outline fonts, and what fills what the fonts lack
+  std::string input;                  // FONT, or several joined by "+"
+  std::string output;                 // empty for --sheet without OUT: standard output
+  std::optional<std::size_t> width;   // --width W: a PFN's or CPF's letters W pixels wide
+  std::optional<FontKind> kind;       // forced by --pfn or --cpf; else from the name, the content
+  std::optional<std::string> header;  // --header HEX: an image's font's header
+  fonts::LayoutOptions layout;        // how a font is laid out as letters, as korvane-view does
 };
 
 /// Reads the arguments after the program's name. Options and the files may come in any

@@ -49,11 +49,11 @@ std::string lettersMissing(const ViewFont& font, LetterRange missing) {
 ViewFont fontOfFile(const OpenedFont& opened, const ViewOptions& options, bool comparing) {
   if (isLaidOutAsPfn(opened.kind)) {
     fonts::LetterOptions letters;
-    letters.codePage = options.codePage;
-    letters.size = options.size;
-    letters.first = options.first;
-    letters.rendering = options.rendering;
-    return laidOutAsPfn(opened, letters, {options.perRow, options.gap});
+    letters.codePage = options.layout.codePage;
+    letters.size = options.layout.size;
+    letters.first = options.layout.first;
+    letters.rendering = options.layout.rendering;
+    return laidOutAsPfn(opened, letters, {options.layout.perRow, options.layout.gap});
   }
   const FontFile& file = opened.file;
   const FontKind kind = opened.kind == fonts::FileKind::pfn ? FontKind::pfn : FontKind::cpf;
@@ -63,13 +63,13 @@ ViewFont fontOfFile(const OpenedFont& opened, const ViewOptions& options, bool c
     failOn(file.name(), "an empty file, of which korvane reads no letter");
   }
   ViewFont font = ViewFont::load(file, kind);
-  if (options.codePage) labelByCodePage(font, *options.codePage);
+  if (options.layout.codePage) labelByCodePage(font, *options.layout.codePage);
   return font;
 }
 
 void needBitmapFontToLayOut(const ViewOptions& options,
                             std::initializer_list<fonts::FileKind> kinds) {
-  const char* option = options.size ? "--size" : options.first ? "--first" : nullptr;
+  const char* option = options.layout.size ? "--size" : options.layout.first ? "--first" : nullptr;
   if (option == nullptr) return;
   for (const fonts::FileKind kind : kinds) {
     if (fonts::isBitmapFont(kind)) return;

@@ -94,7 +94,7 @@ int viewCharacters(const ViewOptions& options, const FontFile& file, const ViewF
     }
     const LetterRange range{found.letters.front(), found.letters.back()};
     writePng(options.png, font, range, options.scale,
-             sheetTitle(file.name(), font, range, options.codePage));
+             sheetTitle(file.name(), font, range, options.layout.codePage));
   } else {
     const DrawStyle style = styleOf(options);
     korvane::toolkit::HeldEndingSignals held;
@@ -151,7 +151,7 @@ int view(const ViewOptions& options) {
   const LetterRange range = chosenLetters(file, font, options);
   if (!options.png.empty()) {
     writePng(options.png, font, range, options.scale,
-             sheetTitle(opened.name(), font, range, options.codePage));
+             sheetTitle(opened.name(), font, range, options.layout.codePage));
     // Where the image itself goes to standard output, the notes go beside it to standard error.
     const std::string notes = fontNotes(
         font, options.letters || options.letterCharacter ? std::optional(range) : std::nullopt);

@@ -87,7 +87,7 @@ void takeColor(ViewOptions& options, std::string_view value) {
 using OptionRule = toolkit::OptionRule<ViewOptions>;
 
 // clang-format off
-constexpr OptionRule optionRules[] = {
+constexpr auto optionRules = fonts::withLayoutRows<ViewOptions, &ViewOptions::layout>(std::to_array<OptionRule>({
     {"--help",    "-h", false, [](ViewOptions& o, std::string_view) { o.help = true; }, true},
     {"--version", "",   false, [](ViewOptions& o, std::string_view) { o.version = true; }, true},
     {"--pfn",     "",   false, [](ViewOptions& o, std::string_view) { forceKind(o.kind, FontKind::pfn); }},
@@ -98,27 +98,11 @@ constexpr OptionRule optionRules[] = {
        if (v.empty()) failUsage("--png needs the name of the image to write");
        o.png = std::string(v); }, false, toolkit::OptionValue::file, "the image's name"},
     {"--scale",   "",   true,  takeScale},
-    {"--code-page", "", true,  [](ViewOptions& o, std::string_view v) {
-       if (v.empty()) failUsage("--code-page needs the name of a code page");
-       o.codePage = std::string(v); }, false, toolkit::OptionValue::name, "the name of a code page"},
-    {"--first",   "",   true,  [](ViewOptions& o, std::string_view v) {
-       o.first = toolkit::firstGlyphOption(v); }},
-    {"--size",    "",   true,  [](ViewOptions& o, std::string_view v) {
-       const auto [w, h] = toolkit::strikeSizeOption(v, fonts::mostGlyphSide);
-       o.size = fonts::Size{w, h}; }},
     // The columns the drawing fills; --width, its older name, is still taken.
     {"--columns", "--width", true, takeColumns},
     {"--color",   "--colour", true, takeColor, false, toolkit::OptionValue::attachedOnly},
     {"--text",    "",   true,  takeText},
-    {"--per-row", "",   true,  [](ViewOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
-    {"--gap",     "",   true,  [](ViewOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
-    {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
-    {"--face",    "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
-    {"--outlines", "",  false, [](ViewOptions& o, std::string_view) { o.rendering.outlines = true; }},
-    {"--exact",   "",   false, [](ViewOptions& o, std::string_view) { o.rendering.exact = true; }},
-    {"--own-lines", "", false, [](ViewOptions& o, std::string_view) { o.rendering.ownLines = true; }},
-    {"--look-alikes", "", true, [](ViewOptions& o, std::string_view v) { o.rendering.lookAlikes = toolkit::lookAlikesOption(v); }},
-};
+}));
 // clang-format on
 
 }  // namespace
@@ -134,7 +118,8 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
       });
   if (options.help || options.version) return options;
   if (options.files.empty()) failUsage("no font file given");
-  toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
+  toolkit::needOneLayoutOrder(options.layout.first.has_value(),
+                              options.layout.codePage.has_value());
   if (options.scaleGiven && options.png.empty()) {
     failUsage("--scale is the scale of the --png image");
   }

@@ -33,7 +33,7 @@ TEST(PfnOptions, ChoosesTheJobAndTakesTheFilesAndValues) {
   EXPECT_EQ(psf.input, "-");
   EXPECT_EQ(psf.output, "-out.psf");
 
-  EXPECT_EQ(parse({"--first", "0x100", "f.psf", "f.pfn"}).first, 256u);
+  EXPECT_EQ(parse({"--first", "0x100", "f.psf", "f.pfn"}).layout.first, 256u);
   EXPECT_TRUE(parse({"f", "--help", "--bogus"}).help);
   EXPECT_TRUE(parse({"--version"}).version);
 }

@@ -63,9 +63,9 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
             "e\nx");
   // The last --letter holds.
   EXPECT_EQ(parse({"--letter", "A", "--letter", "7", "f"}).letterCharacter, std::nullopt);
-  EXPECT_EQ(parse({"--code-page", "CP850", "f"}).codePage, "CP850");
-  EXPECT_EQ(parse({"--size", "8X14", "f"}).size, (fonts::Size{8, 14}));
-  EXPECT_EQ(parse({"--first", "0x20", "f"}).first, 0x20u);
+  EXPECT_EQ(parse({"--code-page", "CP850", "f"}).layout.codePage, "CP850");
+  EXPECT_EQ(parse({"--size", "8X14", "f"}).layout.size, (fonts::Size{8, 14}));
+  EXPECT_EQ(parse({"--first", "0x20", "f"}).layout.first, 0x20u);
   EXPECT_EQ(parse({"--cpf", "--", "--ascii"}).files, std::vector<std::string>{"--ascii"});
   EXPECT_EQ(parse({"a.pfn", "--ascii", "b.cpf"}).files,
             (std::vector<std::string>{"a.pfn", "b.cpf"}));
@@ -143,7 +143,7 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
       {{"f", "--letter", "\xC3"}, letterHelp + "'\\xC3'"},
       {{"a", "b", "--letter", "U+00E9"},
        "--png, --letter and --text draw one font; a comparison of two takes none"},
-      {{"f", "--code-page="}, "--code-page needs the name of a code page"},
+      {{"f", "--code-page="}, "--code-page takes the name of a code page"},
       {{"f", "--letter", "Z-A"}, letterHelp + "'Z-A'"},
       {{"a", "b", "--text", "Hi"},
        "--png, --letter and --text draw one font; a comparison of two takes none"},

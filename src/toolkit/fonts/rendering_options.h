@@ -15,6 +15,7 @@ struct RenderingOptions {
   std::optional<std::size_t> pixels;      ///< --pixels N: an outline font's pixel size
   std::size_t face = 0;                   ///< --face N: the font of a collection, from 0
   std::optional<std::string> lookAlikes;  ///< --look-alikes FILE: the user's look-alikes
+  friend bool operator==(const RenderingOptions&, const RenderingOptions&) = default;
 };
 
 /// The classes of look-alikes in the file the options name (none when they name none), read as
