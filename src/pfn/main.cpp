@@ -108,15 +108,21 @@ LaidOutFont lettersOf(InputFonts& fonts, const PfnOptions& options) {
   return laidOutFont(sources, letterOptionsOf(options));
 }
 
-// The options that lay out a bitmap font's glyphs mean nothing for letters already made, but
-// --code-page where it names the characters the letters are written out by.
+// The options that lay out a bitmap font's glyphs, render or fill its letters mean nothing for
+// letters already made, but --code-page where it names the characters the letters are written
+// out by.
 void notForLetters(const PfnOptions& options, std::string_view what, bool charactersTaken = false) {
   const char* option = options.layout.codePage && !charactersTaken ? "--code-page"
                        : options.layout.size                       ? "--size"
                        : options.layout.first                      ? "--first"
                                                                    : nullptr;
+  if (option != nullptr) {
+    failOn(options.input, std::string(option) + " lays out a bitmap font's glyphs; " +
+                              std::string(what) + " holds letters already");
+  }
+  option = korvane::fonts::renderingOptionGiven(options.layout.rendering);
   if (option == nullptr) return;
-  failOn(options.input, std::string(option) + " lays out a bitmap font's glyphs; " +
+  failOn(options.input, std::string(option) + " renders or fills a font's letters; " +
                             std::string(what) + " holds letters already");
 }
 

@@ -70,12 +70,17 @@ ViewFont fontOfFile(const OpenedFont& opened, const ViewOptions& options, bool c
 void needBitmapFontToLayOut(const ViewOptions& options,
                             std::initializer_list<fonts::FileKind> kinds) {
   const char* option = options.layout.size ? "--size" : options.layout.first ? "--first" : nullptr;
-  if (option == nullptr) return;
+  const char* rendering = fonts::renderingOptionGiven(options.layout.rendering);
+  if (option == nullptr && rendering == nullptr) return;
   for (const fonts::FileKind kind : kinds) {
     if (fonts::isBitmapFont(kind)) return;
   }
-  fail(std::string(option) + " lays out a bitmap font's glyphs; " +
-       (kinds.size() == 1 ? "the file holds" : "the files hold") + " letters already");
+  const std::string holds = kinds.size() == 1 ? "the file holds" : "the files hold";
+  if (option != nullptr) {
+    fail(std::string(option) + " lays out a bitmap font's glyphs; " + holds + " letters already");
+  }
+  fail(std::string(rendering) + " renders or fills a font's letters; " + holds +
+       " letters already");
 }
 
 LetterRange chosenLetters(const FontFile& file, const ViewFont& font, const ViewOptions& options) {

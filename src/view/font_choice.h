@@ -18,7 +18,8 @@ namespace korvane::view {
 /// of a PFN or CPF stand for the code page's characters where one is named.
 ViewFont fontOfFile(const OpenedFont& opened, const ViewOptions& options, bool comparing);
 
-/// --size and --first lay out a bitmap font's glyphs: one of the files must be a bitmap font,
+/// --size and --first lay out a bitmap font's glyphs, and the rendering options render or fill
+/// its letters: one of the files must be a bitmap font,
 /// else a ToolFailure says so.
 void needBitmapFontToLayOut(const ViewOptions& options,
                             std::initializer_list<fonts::FileKind> kinds);

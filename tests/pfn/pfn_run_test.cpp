@@ -240,6 +240,19 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
       {{"--code-page", "ISO-8859-15", "-", "out"},
        "korvane-pfn: -: --code-page lays out a bitmap font's glyphs; a PFN holds letters "
        "already\n"},
+      // What renders or fills a font's letters is refused where letters are made already.
+      {{"--bdf", "--pixels", "12", "korvane.cpf", "out"},
+       "korvane-pfn: korvane.cpf: --pixels renders or fills a font's letters; a CPF holds "
+       "letters already\n"},
+      {{"--sheet", "--exact", "korvane.pfn", "out"},
+       "korvane-pfn: korvane.pfn: --exact renders or fills a font's letters; a PFN holds "
+       "letters already\n"},
+      {{"--psf", "--look-alikes", "mine.txt", "korvane.cpf", "out"},
+       "korvane-pfn: korvane.cpf: --look-alikes renders or fills a font's letters; a CPF "
+       "holds letters already\n"},
+      {{"--own-lines", "mixed.sheet", "out"},
+       "korvane-pfn: mixed.sheet: --own-lines renders or fills a font's letters; a sheet holds "
+       "letters already\n"},
       {{"empty.gz", "out"}, "korvane-pfn: empty.gz: not a whole gzip stream (the file is empty)\n"},
       {{"--sheet", "tiny.cpf", "out"},
        "korvane-pfn: tiny.cpf: 5 bytes, shorter than the " + std::to_string(headerLength) +

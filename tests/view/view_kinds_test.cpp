@@ -286,6 +286,12 @@ TEST_F(ViewKinds, ALetterNamedByACharacterNeedsACodePageThatHasIt) {
        "korvane-view: --size lays out a bitmap font's glyphs; the file holds letters already\n"},
       {{"--first", "3"},
        "korvane-view: --first lays out a bitmap font's glyphs; the file holds letters already\n"},
+      {{"--outlines"},
+       "korvane-view: --outlines renders or fills a font's letters; the file holds letters "
+       "already\n"},
+      {{"--face", "1"},
+       "korvane-view: --face renders or fills a font's letters; the file holds letters "
+       "already\n"},
       {{"--code-page", "NO-SUCH-PAGE"},
        "korvane-view: no code page 'NO-SUCH-PAGE' that iconv knows; 'iconv -l' lists the "
        "names\n"},
