@@ -140,6 +140,46 @@ TEST(WrittenFonts, WithoutACodePageEachLetterGoesOutByItsOwnCode) {
     EXPECT_NE(bdf.find(line), bdf.npos) << line;
   }
   EXPECT_EQ(runTool("/usr/bin/bdftopcf", {"-o", "k.pcf", "k.bdf"}, dir.path()).exitStatus, 0);
+  // Its registry names no code page: it is read back in its own order, the example's letters.
+  const std::vector<std::vector<std::string>> readings = {
+      {"k.bdf"}, {"--first", "0", "k.bdf"}, {"k.pcf"}};
+  for (std::vector<std::string> arguments : readings) {
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    arguments.push_back("back.pfn");
+    fs::remove(dir / "back.pfn");
+    const RunResult back = runPfn(arguments, dir.path());
+    ASSERT_EQ(back.exitStatus, 0) << back.errors;
+    EXPECT_EQ(back.errors, "");
+    EXPECT_EQ(readFile(dir / "back.pfn"), example);
+  }
+}
+
+// A font whose registry is no code page has its glyphs by their codes: a glyph at the letter of
+// its code, the codes it lacks empty letters, one above a byte left out and said.
+TEST(WrittenFonts, AFontOfItsOwnCodesIsReadByThem) {
+  ScratchDir dir;
+  std::string bdf =
+      "STARTFONT 2.1\nFONT own\nSIZE 16 75 75\nFONTBOUNDINGBOX 8 16 0 -2\n"
+      "STARTPROPERTIES 4\nCHARSET_REGISTRY \"SYMBOLS\"\nCHARSET_ENCODING \"0\"\n"
+      "FONT_ASCENT 14\nFONT_DESCENT 2\nENDPROPERTIES\nCHARS 3\n";
+  for (const auto& [code, row] : {std::pair{"3", "FF"}, {"1", "81"}, {"300", "18"}}) {
+    bdf += std::string("STARTCHAR g\nENCODING ") + code +
+           "\nSWIDTH 500 0\nDWIDTH 8 0\nBBX 8 1 0 0\nBITMAP\n" + row + "\nENDCHAR\n";
+  }
+  writeFile(dir / "own.bdf", bdf + "ENDFONT\n");
+  const RunResult run = runPfn({"own.bdf", "own.pfn"}, dir.path());
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_NE(run.errors.find("1 glyph of a code above 0xFF"), run.errors.npos) << run.errors;
+  const std::string pfn = readFile(dir / "own.pfn");
+  ASSERT_EQ(pfn.size(), layout::headerLength + 4 * layout::pfnLetterLength);
+  // The baseline is row 14 of the letter's 16: the glyph's one row stands just above it.
+  const auto rowOf = [&](std::size_t letter) {
+    return pfn.substr(layout::headerLength + letter * layout::pfnLetterLength + 13 * 8, 8);
+  };
+  EXPECT_EQ(rowOf(0), "00000000");
+  EXPECT_EQ(rowOf(1), "10000001");
+  EXPECT_EQ(rowOf(2), "00000000");
+  EXPECT_EQ(rowOf(3), "11111111");
 }
 
 // A CPF of a letter at `byte` drawn as a box, and a letter at `other` drawn as a bar.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -164,11 +165,24 @@ void selectStrike(FT_Face ft, const FaceRequest& request, std::string_view name,
   face.ascent = static_cast<int>((ft->size->metrics.ascender + 32) >> 6);
 }
 
+// The note on a face of the glyphs of codes above a byte, which a font read by its codes leaves
+// out.
+void noteBeyondAByte(std::size_t beyondAByte, const std::string& charset, Face& face) {
+  if (beyondAByte == 0) return;
+  face.notes.push_back(
+      {(beyondAByte == 1 ? "1 glyph of a code" : std::to_string(beyondAByte) + " glyphs of codes") +
+           std::string(" above 0xFF in ") + charset + " left out, which no byte of it names",
+       true});
+}
+
 // The glyph index of each character the font draws, by Unicode: through its Unicode map, else
 // through iconv from the legacy encoding of a BDF or PCF font, whose codes above a byte are left
-// out with a note on the face.
-std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRequest& request,
-                                                        std::string_view name, Face& face) {
+// out with a note on the face. None for a BDF or PCF font whose encoding is no code page that
+// iconv knows: it has only its own codes, and its character map is selected for them.
+std::optional<std::unordered_map<char32_t, FT_UInt>> glyphsByCharacter(FT_Face ft,
+                                                                       const FaceRequest& request,
+                                                                       std::string_view name,
+                                                                       Face& face) {
   std::unordered_map<char32_t, FT_UInt> glyphOf;
   if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) {
     if (request.characters) {
@@ -194,13 +208,10 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
   }
   const std::string charset = std::string(registry) + "-" + encoding;
   const std::optional<ByteCharacters> characters = legacyEncoding(registry, encoding);
-  if (!characters) {
-    failOn(name, "a font in the encoding " + toolkit::quoted(charset) +
-                     ", which iconv cannot read into Unicode");
-  }
   if (const FT_Error error = FT_Set_Charmap(ft, ft->charmaps[0]); error != 0) {
     failOn(name, "its character map in " + charset + " cannot be read (" + errorText(error) + ")");
   }
+  if (!characters) return std::nullopt;
   std::size_t beyondAByte = 0;
   forEachCode(ft, [&](FT_ULong code, FT_UInt glyph) {
     if (code > 0xFF) {
@@ -209,13 +220,7 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
       glyphOf.emplace(*character, glyph);  // the first code of a character holds
     }
   });
-  if (beyondAByte > 0) {
-    face.notes.push_back({(beyondAByte == 1 ? "1 glyph of a code"
-                                            : std::to_string(beyondAByte) + " glyphs of codes") +
-                              std::string(" above 0xFF in ") + charset +
-                              " left out, which no byte of it names",
-                          true});
-  }
+  noteBeyondAByte(beyondAByte, charset, face);
   return glyphOf;
 }
 
@@ -275,6 +280,36 @@ class GlyphLoader {
   std::unordered_map<FT_UInt, std::size_t> loaded_;
 };
 
+// A font of its own codes, in their order: its glyph N the one of code N, for the codes of a
+// byte from the first asked for; a code without a glyph an empty one.
+void readByOwnCodes(FT_Face ft, const FaceRequest& request, GlyphLoader& loader, Face& face) {
+  std::map<FT_ULong, FT_UInt> glyphOfCode;
+  std::size_t beyondAByte = 0;
+  forEachCode(ft, [&](FT_ULong code, FT_UInt glyph) {
+    code > 0xFF ? static_cast<void>(++beyondAByte)
+                : static_cast<void>(glyphOfCode.emplace(code, glyph));
+  });
+  const char* encoding = "";
+  const char* registry = "";
+  FT_Get_BDF_Charset_ID(ft, &encoding, &registry);
+  noteBeyondAByte(beyondAByte, std::string(registry) + "-" + encoding, face);
+  face.byUnicode = false;
+  face.glyphCount = glyphOfCode.empty() ? 0 : glyphOfCode.rbegin()->first + 1;
+  face.firstGlyph = request.first;
+  const std::size_t end = endOfGlyphsInOrder(request, face.glyphCount);
+  for (std::size_t code = request.first; code < end; ++code) {
+    const auto found = glyphOfCode.find(code);
+    if (found == glyphOfCode.end()) {
+      face.glyphs.emplace_back();
+      continue;
+    }
+    // A glyph under two codes is loaded once, and stands at both.
+    const std::size_t before = face.glyphs.size();
+    const std::size_t at = loader.load(found->second);
+    if (face.glyphs.size() == before) face.glyphs.push_back(Glyph(face.glyphs[at]));
+  }
+}
+
 }  // namespace
 
 bool freeTypeOpens(std::string_view content) {
@@ -309,9 +344,15 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   face.format = formatOf(ft);
   const bool outlines = readsOutlines(ft, request, name);
   outlines ? sizeOutlines(ft, request, name, face) : selectStrike(ft, request, name, face);
-  const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
-  face.byUnicode = true;
+  const std::optional<std::unordered_map<char32_t, FT_UInt>> characters =
+      glyphsByCharacter(ft, request, name, face);
   GlyphLoader loader(ft, name, face, outlines ? std::optional(request.letter) : std::nullopt);
+  if (!characters) {
+    readByOwnCodes(ft, request, loader, face);
+    return face;
+  }
+  const std::unordered_map<char32_t, FT_UInt>& glyphOf = *characters;
+  face.byUnicode = true;
   if (request.characters) {
     for (const auto& [character, glyph] : glyphOf) {
       face.characters.emplace(character, loader.load(glyph));

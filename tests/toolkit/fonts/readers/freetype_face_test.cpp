@@ -57,9 +57,26 @@ TEST(FreeTypeFace, ALegacyEncodingIsReadIntoUnicodeThroughIconv) {
   EXPECT_EQ(koi8.glyphs.size(), 2u);
   const Face cp1251 = readFreeTypeFace(bdf("microsoft", "cp1251", glyph(0xC0)), "w.bdf", {});
   EXPECT_NE(cp1251.glyphOf(U'\u0410'), nullptr);
-  EXPECT_EQ(testing::toolFailureOf(
-                [] { readFreeTypeFace(bdf("NOSUCH", "ENC", glyph(0x41)), "n.bdf", {}); }),
-            "n.bdf: a font in the encoding 'NOSUCH-ENC', which iconv cannot read into Unicode");
+}
+
+// An encoding that names no code page leaves the font its own codes, in their order.
+TEST(FreeTypeFace, AFontOfItsOwnCodesHasItsGlyphsByThem) {
+  FaceRequest request;
+  request.characters = {U'A'};
+  const Face own =
+      readFreeTypeFace(bdf("NOSUCH", "ENC", glyph(0x41) + glyph(0x03)), "n.bdf", request);
+  EXPECT_FALSE(own.byUnicode);
+  EXPECT_TRUE(own.characters.empty());
+  ASSERT_EQ(own.ownGlyphs(), 0x42u);
+  EXPECT_FALSE(own.ownGlyph(0x41).pixels.empty());
+  EXPECT_FALSE(own.ownGlyph(0x03).pixels.empty());
+  EXPECT_TRUE(own.ownGlyph(0x04).pixels.empty());
+  request.characters.reset();
+  request.first = 0x41;
+  const Face fromA =
+      readFreeTypeFace(bdf("NOSUCH", "ENC", glyph(0x41) + glyph(0x03)), "n.bdf", request);
+  EXPECT_EQ(fromA.glyphs.size(), 1u);
+  EXPECT_EQ(fromA.ownGlyph(0x41).pixels, own.ownGlyph(0x41).pixels);
 }
 
 TEST(FreeTypeFace, AFontInAPcCodePageKeepsItsGraphics) {
