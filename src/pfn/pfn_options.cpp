@@ -37,23 +37,12 @@ void takeWidth(PfnOptions& options, std::string_view value) {
 
 // The header as a sheet writes it: its bytes in hexadecimal, blanks between them or not.
 void takeHeader(PfnOptions& options, std::string_view value) {
-  std::string header;
-  bool whole = true;
-  for (std::size_t at = 0; at < value.size() && whole;) {
-    if (value[at] == ' ') {
-      ++at;
-      continue;
-    }
-    const auto byte = toolkit::numberInBase(value.substr(at, 2), 16);
-    whole = at + 2 <= value.size() && byte.has_value();
-    if (whole) header += static_cast<char>(*byte);
-    at += 2;
-  }
-  if (!whole || header.size() != layout::headerLength) {
+  std::optional<std::string> header = toolkit::bytesOfHexText(value);
+  if (!header || header->size() != layout::headerLength) {
     failUsage("--header takes the header's " + std::to_string(layout::headerLength) +
               " bytes in hexadecimal, as a sheet writes them, not " + quoted(value));
   }
-  options.header = std::move(header);
+  options.header = std::move(*header);
 }
 
 using OptionRule = toolkit::OptionRule<PfnOptions>;

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "toolkit/failures/printable_text.h"
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/readers/sheet_format.h"
-#include "toolkit/korvane_fonts/message_words.h"
 
 namespace korvane::pfn {
 namespace {
@@ -13,7 +13,7 @@ std::string headerLine(const std::string& header) {
   std::string text;
   for (char ch : header) text += ch >= 0x20 && ch < 0x7F ? ch : '.';
   return std::string(fonts::sheet::header) + (header.empty() ? "" : " ") +
-         toolkit::headerHex(header) + " " + fonts::sheet::comment + " " + text + "\n";
+         toolkit::hexText(header, " ") + " " + fonts::sheet::comment + " " + text + "\n";
 }
 
 std::string letterLine(const PixelFont& font, std::size_t code) {

@@ -1,5 +1,7 @@
 #include "toolkit/failures/printable_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 namespace korvane::toolkit {
@@ -43,6 +45,25 @@ std::string hexText(std::string_view bytes, std::string_view between) {
     text += digits[byte & 0xF];
   }
   return text;
+}
+
+std::string hexByte(unsigned char byte) { return hexText(std::string(1, static_cast<char>(byte))); }
+
+std::optional<std::string> bytesOfHexText(std::string_view text) {
+  std::string bytes;
+  for (std::size_t at = 0; at < text.size();) {
+    if (text[at] == ' ') {
+      ++at;
+      continue;
+    }
+    unsigned char byte = 0;
+    const char* end = text.data() + std::min(at + 2, text.size());
+    const auto [stop, failed] = std::from_chars(text.data() + at, end, byte, 16);
+    if (at + 2 > text.size() || failed != std::errc{} || stop != end) return std::nullopt;
+    bytes += static_cast<char>(byte);
+    at += 2;
+  }
+  return bytes;
 }
 
 }  // namespace korvane::toolkit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ std::string printableText(std::string_view bytes, std::string_view substitute = 
 
 /// Bytes as hexadecimal digits, two a byte in upper case, `between` between two bytes.
 std::string hexText(std::string_view bytes, std::string_view between = {});
+
+/// "0A": a byte in two hexadecimal digits.
+std::string hexByte(unsigned char byte);
+
+/// The bytes that hexadecimal text writes, two digits a byte in either case, blanks between
+/// them or not ("4B 4F 52", "4b4f52"); none for anything else.
+std::optional<std::string> bytesOfHexText(std::string_view text);
 
 /// How much of a word a message quotes: a longer one (a line of a megabyte, say) is cut there,
 /// and "..." after the quote says so; the line and column still say where it is.

@@ -54,28 +54,6 @@ std::string letterAt(const GreyImage& image, std::size_t x, std::size_t y, std::
   return letter;
 }
 
-// A header written as hexadecimal bytes ("4B 4F 52"); none for anything else.
-std::optional<std::string> bytesOfHex(std::string_view text) {
-  std::string bytes;
-  for (std::size_t at = 0; at < text.size();) {
-    if (text[at] == ' ') {
-      ++at;
-      continue;
-    }
-    if (at + 2 > text.size()) return std::nullopt;
-    unsigned value = 0;
-    for (const char ch : text.substr(at, 2)) {
-      const auto digit = std::string_view("0123456789ABCDEF")
-                             .find(static_cast<char>(ch >= 'a' && ch <= 'f' ? ch - 'a' + 'A' : ch));
-      if (digit == std::string_view::npos) return std::nullopt;
-      value = value * 16 + static_cast<unsigned>(digit);
-    }
-    bytes += static_cast<char>(value);
-    at += 2;
-  }
-  return bytes;
-}
-
 // Refuses an image that holds no drawing of set and clear pixels.
 void needADrawing(const GreyImage& image, std::string_view name) {
   bool oneColour = true;
@@ -247,7 +225,7 @@ ImageLetters lettersOfImage(const GreyImage& image, std::string_view name,
         "its grey ground, as korvane-view draws a sheet");
   }
   if (const std::optional<std::string> header = text(headerKeyword)) {
-    read.header = bytesOfHex(*header);
+    read.header = toolkit::bytesOfHexText(*header);
   }
   read.codePage = text(codePageKeyword);
   if (read.greys > 0) {

@@ -20,18 +20,4 @@ std::string leftOverBytesText(std::size_t bytes) {
          counted(layout::cpfLetterLength, "byte", "bytes");
 }
 
-std::string hexByte(unsigned char byte) {
-  constexpr char digits[] = "0123456789ABCDEF";
-  return {digits[byte >> 4], digits[byte & 15]};
-}
-
-std::string headerHex(std::string_view header) {
-  std::string text;
-  for (const char byte : header) {
-    if (!text.empty()) text += ' ';
-    text += hexByte(static_cast<unsigned char>(byte));
-  }
-  return text;
-}
-
 }  // namespace korvane::toolkit

@@ -25,7 +25,7 @@ std::string headerText(const std::string& header) {
   std::string text;
   if (!header.empty()) {
     text += ' ';
-    text += toolkit::headerHex(header);
+    text += toolkit::hexText(header, " ");
   }
   text += "  ";
   text += printableText(header, ".");

@@ -134,7 +134,7 @@ std::string fontTitle(const ViewFont& font) {
   text += "header:";
   if (!font.header.empty()) {
     text += ' ';
-    text += toolkit::headerHex(font.header);  // appended, as g++ 12 would warn at -O3
+    text += toolkit::hexText(font.header, " ");  // appended, as g++ 12 would warn at -O3
   }
   if (font.header.empty()) text += " none, the file is empty";
   text += "  " + printableText(font.header, ".") + "\n";

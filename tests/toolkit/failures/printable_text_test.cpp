@@ -22,5 +22,20 @@ TEST(PrintableText, NoByteOfTheInputReachesTheTerminalAsAControl) {
             "'" + std::string(32, 'a') + "'...");
 }
 
+// Hexadecimal text read back is the bytes it was written of, however it is spaced or cased.
+TEST(HexText, IsWrittenInUpperCaseAndReadBackInEither) {
+  const std::string header("KORVANE\x08\x10", 9);
+  EXPECT_EQ(hexText(header, " "), "4B 4F 52 56 41 4E 45 08 10");
+  EXPECT_EQ(hexText(std::string("\x00\xFF\x0a", 3)), "00FF0A");
+  EXPECT_EQ(hexByte(0xA5), "A5");
+  EXPECT_EQ(hexByte(0x07), "07");
+  EXPECT_EQ(bytesOfHexText(hexText(header, " ")), header);
+  EXPECT_EQ(bytesOfHexText("4b4f 52"), "KOR");
+  EXPECT_EQ(bytesOfHexText(""), "");
+  for (const std::string_view wrong : {"4", "4B 5", "4 B", "GG", "-1", "+1", "0x", "4B\t4F"}) {
+    EXPECT_EQ(bytesOfHexText(wrong), std::nullopt) << wrong;
+  }
+}
+
 }  // namespace
 }  // namespace korvane::toolkit

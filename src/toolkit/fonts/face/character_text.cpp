@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "toolkit/korvane_fonts/message_words.h"
+#include "toolkit/failures/printable_text.h"
 
 namespace korvane::fonts {
 
