@@ -166,6 +166,14 @@ TEST(OutlineFonts, AtAGivenSizeAGlyphOutOfTheLetterIsNamedAndTheStatusOne) {
       << large.errors;
   EXPECT_NE(large.errors.find("reaches out of the letter of 8 x 16: left out\n"),
             std::string::npos);
+  // Once, after the glyphs: what an outline font does without --pixels.
+  const std::string fitted =
+      ": glyphs at --pixels 17 reach out of the letter of 8 x 16: an outline font is rendered to "
+      "fit it, at the largest size at which every glyph does, where --pixels names none\n";
+  ASSERT_NE(large.errors.find(fitted), std::string::npos) << large.errors;
+  EXPECT_EQ(large.errors.find(fitted), large.errors.rfind(fitted));
+  EXPECT_GT(large.errors.find(fitted), large.errors.rfind(": left out\n"));
+  EXPECT_EQ(fitting.errors.find("where --pixels names none"), std::string::npos);
   EXPECT_EQ(large.exitStatus, 1);
 }
 

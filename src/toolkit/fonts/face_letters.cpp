@@ -58,6 +58,30 @@ void needBitmapFontToMerge(std::string_view name, FileKind kind) {
       name, "a " + std::string(fileKindName(kind)) + " is no bitmap font to merge with others");
 }
 
+namespace {
+
+// An outline font whose glyphs the size --pixels names leaves out of the letter is told, once
+// after its glyphs, that without --pixels it is rendered to fit.
+void noteOutlinesAtPixels(const std::vector<NamedFace>& faces, std::optional<std::size_t> pixels,
+                          LaidOutLetters& laid) {
+  if (!pixels) return;
+  for (const NamedFace& named : faces) {
+    if (named.face.format != FaceFormat::openTypeOutline) continue;
+    const bool glyphLeftOut =
+        std::any_of(laid.notes.begin(), laid.notes.end(),
+                    [&](const auto& note) { return note.leftOut && note.file == named.name; });
+    if (!glyphLeftOut) continue;
+    laid.notes.push_back({named.name,
+                          "glyphs at --pixels " + std::to_string(*pixels) +
+                              " reach out of the letter of " + sizeText(laid.letter) +
+                              ": an outline font is rendered to fit it, at the largest size at "
+                              "which every glyph does, where --pixels names none",
+                          true});
+  }
+}
+
+}  // namespace
+
 FaceLetters lettersOfFaces(const std::vector<NamedContent>& inputs, const LetterOptions& options) {
   FontSources sources;
   for (const NamedContent& input : inputs) sources.names.push_back(input.name);
@@ -115,6 +139,7 @@ FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& optio
                        : layOutByCodePage(faces, page, width,
                                           {exact, options.rendering.ownLines,
                                            lookAlikes ? &*lookAlikes : nullptr});
+  noteOutlinesAtPixels(faces, options.rendering.pixels, made.laid);
   made.header = pfnHeaderOf(made.laid.letter);
   if (!ownOrder) {
     made.codePage = page.name;
