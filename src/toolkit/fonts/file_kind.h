@@ -3,7 +3,6 @@
 #include <optional>
 #include <string_view>
 
-#include "toolkit/fonts/readers/sheet_format.h"
 #include "toolkit/korvane_fonts/font_kind.h"
 
 namespace korvane::fonts {
