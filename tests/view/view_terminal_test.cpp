@@ -153,10 +153,12 @@ TEST_F(ViewTerminal, ThroughLessTheCellsAreShadedWhenAskedFor) {
   } cases[] = {{"--color=always ", true}, {"--color ", true}, {"", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options);
-    // -F: less ends at once when the sheet fits the screen, which it does.
-    TmuxSession session({.columns = 80,
-                         .rows = 60,
-                         .command = quotedCommand("", c.options + font + " | less -RFX")});
+    // -F: less ends at once when the sheet fits the screen, which it does; it keeps no history
+    // file in HOME.
+    TmuxSession session(
+        {.columns = 80,
+         .rows = 60,
+         .command = quotedCommand("", c.options + font + " | LESSHISTFILE=- less -RFX")});
     ASSERT_TRUE(session.waitFinished()) << session.screenDump();
     EXPECT_EQ(session.output().find("\x1b[100m") != std::string::npos, c.shaded);
     const std::vector<std::string> screen = session.screen();
