@@ -263,7 +263,10 @@ int reportLettersNotes(const LettersRead& read, const PfnOptions& options,
   int status = read.made ? reportNotes(*read.made, options) : read.image.report();
   if (leftOut.empty()) return status;
   std::string codes;
-  for (const std::size_t letter : leftOut) codes += " " + korvane::fonts::byteText(letter);
+  for (const std::size_t letter : leftOut) {
+    codes += ' ';
+    codes += korvane::fonts::byteText(letter);
+  }
   std::fprintf(stderr, "%s: %s: %s left out, drawn but with no character of their own:%s\n",
                programName.data(), printableText(options.input).c_str(),
                korvane::toolkit::counted(leftOut.size(), "letter", "letters").c_str(),

@@ -106,7 +106,11 @@ std::string outputNamed(std::string_view input, Job job) {
   name = name.stem();
   if (name.empty() || name == "-") name = "font";
   const bool fontOut = job == Job::psf || job == Job::bdf || job == Job::hex;
-  return name.string() + (fontOut ? "." + std::string(jobOption(job).substr(2)) : ".pfn");
+  // Appended a piece at a time: g++ 12 at -O3 warns falsely of an overlap in one expression.
+  std::string out = name.string();
+  out += fontOut ? "." : ".pfn";
+  if (fontOut) out += jobOption(job).substr(2);
+  return out;
 }
 
 // The files named, as the job takes them: the input, then the output (--sheet's is optional).
