@@ -109,7 +109,8 @@ int view(const ViewOptions& options) {
     if (options.letters || options.letterCharacter) {
       drawLargeLetters(font, range, style, out);
     } else {
-      const std::size_t width = outputWidth(options.width, std::getenv("COLUMNS"), STDOUT_FILENO);
+      const std::size_t width =
+          outputWidth(options.width, std::getenv("COLUMNS"), {STDOUT_FILENO, STDERR_FILENO});
       drawSheet(font, lettersPerRow(width), style, out);
     }
   }
