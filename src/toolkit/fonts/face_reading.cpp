@@ -32,12 +32,21 @@ void refuseImage(FileKind kind, std::string_view name) {
   if (kind == FileKind::png) toolkit::failOn(name, "an image, not a font");
 }
 
+// A font kind told by the name alone, of a file that holds nothing (a download or a conversion
+// that failed): said so, rather than as the fault of its kind's reader. An empty PFN or CPF is
+// the header-less file korvane's layouts speak of, and goes on.
+void refuseEmpty(FileKind kind, std::string_view content, std::string_view name,
+                 std::string_view what) {
+  if (content.empty() && isBitmapFont(kind)) toolkit::failOn(name, std::string(what));
+}
+
 }  // namespace
 
 FontContent fontContentOf(std::string content, std::string_view name,
                           std::optional<toolkit::FontKind> forced) {
   const FileKind kind = forced ? fileKindOf(*forced) : kindOf(content, name);
   refuseImage(kind, name);
+  refuseEmpty(kind, content, name, "an empty file, not a font");
   if (kind != FileKind::gzip) return {std::move(content), kind};
   // A gzip stream, or a name ending in .gz: unpacked, else refused as no whole gzip stream.
   std::string_view inner = name;
@@ -53,6 +62,7 @@ FontContent fontContentOf(std::string content, std::string_view name,
     inside = kindTold(unpacked, "");
   }
   refuseImage(inside, name);
+  refuseEmpty(inside, unpacked, name, "a gzip stream that unpacks to nothing, not a font");
   return {std::move(unpacked), inside};
 }
 
