@@ -174,7 +174,7 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
   std::unordered_map<char32_t, FT_UInt> glyphOf;
   face.byUnicode = true;
   const auto withoutCharacters = [&](const std::string& cause) {
-    if (request.characters) failOn(name, cause);
+    if (request.characters) failOn(name, cause + "; --first 0 takes its glyphs in its own order");
     face.byUnicode = false;
     return glyphOf;
   };

@@ -73,8 +73,12 @@ TEST(FreeTypeFace, AFontWithoutCharactersIsRefusedByCharacterAndReadInItsOwnOrde
     std::string refusal;
   } cases[] = {
       {bdf("NOSUCH", "ENC", glyph(0x41) + glyph(0x42)),
-       "n.bdf: a font in the encoding 'NOSUCH-ENC', which iconv cannot read into Unicode"},
-      {unnamed, "n.bdf: no character map to Unicode, nor an encoding that iconv reads"},
+       "n.bdf: a font in the encoding 'NOSUCH-ENC', which iconv cannot read into Unicode; --first "
+       "0 "
+       "takes its glyphs in its own order"},
+      {unnamed,
+       "n.bdf: no character map to Unicode, nor an encoding that iconv reads; --first 0 takes its "
+       "glyphs in its own order"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.refusal);
