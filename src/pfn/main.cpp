@@ -180,10 +180,11 @@ int writePsf(const PfnOptions& options) {
   if (fonts.first.content.kind == korvane::fonts::FileKind::pfn) {
     letters = packedPfnLetters(content, options.input);
   } else {
-    CpfLetters cpf = cpfLettersOf(content);
+    CpfLetters cpf = cpfLettersOf(content, mostConsoleGlyphs);
     if (cpf.leftOverBytes > 0) {
       failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
     }
+    needConsoleGlyphs(cpf.count, options.input);
     letters = std::move(cpf.letters);
   }
   const PsfFont psf =
