@@ -1,5 +1,6 @@
 #include "pfn/laid_out_font.h"
 
+#include "pfn/letters_out.h"
 #include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::pfn {
@@ -31,20 +32,21 @@ std::vector<std::string> letterComments(const LaidOutFont& font) {
   return comments;
 }
 
+std::vector<std::optional<char32_t>> charactersOf(const LaidOutFont& made) {
+  std::vector<std::optional<char32_t>> characters = made.letters.laid.characters;
+  for (const fonts::MissingCharacter& missing : made.letters.laid.missing) {
+    characters[missing.byte].reset();
+  }
+  return characters;
+}
+
 std::optional<fonts::PsfTable> unicodeTableOf(const LaidOutFont& made) {
   if (made.letters.codePage.empty()) return std::nullopt;
-  const fonts::LaidOutLetters& laid = made.letters.laid;
-  fonts::PsfTable table;
-  std::vector<bool> missing(laid.characters.size(), false);
-  for (const auto& character : laid.missing) missing[character.byte] = true;
-  for (std::size_t byte = 0; byte < laid.characters.size(); ++byte) {
-    const std::optional<char32_t> character = laid.characters[byte];
-    const bool drawn = made.font.letters[byte].find('1') != std::string::npos;
-    if (character && !missing[byte] && (drawn || !fonts::isControl(*character))) {
-      table.characters.emplace(*character, byte);
-    }
+  std::vector<bool> drawn;
+  for (const std::string& letter : made.font.letters) {
+    drawn.push_back(letter.find('1') != std::string::npos);
   }
-  return table;
+  return psfTableOf(carriedCharacters(drawn, charactersOf(made)));
 }
 
 }  // namespace korvane::pfn

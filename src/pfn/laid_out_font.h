@@ -34,13 +34,16 @@ std::string notesText(const LaidOutFont& font, std::string_view program, std::st
 /// Whether the notes say that something asked for is not in the letters.
 bool leavesSomethingOut(const LaidOutFont& font);
 
-/// The sheet's comment after each letter's code: its code point and character, and whether no
-/// font had it.
-std::vector<std::string> letterComments(const LaidOutFont& font);
+/// The characters of the letters laid out by a code page, but those no font has.
+std::vector<std::optional<char32_t>> charactersOf(const LaidOutFont& made);
 
 /// The Unicode table of a console font of the letters, where they were laid out by a code page:
 /// each letter that holds a glyph of a character has that character, but for a control code
-/// whose letter is blank.
+/// whose letter is blank (carriedCharacters).
 std::optional<fonts::PsfTable> unicodeTableOf(const LaidOutFont& made);
+
+/// The sheet's comment after each letter's code: its code point and character, and whether no
+/// font had it.
+std::vector<std::string> letterComments(const LaidOutFont& font);
 
 }  // namespace korvane::pfn

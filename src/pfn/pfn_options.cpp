@@ -22,8 +22,6 @@ using toolkit::quoted;
 
 namespace {
 
-std::string_view jobOption(Job job) { return job == Job::sheet ? "--sheet" : "--psf"; }
-
 void takeJob(PfnOptions& options, Job job) {
   if (options.job != Job::makePfn && options.job != job) {
     toolkit::failExcluding(jobOption(options.job), jobOption(job));
@@ -52,6 +50,27 @@ void takeSize(PfnOptions& options, std::string_view value) {
   options.size = fonts::Size{width, height};
 }
 
+// The header as a sheet writes it: its bytes in hexadecimal, blanks between them or not.
+void takeHeader(PfnOptions& options, std::string_view value) {
+  std::string header;
+  bool whole = true;
+  for (std::size_t at = 0; at < value.size() && whole;) {
+    if (value[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const auto byte = toolkit::numberInBase(value.substr(at, 2), 16);
+    whole = at + 2 <= value.size() && byte.has_value();
+    if (whole) header += static_cast<char>(*byte);
+    at += 2;
+  }
+  if (!whole || header.size() != layout::headerLength) {
+    failUsage("--header takes the header's " + std::to_string(layout::headerLength) +
+              " bytes in hexadecimal, as a sheet writes them, not " + quoted(value));
+  }
+  options.header = std::move(header);
+}
+
 using OptionRule = toolkit::OptionRule<PfnOptions>;
 
 // clang-format off
@@ -60,12 +79,17 @@ constexpr OptionRule optionRules[] = {
     {"--version", "",   false, [](PfnOptions& o, std::string_view) { o.version = true; }, true},
     {"--sheet",   "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::sheet); }},
     {"--psf",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::psf); }},
+    {"--bdf",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::bdf); }},
+    {"--hex",     "",   false, [](PfnOptions& o, std::string_view) { takeJob(o, Job::hex); }},
     {"--pfn",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::pfn); }},
     {"--cpf",     "",   false, [](PfnOptions& o, std::string_view) { forceKind(o.kind, FontKind::cpf); }},
     {"--first",   "",   true,  takeFirst},
     {"--width",   "",   true,  takeWidth},
     {"--code-page", "", true,  takeCodePage, false, toolkit::OptionValue::name, "the name of a code page"},
     {"--size",    "",   true,  takeSize},
+    {"--header",  "",   true,  takeHeader},
+    {"--per-row", "",   true,  [](PfnOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
+    {"--gap",     "",   true,  [](PfnOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
     {"--pixels",  "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
     {"--face",    "",   true,  [](PfnOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
     {"--outlines", "",  false, [](PfnOptions& o, std::string_view) { o.rendering.outlines = true; }},
@@ -82,17 +106,21 @@ std::string outputNamed(std::string_view input, Job job) {
   if (toolkit::extensionOf(name.string()) == "gz") name = name.stem();
   name = name.stem();
   if (name.empty() || name == "-") name = "font";
-  return name.string() + (job == Job::psf ? ".psf" : ".pfn");
+  const bool fontOut = job == Job::psf || job == Job::bdf || job == Job::hex;
+  return name.string() + (fontOut ? "." + std::string(jobOption(job).substr(2)) : ".pfn");
 }
 
 // The files named, as the job takes them: the input, then the output (--sheet's is optional).
 void takeFiles(PfnOptions& options, const std::vector<std::string_view>& files) {
-  const std::string_view usage = options.job == Job::makePfn ? "SHEET OUT.PFN"
-                                 : options.job == Job::sheet ? "--sheet FONT [OUT]"
-                                                             : "--psf FONT OUT.psf";
+  const std::string usage = options.job == Job::makePfn ? "SHEET OUT.PFN"
+                            : options.job == Job::sheet
+                                ? "--sheet FONT [OUT]"
+                                : std::string(jobOption(options.job)) + " FONT OUT." +
+                                      std::string(jobOption(options.job).substr(2));
   if (files.empty()) failUsage("no font named: " + std::string(usage));
   if (files.size() == 1 && options.job != Job::sheet) {
-    const std::string_view job = options.job == Job::psf ? "--psf " : "";
+    const std::string job =
+        options.job == Job::makePfn ? "" : std::string(jobOption(options.job)) + " ";
     failUsage("the file to write is missing: name it after the font, as in 'korvane-pfn " +
               std::string(job) + printableText(files[0]) + " " +
               outputNamed(files[0], options.job) + "'");
@@ -106,6 +134,15 @@ void takeFiles(PfnOptions& options, const std::vector<std::string_view>& files) 
 
 }  // namespace
 
+std::string_view jobOption(Job job) {
+  switch (job) {
+    case Job::sheet: return "--sheet";
+    case Job::bdf: return "--bdf";
+    case Job::hex: return "--hex";
+    default: return "--psf";
+  }
+}
+
 PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   PfnOptions options;
   std::vector<std::string_view> files;
@@ -115,32 +152,43 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   takeFiles(options, files);
   toolkit::needOneLayoutOrder(options.first.has_value(), options.codePage.has_value());
   if (options.job == Job::makePfn && options.kind) {
-    failUsage("--pfn and --cpf go with --sheet or --psf");
+    failUsage("--pfn and --cpf go with --sheet, --psf, --bdf or --hex");
   }
   return options;
 }
 
 std::string_view usageText() {
   return "Usage: korvane-pfn SHEET OUT.PFN\n"
+         "  or:  korvane-pfn [--header HEX] [--per-row N] [--gap G] IMAGE.png OUT.PFN\n"
          "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
          "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
          "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
-         "Make a PFN font from an editable sheet or a font (PSF, BDF, PCF, OpenType\n"
-         "bitmap or outline, hex; gzip or not), its letters the characters of a code\n"
-         "page, and write any of these or a PFN or CPF font back out as a sheet or as a\n"
-         "PSF2 console font. Fonts joined by '+' are merged: the first that has a\n"
-         "character gives its glyph.\n"
+         "  or:  korvane-pfn --bdf [OPTION]... FONT[+FONT]... OUT.bdf\n"
+         "  or:  korvane-pfn --hex [OPTION]... FONT[+FONT]... OUT.hex\n"
+         "Make a PFN font from an editable sheet, a PNG image of its letters, or a font\n"
+         "(PSF, BDF, PCF, OpenType bitmap or outline, hex; gzip or not), its letters the\n"
+         "characters of a code page, and write any of these or a PFN or CPF font back\n"
+         "out as a sheet, a PSF2 console font, a BDF font or a hex font. Fonts joined by\n"
+         "'+' are merged: the first that has a character gives its glyph.\n"
          "\n"
          "  --sheet           write FONT as a sheet, to standard output without OUT\n"
          "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
          "                    letters), without the empty letter korvane adds, the\n"
-         "                    glyphs after its letters empty\n"
+         "                    glyphs after its letters empty, with a Unicode table\n"
+         "                    where the letters' characters are known\n"
+         "  --bdf             write FONT as a BDF font, by Unicode where the characters\n"
+         "                    are known, else by the letters' codes\n"
+         "  --hex             write FONT as a hex font, a line a character\n"
          "  --code-page NAME  letter N is the character of byte N in that code page, any\n"
-         "                    name 'iconv -l' lists (CP437 by default)\n"
+         "                    name 'iconv -l' lists (CP437 by default for a bitmap font;\n"
+         "                    a PFN's or CPF's letters have characters only by it)\n"
          "  --size WxH        a font's strike of that cell (the best fitting by default)\n"
          "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
          "  --width W         letters W pixels a row: 8 (8 x 16, by default), 16 (16 x 8)\n"
          "                    or 32 (32 x 4); a PSF's own width, or the first that fits\n"
+         "  --header HEX      an image's font's header, its 9 bytes in hexadecimal\n"
+         "  --per-row N       a grid image's cells a row (16 by default)\n"
+         "  --gap G           the pixels between two of its cells (0 by default)\n"
          "  --pixels N        an outline font rendered N pixels high (by default the\n"
          "                    largest at which every glyph fits the letter)\n"
          "  --outlines        render a font's outlines though it has bitmap strikes\n"

@@ -12,9 +12,12 @@
 
 namespace korvane::pfn {
 
-/// The three jobs: a sheet or a console font into a PFN, a font into a sheet, a CPF or PFN
-/// into a console font.
-enum class Job { makePfn, sheet, psf };
+/// The jobs: a sheet or a bitmap font into a PFN, and any font into a sheet, a console font, a
+/// BDF font or a hex font.
+enum class Job { makePfn, sheet, psf, bdf, hex };
+
+/// The option that asks for a job: "--sheet", "--psf", "--bdf", "--hex".
+std::string_view jobOption(Job job);
 
 /// What the command line asks for.
 struct PfnOptions {
@@ -26,8 +29,11 @@ struct PfnOptions {
   std::optional<std::size_t> first;     // --first N: a console font's glyphs from N on
   std::optional<std::size_t> width;     // --width W: a PFN's or CPF's letters W pixels wide
   std::optional<FontKind> kind;         // forced by --pfn or --cpf; else from the name, the content
-  std::optional<std::string> codePage;  // --code-page NAME: a bitmap font's letters by code page
+  std::optional<std::string> codePage;  // --code-page NAME: the letters' characters
   std::optional<fonts::Size> size;      // --size WxH: a bitmap font's strike of that cell
+  std::optional<std::string> header;    // --header HEX: an image's font's header
+  std::size_t perRow = 16;              // --per-row N: the cells a row of a grid drawn elsewhere
+  std::size_t gap = 0;                  // --gap G: the pixels between two of its cells
   fonts::RenderingOptions rendering;    // outline fonts, and what fills what the fonts lack
 };
 

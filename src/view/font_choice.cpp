@@ -53,7 +53,7 @@ ViewFont fontOfFile(const OpenedFont& opened, const ViewOptions& options, bool c
     letters.size = options.size;
     letters.first = options.first;
     letters.rendering = options.rendering;
-    return laidOutAsPfn(opened, letters);
+    return laidOutAsPfn(opened, letters, {options.perRow, options.gap});
   }
   const FontFile& file = opened.file;
   const FontKind kind = opened.kind == fonts::FileKind::pfn ? FontKind::pfn : FontKind::cpf;

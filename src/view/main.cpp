@@ -26,11 +26,13 @@
 #include "view/drawing/sheet_layout.h"
 #include "view/drawing/terminal_width.h"
 #include "view/drawing/text_drawing.h"
+#include "view/drawing/text_letters.h"
 #include "view/font_choice.h"
 #include "view/fonts/font_file.h"
 #include "view/fonts/opened_font.h"
 #include "view/fonts/view_font.h"
 #include "view/png/png_sheet.h"
+#include "view/png/png_text.h"
 #include "view/view_options.h"
 
 namespace {
@@ -77,6 +79,63 @@ DrawStyle styleOf(const ViewOptions& options) {
                                   std::getenv("NO_COLOR"))};
 }
 
+// Draws the letters of a range of characters (--letter A-Z) large, or writes them as the PNG
+// where they are one run of letters; the characters of the range that no letter of the file
+// stands for are named after.
+int viewCharacters(const ViewOptions& options, const FontFile& file, const ViewFont& font) {
+  const CharacterLetters found =
+      lettersOfCharacters(font, file.name(), *options.letterCharacter, *options.lastCharacter);
+  const bool run = found.letters.back() + 1 - found.letters.front() == found.letters.size();
+  if (!options.png.empty()) {
+    if (!run) {
+      failOn(file.name(),
+             "--png draws a run of letters, and the letters of the range lie "
+             "apart in the code page");
+    }
+    const LetterRange range{found.letters.front(), found.letters.back()};
+    writePng(options.png, font, range, options.scale,
+             sheetTitle(file.name(), font, range, options.codePage));
+  } else {
+    const DrawStyle style = styleOf(options);
+    korvane::toolkit::HeldEndingSignals held;
+    if (style.shaded) held.hold();
+    drawLargeLetters(font, found.letters, style, style.shaded ? drawingOut(held) : writeOut);
+  }
+  endOutput();
+  if (!found.notFound.empty()) {
+    std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(file.name()).c_str(),
+                 found.notFound.c_str());
+  }
+  return 0;
+}
+
+// Draws the text in the font's letters, on the terminal or as the PNG: 1 when a character of it
+// is drawn as the empty letter, which the notes name.
+int viewText(const ViewOptions& options, const FontFile& file, const ViewFont& font) {
+  const bool png = !options.png.empty();
+  const std::size_t width =
+      outputWidth(options.width, std::getenv("COLUMNS"), {STDOUT_FILENO, STDERR_FILENO});
+  const TextLetters text =
+      lettersOfText(font, file.name(), *options.text,
+                    png ? std::string::npos : std::max<std::size_t>(width / letterColumns, 1));
+  if (png) {
+    writeTextPng(options.png, font, text, options.scale);
+    // Where the image itself goes to standard output, the notes go beside it to standard error.
+    if (korvane::toolkit::givenStream(options.png) == STDOUT_FILENO) {
+      std::fputs(text.notShown.c_str(), stderr);
+    } else {
+      writeOut(text.notShown);
+    }
+  } else {
+    const DrawStyle style = styleOf(options);
+    korvane::toolkit::HeldEndingSignals held;
+    if (style.shaded) held.hold();
+    drawText(font, text, style, style.shaded ? drawingOut(held) : writeOut);
+  }
+  endOutput();
+  return text.complete() ? 0 : 1;
+}
+
 // Draws or writes what the options ask for. The result is the exit status: 1 when bytes were
 // left over after the last whole letter of a CPF, which are reported after the drawing.
 int view(const ViewOptions& options) {
@@ -85,9 +144,11 @@ int view(const ViewOptions& options) {
   const FontFile& file = opened.file;
   const ViewFont font = fontOfFile(opened, options, false);
   if (font.letterCount == 0 &&
-      (options.letters || options.letterCharacter || !options.png.empty())) {
+      (options.letters || options.letterCharacter || !options.png.empty() || options.text)) {
     fail("no letters to draw: the file holds its header only");
   }
+  if (options.text) return viewText(options, file, font);
+  if (options.lastCharacter) return viewCharacters(options, file, font);
   const LetterRange range = chosenLetters(file, font, options);
   if (!options.png.empty()) {
     writePng(options.png, font, range, options.scale,

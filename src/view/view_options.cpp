@@ -8,6 +8,7 @@
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
+#include "toolkit/fonts/face/character_text.h"
 #include "view/drawing/character_label.h"
 #include "view/drawing/terminal_width.h"
 
@@ -22,6 +23,7 @@ using toolkit::quoted;
 namespace {
 
 void takeLetters(ViewOptions& options, std::string_view value) {
+  options.lastCharacter.reset();
   if (const std::optional<char32_t> character = characterNamed(value)) {
     options.letterCharacter = character;
     options.letters.reset();
@@ -29,12 +31,23 @@ void takeLetters(ViewOptions& options, std::string_view value) {
   }
   options.letterCharacter.reset();
   const auto dash = value.find('-');
+  // A range of characters, A-Z or U+0410-U+042F, as a range of codes is taken.
+  if (dash != value.npos) {
+    const std::optional<char32_t> from = characterNamed(value.substr(0, dash));
+    const std::optional<char32_t> to = characterNamed(value.substr(dash + 1));
+    if (from && to && *from <= *to) {
+      options.letterCharacter = from;
+      options.lastCharacter = to;
+      options.letters.reset();
+      return;
+    }
+  }
   const auto first = numberIn(value.substr(0, dash));
   const auto last = dash == value.npos ? first : numberIn(value.substr(dash + 1));
   if (!first || !last || *last < *first) {
     failUsage(
         "--letter takes a letter number or a range N-M, each in decimal or as 0x and "
-        "hexadecimal, or a character as itself or as U+XXXX, not " +
+        "hexadecimal, or a character or a range of them, each as itself or as U+XXXX, not " +
         quoted(value));
   }
   options.letters = LetterRange{*first, *last};
@@ -54,6 +67,15 @@ void takeColumns(ViewOptions& options, std::string_view value) {
   const auto width = numberIn(value);
   if (!width || *width < 1) failUsage("--columns takes a number of columns, not " + quoted(value));
   options.width = width;
+}
+
+void takeText(ViewOptions& options, std::string_view value) {
+  for (std::size_t at = 0; at < value.size();) {
+    if (!fonts::nextUtf8(value, at)) {
+      failUsage("--text takes text in UTF-8, not " + quoted(value));
+    }
+  }
+  options.text = std::string(value);
 }
 
 void takeColor(ViewOptions& options, std::string_view value) {
@@ -87,6 +109,9 @@ constexpr OptionRule optionRules[] = {
     // The columns the drawing fills; --width, its older name, is still taken.
     {"--columns", "--width", true, takeColumns},
     {"--color",   "--colour", true, takeColor, false, toolkit::OptionValue::attachedOnly},
+    {"--text",    "",   true,  takeText},
+    {"--per-row", "",   true,  [](ViewOptions& o, std::string_view v) { o.perRow = toolkit::gridOption("--per-row", v, 1); }},
+    {"--gap",     "",   true,  [](ViewOptions& o, std::string_view v) { o.gap = toolkit::gridOption("--gap", v, 0); }},
     {"--pixels",  "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.pixels = toolkit::pixelSizeOption(v, fonts::mostGlyphSide); }},
     {"--face",    "",   true,  [](ViewOptions& o, std::string_view v) { o.rendering.face = toolkit::faceOption(v); }},
     {"--outlines", "",  false, [](ViewOptions& o, std::string_view) { o.rendering.outlines = true; }},
@@ -114,8 +139,11 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
     failUsage("--scale is the scale of the --png image");
   }
   if (options.files.size() == 2 &&
-      (!options.png.empty() || options.letters || options.letterCharacter)) {
-    failUsage("--png and --letter draw one font; a comparison of two takes neither");
+      (!options.png.empty() || options.letters || options.letterCharacter || options.text)) {
+    failUsage("--png, --letter and --text draw one font; a comparison of two takes none");
+  }
+  if (options.text && (options.letters || options.letterCharacter)) {
+    toolkit::failExcluding("--letter", "--text");
   }
   return options;
 }
@@ -130,7 +158,11 @@ std::string_view usageText() {
          "  --pfn, --cpf      read the files as that layout, whatever the name or content\n"
          "  --ascii           draw with '#' and '.', one row of text per pixel row\n"
          "  --letter N[-M]    draw letter N (to M) alone, large; decimal, or 0x and hex\n"
-         "  --letter C        draw the letter of the character C (é, or U+00E9) alone\n"
+         "  --letter C[-D]    draw the letter of the character C (é, or U+00E9) alone,\n"
+         "                    or those of the characters C to D (A-Z)\n"
+         "  --text TEXT       draw TEXT in the font's letters, by its code page\n"
+         "  --per-row N       a grid image's cells a row (16 by default)\n"
+         "  --gap G           the pixels between two of its cells (0 by default)\n"
          "  --code-page NAME  the code page the letters stand for (iconv's names);\n"
          "                    a font read by Unicode is laid out by it, CP437 if none\n"
          "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"

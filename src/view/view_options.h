@@ -28,12 +28,16 @@ struct ViewOptions {
   bool ascii = false;
   std::optional<LetterRange> letters;       ///< --letter N or N-M: those letters alone
   std::optional<char32_t> letterCharacter;  ///< --letter é or U+00E9: the letter of that character
-  std::optional<std::string> codePage;      ///< --code-page NAME: the letters' characters
-  std::optional<fonts::Size> size;          ///< --size WxH: a bitmap font's strike of that cell
-  std::optional<std::size_t> first;         ///< --first N: a bitmap font's own order from N on
-  fonts::RenderingOptions rendering;  ///< outline fonts and filling, as korvane-pfn takes them
-  std::string png;                    ///< --png OUT.png: the sheet as an image, nothing drawn
-  int scale = defaultScale;           ///< --scale K: each pixel K x K in the image
+  std::optional<char32_t> lastCharacter;    ///< --letter A-Z: the letters of A to this one
+  std::optional<std::string> text;          ///< --text TEXT: the text drawn in the font's letters
+  std::size_t perRow = 16;  ///< --per-row N: the cells a row of an image's grid drawn elsewhere
+  std::size_t gap = 0;      ///< --gap G: the pixels between two of its cells
+  std::optional<std::string> codePage;  ///< --code-page NAME: the letters' characters
+  std::optional<fonts::Size> size;      ///< --size WxH: a bitmap font's strike of that cell
+  std::optional<std::size_t> first;     ///< --first N: a bitmap font's own order from N on
+  fonts::RenderingOptions rendering;    ///< outline fonts and filling, as korvane-pfn takes them
+  std::string png;                      ///< --png OUT.png: the sheet as an image, nothing drawn
+  int scale = defaultScale;             ///< --scale K: each pixel K x K in the image
   bool scaleGiven = false;
   std::optional<std::size_t> width;        ///< --columns N: the columns the drawing fills
   ColorWhen color = ColorWhen::automatic;  ///< --color=WHEN: when the cells are shaded

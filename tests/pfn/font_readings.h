@@ -56,6 +56,15 @@ std::string unpackedFile(const std::string& name);
 /// Whether dpkg has the package installed.
 bool installed(const std::string& package);
 
+/// Skips the test unless every package is there.
+#define NEED_PACKAGES(...)                                                       \
+  for (const char* package : {__VA_ARGS__}) {                                    \
+    if (!::korvane::testing::installed(package)) {                               \
+      GTEST_SKIP() << "the package " << package << " is not installed (apt-get " \
+                   << "install " << package << ")";                              \
+    }                                                                            \
+  }
+
 /// The regular files a package installed whose names hold `part` (".psf", ".pcf"), as dpkg lists
 /// them.
 std::vector<std::string> packageFiles(const std::string& package, const std::string& part);

@@ -62,6 +62,11 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"--sheet", "a", "b", "c"}, "'c' is one file too many: --sheet FONT [OUT]"},
       {{"a", "b", "c"}, "'c' is one file too many: SHEET OUT.PFN"},
       {{"--sheet", "--psf", "a", "b"}, "--sheet and --psf exclude each other"},
+      {{"--hex", "--bdf", "a", "b"}, "--hex and --bdf exclude each other"},
+      {{"--bdf", "font.cpf"},
+       "the file to write is missing: name it after the font, as in 'korvane-pfn --bdf font.cpf "
+       "font.bdf'"},
+      {{"--hex", "a", "b", "c"}, "'c' is one file too many: --hex FONT OUT.hex"},
       {{"--pfn", "--cpf", "--sheet", "a"}, "--pfn and --cpf exclude each other"},
       {{"--code-page", "CP850", "--first", "0", "a", "b"},
        "--first and --code-page exclude each other"},
@@ -87,7 +92,15 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"--size=0x16", "a", "b"},
        "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '0x16'"},
       {{"--code-page=", "a", "b"}, "--code-page takes the name of a code page"},
-      {{"--cpf", "a", "b"}, "--pfn and --cpf go with --sheet or --psf"},
+      {{"--per-row", "0", "a.png", "b"}, "--per-row takes a whole number from 1 to 4096, not '0'"},
+      {{"--gap=-1", "a.png", "b"}, "--gap takes a whole number from 0 to 4096, not '-1'"},
+      {{"--header", "4B 4F 5", "a.png", "b"},
+       "--header takes the header's 9 bytes in hexadecimal, as a sheet writes them, not '4B 4F "
+       "5'"},
+      {{"--header", "4B4F52564145450810FF", "a.png", "b"},
+       "--header takes the header's 9 bytes in hexadecimal, as a sheet writes them, not "
+       "'4B4F52564145450810FF'"},
+      {{"--cpf", "a", "b"}, "--pfn and --cpf go with --sheet, --psf, --bdf or --hex"},
   };
   for (const auto& c : cases) {
     try {

@@ -227,10 +227,10 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
       // A PFN or a CPF is told as one, whatever the job.
       {{"korvane.pfn", "out"},
        "korvane-pfn: korvane.pfn: a PFN holds letters already; a PFN is made of a sheet or a "
-       "bitmap font, and --sheet or --psf takes a PFN\n"},
+       "bitmap font, and --sheet, --psf, --bdf or --hex takes a PFN\n"},
       {{"korvane.cpf", "out"},
        "korvane-pfn: korvane.cpf: a CPF holds letters already; a PFN is made of a sheet or a "
-       "bitmap font, and --sheet or --psf takes a CPF\n"},
+       "bitmap font, and --sheet, --psf, --bdf or --hex takes a CPF\n"},
       {{"--code-page", "CP850", "korvane.cpf", "out"},
        "korvane-pfn: korvane.cpf: --code-page lays out a bitmap font's glyphs; a CPF holds "
        "letters already\n"},
@@ -258,7 +258,7 @@ TEST(PfnRun, EachFailureGetsItsMessageAndStatusAndLeavesTheOldFile) {
       {{"--sheet", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: a sheet already; --sheet takes a PFN, CPF or bitmap font\n"},
       {{"--psf", "mixed.sheet", "out"},
-       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a CPF, PFN or bitmap font\n"},
+       "korvane-pfn: mixed.sheet: a sheet already; --psf takes a PFN, CPF or bitmap font\n"},
       {{"--first", "1", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --first lays out a bitmap font's glyphs; a sheet holds letters "
        "already\n"},
@@ -494,7 +494,7 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
        "font has no other size: a smaller font is needed\n"},
       {{"--width", "16", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --width: a sheet says its own width\n"},
-      {{"--sheet", "--code-page", "CP437", "korvane.cpf", "out"},
+      {{"--code-page", "CP437", "korvane.cpf", "out"},
        "korvane-pfn: korvane.cpf: --code-page lays out a bitmap font's glyphs; a CPF holds "
        "letters already\n"},
       {{"u.bdf+korvane.pfn", "out"},

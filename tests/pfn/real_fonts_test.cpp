@@ -183,15 +183,6 @@ void checkRun(const fs::path& dir, std::vector<std::string> arguments, const Exp
   expectViewerAgrees(dir, arguments, cpf);
 }
 
-// Skips the test unless every package is there.
-#define NEED_PACKAGES(...)                                                       \
-  for (const char* package : {__VA_ARGS__}) {                                    \
-    if (!installed(package)) {                                                   \
-      GTEST_SKIP() << "the package " << package << " is not installed (apt-get " \
-                   << "install " << package << ")";                              \
-    }                                                                            \
-  }
-
 // The tests' own reading of a PCF font: the BDF text pcf2bdf writes of it.
 std::optional<TestFont> pcfReading(const fs::path& dir, const std::string& font) {
   writeFile(dir / "reading.pcf", unpackedFile(font));

@@ -114,8 +114,8 @@ TEST(WrittenFiles, ARegularOrMissingFileIsReplacedWholeThroughAShortNameBesideIt
 }
 
 // Names swapped by a slip: an existing target that holds another kind than the job writes is
-// refused naming what it holds, and an image is no font to read; either way the target is left
-// as it was. The same kind, or a file of no kind told, is replaced.
+// refused naming what it holds, and the target is left as it was. The same kind, or a file of no
+// kind told, is replaced.
 TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
   ScratchDir dir;
   const std::vector<Writer> writers = writersIn(dir.path());
@@ -145,8 +145,10 @@ TEST(WrittenFiles, ATargetOfAnotherKindIsRefusedNamingWhatItHolds) {
       {psfOfACpf, "mine.pfn", pfn, "mine.pfn holds a PFN font, not a PSF font" + slip},
       {pngOfACpf, "mine.cpf", cpf, "mine.cpf holds a CPF font, not an image" + slip},
       {pngOfACpf, "mine", psfBytes, "mine holds a PSF font, not an image" + slip},
-      {pngOfAnImage, "mine.cpf", cpf, "sheet.png: an image, not a font"},
-      {pfnOfAnImage, "mine.pfn", pfn, "sheet.png: an image, not a font"},
+      // An image named where the font goes is read as the font it holds; the target is what
+      // tells the slip.
+      {pngOfAnImage, "mine.cpf", cpf, "mine.cpf holds a CPF font, not an image" + slip},
+      {pfnOfAnImage, "mine.psf", psfBytes, "mine.psf holds a PSF font, not a PFN font" + slip},
       // The same kind, or nothing any tool tells, is replaced.
       {pfnOfASheet, "old.pfn", pfn + std::string(128, '1'), ""},
       {sheetOfACpf, "old.sheet", sheet + "\n", ""},

@@ -46,6 +46,21 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
   EXPECT_EQ(parse({"--letter", "\xE2\x98\xBA", "f"}).letterCharacter, U'\u263A');
   EXPECT_EQ(parse({"--letter", "5", "f"}).letters, (LetterRange{5, 5}));
   EXPECT_FALSE(parse({"--letter", "5", "f"}).letterCharacter);
+  // A range of characters, each as itself or as its code point.
+  const ViewOptions range = parse({"--letter", "A-Z", "f"});
+  EXPECT_EQ(range.letterCharacter, U'A');
+  EXPECT_EQ(range.lastCharacter, U'Z');
+  EXPECT_FALSE(range.letters);
+  EXPECT_EQ(parse({"--letter", "U+0410-\xD0\xAF", "f"}).lastCharacter, U'\u042F');
+  EXPECT_FALSE(parse({"--letter", "0x41-0x5A", "f"}).lastCharacter);
+  EXPECT_FALSE(parse({"--letter", "A-Z", "--letter", "B", "f"}).lastCharacter);
+  EXPECT_EQ(parse({"--text",
+                   "Gr\xC3\xBC\xC3\x9F"
+                   "e\nx",
+                   "f"})
+                .text,
+            "Gr\xC3\xBC\xC3\x9F"
+            "e\nx");
   // The last --letter holds.
   EXPECT_EQ(parse({"--letter", "A", "--letter", "7", "f"}).letterCharacter, std::nullopt);
   EXPECT_EQ(parse({"--code-page", "CP850", "f"}).codePage, "CP850");
@@ -86,7 +101,7 @@ TEST(ViewOptions, HelpAndVersionTakeEffectWhereTheyStand) {
 TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
   const std::string letterHelp =
       "--letter takes a letter number or a range N-M, each in decimal or as 0x and "
-      "hexadecimal, or a character as itself or as U+XXXX, not ";
+      "hexadecimal, or a character or a range of them, each as itself or as U+XXXX, not ";
   const struct {
     std::vector<std::string_view> arguments;
     std::string message;
@@ -94,9 +109,9 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
       {{}, "no font file given"},
       {{"a", "b", "c"}, "two font files at the most: 'c' is one too many"},
       {{"a", "b", "--png", "o.png"},
-       "--png and --letter draw one font; a comparison of two takes neither"},
+       "--png, --letter and --text draw one font; a comparison of two takes none"},
       {{"a", "b", "--letter", "1"},
-       "--png and --letter draw one font; a comparison of two takes neither"},
+       "--png, --letter and --text draw one font; a comparison of two takes none"},
       {{"--frobnicate", "f"}, "unknown option '--frobnicate'"},
       // A misspelt option is answered with the one meant, an alias with its option's name.
       {{"--codepage", "CP850", "f"}, "unknown option '--codepage': did you mean --code-page?"},
@@ -127,8 +142,13 @@ TEST(ViewOptions, AWrongCommandLineIsAUsageFailureThatNamesTheFault) {
       {{"f", "--letter", "U+110000"}, letterHelp + "'U+110000'"},
       {{"f", "--letter", "\xC3"}, letterHelp + "'\\xC3'"},
       {{"a", "b", "--letter", "U+00E9"},
-       "--png and --letter draw one font; a comparison of two takes neither"},
+       "--png, --letter and --text draw one font; a comparison of two takes none"},
       {{"f", "--code-page="}, "--code-page needs the name of a code page"},
+      {{"f", "--letter", "Z-A"}, letterHelp + "'Z-A'"},
+      {{"a", "b", "--text", "Hi"},
+       "--png, --letter and --text draw one font; a comparison of two takes none"},
+      {{"f", "--text", "Hi", "--letter", "A"}, "--letter and --text exclude each other"},
+      {{"f", "--text", "caf\xE9"}, "--text takes text in UTF-8, not 'caf\\xE9'"},
       {{"f", "--size", "8"}, "--size takes a strike's cell as WIDTHxHEIGHT, such as 8x16, not '8'"},
       {{"f", "--first", "-1"},
        "--first takes a glyph number, in decimal or as 0x and hexadecimal, not '-1'"},

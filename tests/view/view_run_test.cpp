@@ -151,7 +151,7 @@ TEST(ViewRun, AWrongCommandLineIsStatusTwoWithOneFileOrTwo) {
       {{}, "korvane-view: no font file given\n"},
       {{"--scale", "2", "korvane.pfn"}, "korvane-view: --scale is the scale of the --png image\n"},
       {{"--letter", "1", "korvane.pfn", "korvane-expected.cpf"},
-       "korvane-view: --png and --letter draw one font; a comparison of two takes neither\n"},
+       "korvane-view: --png, --letter and --text draw one font; a comparison of two takes none\n"},
       {{"--first", "0", "--code-page", "CP850", "/usr/share/consolefonts/Lat15-Fixed16.psf.gz"},
        "korvane-view: --first and --code-page exclude each other\n"},
   };

@@ -1,6 +1,7 @@
 #include "toolkit/command_line/font_options.h"
 
 #include <optional>
+#include <string>
 
 #include "toolkit/command_line/whole_number.h"
 #include "toolkit/failures/printable_text.h"
@@ -34,6 +35,15 @@ std::size_t firstGlyphOption(std::string_view value) {
 
 void needOneLayoutOrder(bool firstGiven, bool codePageGiven) {
   if (firstGiven && codePageGiven) failExcluding("--first", "--code-page");
+}
+
+std::size_t gridOption(std::string_view option, std::string_view value, std::size_t least) {
+  const std::optional<std::size_t> number = numberIn(value);
+  if (!number || *number < least || *number > 4096) {
+    failUsage(std::string(option) + " takes a whole number from " + std::to_string(least) +
+              " to 4096, not " + quoted(value));
+  }
+  return *number;
 }
 
 std::size_t pixelSizeOption(std::string_view value, std::size_t mostPixels) {

@@ -24,6 +24,10 @@ std::size_t firstGlyphOption(std::string_view value);
 /// characters (--code-page): both given raise a usage ToolFailure.
 void needOneLayoutOrder(bool firstGiven, bool codePageGiven);
 
+/// A grid image's count that --per-row (`least` 1) or --gap (`least` 0) names: a whole number
+/// from `least` to 4096; anything else raises a usage ToolFailure naming the option.
+std::size_t gridOption(std::string_view option, std::string_view value, std::size_t least);
+
 /// An outline font's rendering, and the user's look-alikes, as both companions take them.
 /// The size a --pixels value names: 1 to `mostPixels` pixels; anything else raises a usage
 /// ToolFailure.

@@ -33,4 +33,16 @@ std::string quoted(std::string_view text) {
   return shown;
 }
 
+std::string hexText(std::string_view bytes, std::string_view between) {
+  constexpr std::string_view digits = "0123456789ABCDEF";
+  std::string text;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (i != 0) text += between;
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    text += digits[byte >> 4];
+    text += digits[byte & 0xF];
+  }
+  return text;
+}
+
 }  // namespace korvane::toolkit

@@ -10,6 +10,9 @@ namespace korvane::toolkit {
 /// `substitute`, or \xNN when it is empty (a backslash then too, so that none is taken for one).
 std::string printableText(std::string_view bytes, std::string_view substitute = {});
 
+/// Bytes as hexadecimal digits, two a byte in upper case, `between` between two bytes.
+std::string hexText(std::string_view bytes, std::string_view between = {});
+
 /// How much of a word a message quotes: a longer one (a line of a megabyte, say) is cut there,
 /// and "..." after the quote says so; the line and column still say where it is.
 inline constexpr std::size_t mostQuotedBytes = 32;

@@ -161,27 +161,35 @@ void OutputFile::openBeside(const std::string& path, const struct stat* old) {
   // once the new file is gone.
   held_.hold();
   ownDescriptor_ = true;
+  if (old) old_ = *old;
   if (!openUnnamed()) openNamed(directory);
-  if (!old) return;  // a new file takes the permissions a new file gets
-  // The owner too, where the tool may give it (as root); the permissions after it, since a
-  // change of owner clears the set-user-ID bit.
-  if ((old->st_uid != geteuid() || old->st_gid != getegid()) &&
-      fchown(fd_, old->st_uid, old->st_gid) != 0) {
+}
+
+// The old file's owner, where the tool may give it (as root), and its permissions after it,
+// since a change of owner clears the set-user-ID bit, as a write by any user but root does.
+void OutputFile::takeTheOldPermissions() {
+  if (!old_) return;  // a new file takes the permissions a new file gets
+  if ((old_->st_uid != geteuid() || old_->st_gid != getegid()) &&
+      fchown(fd_, old_->st_uid, old_->st_gid) != 0) {
     // Not the tool's to give: the new file stays the tool's user's.
   }
-  if (fchmod(fd_, old->st_mode & 07777) != 0) {
+  if (fchmod(fd_, old_->st_mode & 07777) != 0) {
     const int cause = errno;
     abandon();
     failOn(name_, std::strerror(cause));
   }
 }
 
+// The mode a new file is made with: a new file's where there is no old one, else the tool's
+// user's alone until it takes the old one's, so that no one reads it whom the old one kept out.
+mode_t OutputFile::newFileMode() const { return old_ ? 0600 : 0666; }
+
 // A new file without a name, which a kill takes away with the tool; linked in by its name in
 // /proc at the end. False where the file system or the system makes none.
 bool OutputFile::openUnnamed() {
 #ifdef O_TMPFILE
   do {
-    fd_ = openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    fd_ = openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, newFileMode());
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) return false;
   struct stat status {};
@@ -201,7 +209,8 @@ bool OutputFile::openUnnamed() {
 void OutputFile::openNamed(const std::string& directory) {
   for (unsigned count = 0;; ++count) {
     beside_ = besideName(count);
-    fd_ = openat(directory_, beside_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ =
+        openat(directory_, beside_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, newFileMode());
     if (fd_ >= 0) return;
     if (errno == EINTR) continue;
     if (errno != EEXIST || count == 100) {
@@ -242,6 +251,7 @@ void OutputFile::abandon() {
   if (fd_ >= 0 && ownDescriptor_) close(fd_);
   fd_ = -1;
   unnamed_ = false;  // closed, it is gone
+  old_.reset();
   if (!beside_.empty()) unlinkat(directory_, beside_.c_str(), 0);
   beside_.clear();
   if (directory_ >= 0) close(directory_);
@@ -285,6 +295,7 @@ void OutputFile::commit() {
   }
   // A file system that runs full may tell only when the data reach the disk.
   if (fsync(fd_) != 0) failWith(errno);
+  takeTheOldPermissions();
   if (interrupted()) failWith(EINTR);
   if (unnamed_) putInPlace();
   const int closed = close(fd_);

@@ -29,12 +29,13 @@ struct WrittenKind {
 ///   refused naming what it holds; both are left as they are;
 /// - a regular file, or a missing one, is replaced whole: the bytes go to a new file beside it,
 ///   without a name where the file system makes one (so that nothing is left when the tool is
-///   killed), else of a short name; it is synced, then put in the old one's place, taking the
-///   old file's permissions; until then the old file is untouched, and a failure, or SIGINT,
-///   SIGTERM, SIGHUP, SIGQUIT or SIGPIPE (unless the tool was started to ignore it), removes the
-///   new file and leaves the old one as it was, the signal being taken after that; where no new
-///   file can be made beside it, the old file is left as it was and the failure names the
-///   directory and the cause;
+///   killed), else of a short name, which only the tool's user may read until it is whole; it
+///   is synced, takes the old file's owner and permissions (after the last write, which would
+///   clear its set-user-ID and set-group-ID bits), and is put in the old one's place; until then
+///   the old file is untouched, and a failure, or SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE
+///   (unless the tool was started to ignore it), removes the new file and leaves the old one as it
+///   was, the signal being taken after that; where no new file can be made beside it, the old file
+///   is left as it was and the failure names the directory and the cause;
 /// - anything else (a character device, a terminal, a FIFO) is opened and written through.
 /// A failure raises a ToolFailure naming the file and the cause.
 class OutputFile {
@@ -58,17 +59,20 @@ class OutputFile {
   bool openUnnamed();
   void openNamed(const std::string& directory);
   void putInPlace();
+  void takeTheOldPermissions();
+  mode_t newFileMode() const;
   void abandon();
   bool interrupted() const;
 
   std::string name_;
   int fd_ = -1;
-  bool ownDescriptor_ = false;  // false for a stream the tool was given
-  int directory_ = -1;          // where the replaced file is, while a new file stands beside it
-  std::string target_;          // the replaced file's name in its directory
-  std::string beside_;          // the new file's name there, while it has one
-  bool unnamed_ = false;        // a new file without a name yet, which is linked in at the end
-  HeldEndingSignals held_;      // held back while the new file stands
+  bool ownDescriptor_ = false;      // false for a stream the tool was given
+  int directory_ = -1;              // where the replaced file is, while a new file stands beside it
+  std::string target_;              // the replaced file's name in its directory
+  std::string beside_;              // the new file's name there, while it has one
+  bool unnamed_ = false;            // a new file without a name yet, which is linked in at the end
+  std::optional<struct stat> old_;  // the replaced file's owner and mode, which the new one takes
+  HeldEndingSignals held_;          // held back while the new file stands
 };
 
 /// The descriptor of the stream the tool was given that `name` stands for: standard output or

@@ -27,11 +27,6 @@ FileKind kindOf(std::string_view content, std::string_view name) {
   return fileKindOf(*named);
 }
 
-// An image is no font, whatever its name says: refused by what it is.
-void refuseImage(FileKind kind, std::string_view name) {
-  if (kind == FileKind::png) toolkit::failOn(name, "an image, not a font");
-}
-
 // A font kind told by the name alone, of a file that holds nothing (a download or a conversion
 // that failed): said so, rather than as the fault of its kind's reader. An empty PFN or CPF is
 // the header-less file korvane's layouts speak of, and goes on.
@@ -45,7 +40,6 @@ void refuseEmpty(FileKind kind, std::string_view content, std::string_view name,
 FontContent fontContentOf(std::string content, std::string_view name,
                           std::optional<toolkit::FontKind> forced) {
   const FileKind kind = forced ? fileKindOf(*forced) : kindOf(content, name);
-  refuseImage(kind, name);
   refuseEmpty(kind, content, name, "an empty file, not a font");
   if (kind != FileKind::gzip) return {std::move(content), kind};
   // A gzip stream, or a name ending in .gz: unpacked, else refused as no whole gzip stream.
@@ -61,7 +55,6 @@ FontContent fontContentOf(std::string content, std::string_view name,
     // Named .gz.gz: what is inside is told by its content.
     inside = kindTold(unpacked, "");
   }
-  refuseImage(inside, name);
   refuseEmpty(inside, unpacked, name, "a gzip stream that unpacks to nothing, not a font");
   return {std::move(unpacked), inside};
 }

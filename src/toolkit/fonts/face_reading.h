@@ -14,8 +14,8 @@ namespace korvane::fonts {
 /// unpacks it, or refused as no whole gzip stream, and the kind of what is inside told by the
 /// name without its ".gz"; and a file named .pfn or .cpf (any case) whose magic tells another
 /// kind is the PFN or CPF its name says, unless it reads whole as that kind (its glyphs fill a
-/// console font, its gzip stream unpacks, FreeType opens it). An image (PNG), even inside gzip,
-/// is refused as what it is: no font.
+/// console font, its gzip stream unpacks, FreeType opens it). An image (PNG) is its own kind,
+/// which the tools read as the letters drawn in it (imageFontOf).
 struct FontContent {
   std::string bytes;
   FileKind kind = FileKind::pfn;

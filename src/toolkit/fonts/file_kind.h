@@ -9,7 +9,7 @@
 namespace korvane::fonts {
 
 /// Every kind of font file the tools read. gzip wraps one of the others. A PNG is a kind of its
-/// own, an image, which no tool takes for a font.
+/// own, an image, whose letters the tools read as they read a PFN's.
 enum class FileKind { psf, gzip, sheet, bdf, pcf, sfnt, hex, pfn, cpf, png };
 
 /// "PSF", "gzip", "sheet", "BDF", "PCF", "OpenType", "hex", "PFN", "CPF", "PNG".

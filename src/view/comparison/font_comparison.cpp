@@ -20,9 +20,16 @@ namespace {
 // The letters compared at a time: a bound on the memory of two 16 MiB files.
 constexpr std::size_t lettersAtATime = 4096;
 
+// Built by appending: g++ 12 warns of an overlap that is none in "literal" + a string made at -O3.
 std::string headerText(const std::string& header) {
-  const std::string text = header.empty() ? "" : " " + toolkit::headerHex(header);
-  return std::string(withoutTrailingBlanks(text + "  " + printableText(header, ".")));
+  std::string text;
+  if (!header.empty()) {
+    text += ' ';
+    text += toolkit::headerHex(header);
+  }
+  text += "  ";
+  text += printableText(header, ".");
+  return std::string(withoutTrailingBlanks(text));
 }
 
 // The bytes after a font's last whole letter as the header is shown, or " none".

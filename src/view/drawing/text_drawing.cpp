@@ -132,7 +132,10 @@ std::string fontTitle(const ViewFont& font) {
                 : " of " + counted(cpfLetterLength, "byte", "bytes") + "\n";
   }
   text += "header:";
-  if (!font.header.empty()) text += " " + toolkit::headerHex(font.header);
+  if (!font.header.empty()) {
+    text += ' ';
+    text += toolkit::headerHex(font.header);  // appended, as g++ 12 would warn at -O3
+  }
   if (font.header.empty()) text += " none, the file is empty";
   text += "  " + printableText(font.header, ".") + "\n";
   return std::string(withoutTrailingBlanks(text.substr(0, text.size() - 1))) + "\n";
@@ -168,10 +171,17 @@ void drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style,
 
 void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& style,
                       const TextSink& out) {
+  std::vector<std::size_t> indexes;
+  for (std::size_t index = range.first; index <= range.last; ++index) indexes.push_back(index);
+  drawLargeLetters(font, indexes, style, out);
+}
+
+void drawLargeLetters(const ViewFont& font, const std::vector<std::size_t>& indexes,
+                      const DrawStyle& style, const TextSink& out) {
   emit(out, fontTitle(font), style);
   const std::string_view set = style.ascii ? "##" : fullBlock;
   const std::string_view clear = style.ascii ? ".." : " ";
-  for (std::size_t index = range.first; index <= range.last; ++index) {
+  for (const std::size_t index : indexes) {
     const ViewLetter letter = font.letter(index);
     const bool raw = font.kind == FontKind::pfn;
     std::string text = "\n";
@@ -198,7 +208,9 @@ void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& 
     }
     emit(out, text, style);
   }
-  const std::string notes = fontNotes(font, range);
+  if (indexes.empty()) return;
+  const auto [lowest, highest] = std::minmax_element(indexes.begin(), indexes.end());
+  const std::string notes = fontNotes(font, LetterRange{*lowest, *highest});
   if (!notes.empty()) out("\n" + notes);
 }
 

@@ -40,6 +40,10 @@ void drawSheet(const ViewFont& font, std::size_t perRow, const DrawStyle& style,
 /// pixel row after its byte in hexadecimal and, for a PFN, the row's characters.
 void drawLargeLetters(const ViewFont& font, LetterRange range, const DrawStyle& style,
                       const TextSink& out);
+/// The same of the letters listed, in that order, the notes of those from the lowest to the
+/// highest.
+void drawLargeLetters(const ViewFont& font, const std::vector<std::size_t>& indexes,
+                      const DrawStyle& style, const TextSink& out);
 
 /// The notes under a drawing of the font or a range: refused letters, bytes drawn as 0, zero
 /// padding, letters left out, the empty letter ending a CPF.

@@ -5,6 +5,7 @@
 #include "toolkit/fonts/face/code_page.h"
 #include "toolkit/fonts/face_letters.h"
 #include "toolkit/fonts/face_reading.h"
+#include "toolkit/fonts/image_font.h"
 #include "toolkit/fonts/readers/psf_font.h"
 #include "toolkit/fonts/readers/sheet_reader.h"
 #include "toolkit/korvane_fonts/message_words.h"
@@ -83,9 +84,12 @@ OpenedFont openedFont(FontFile file, std::optional<toolkit::FontKind> forced) {
   return opened;
 }
 
-bool isLaidOutAsPfn(FileKind kind) { return kind == FileKind::sheet || fonts::isBitmapFont(kind); }
+bool isLaidOutAsPfn(FileKind kind) {
+  return kind == FileKind::sheet || kind == FileKind::png || fonts::isBitmapFont(kind);
+}
 
-ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& options) {
+ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& options,
+                      const images::GridLayout& grid) {
   const std::optional<std::string>& codePage = options.codePage;
   const std::string name = opened.name();
   if (opened.kind == FileKind::sheet) {
@@ -98,6 +102,20 @@ ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& opti
                         counted(sheet.letters.size(), "letter", "letters") + " " +
                         std::to_string(sheet.width) + " pixels wide";
     if (codePage) labelByCodePage(font, *codePage);
+    return font;
+  }
+  if (opened.kind == FileKind::png) {
+    // The PFN korvane-pfn makes of the letters drawn in the image, by the code page its text
+    // names where none is.
+    const fonts::ImageFont image =
+        fonts::imageFontOf(opened.file.read(0, opened.file.size()), name, {grid, std::nullopt});
+    ViewFont font = ViewFont::load(FontFile::inMemory(name, image.pfn), FontKind::pfn);
+    font.source = "PNG image";
+    font.sourceHeader = image.described;
+    for (const std::string& note : image.notes) font.sourceNotes += note + "\n";
+    if (const std::optional<std::string> page = codePage ? codePage : image.codePage) {
+      labelByCodePage(font, *page);
+    }
     return font;
   }
   std::vector<const OpenedFont*> all{&opened};
@@ -125,6 +143,7 @@ ViewFont laidOutAsPfn(const OpenedFont& opened, const fonts::LetterOptions& opti
   }
   font.source += made.codePage.empty() ? " in its own order" : " laid out as " + made.codePage;
   font.characters = made.laid.characters;
+  font.codePage = made.codePage;
   font.sourceNotes = fonts::notesText(made, "", name);
   return font;
 }
@@ -134,6 +153,7 @@ void labelByCodePage(ViewFont& font, const std::string& codePage) {
   // in a file too short to hold it.
   const fonts::CodePage page = fonts::codePageNamed(codePage);
   font.characters.assign(page.characters.begin(), page.characters.end());
+  font.codePage = page.name;
 }
 
 }  // namespace korvane::view

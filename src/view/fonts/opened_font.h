@@ -6,6 +6,7 @@
 
 #include "toolkit/fonts/face_letters.h"
 #include "toolkit/fonts/file_kind.h"
+#include "toolkit/images/image_letters.h"
 #include "view/fonts/font_file.h"
 #include "view/fonts/view_font.h"
 
@@ -41,7 +42,10 @@ bool isLaidOutAsPfn(fonts::FileKind kind);
 /// PC's own; a console font without a Unicode table in its own order), with each letter's
 /// character and korvane-pfn's notes. A font that cannot be read, or laid out so, raises a
 /// ToolFailure naming the file.
-ViewFont laidOutAsPfn(const OpenedFont& font, const fonts::LetterOptions& options);
+/// An image, the font it holds as korvane-pfn reads it, a grid of `grid` where it is no sheet
+/// of korvane-view's.
+ViewFont laidOutAsPfn(const OpenedFont& font, const fonts::LetterOptions& options,
+                      const images::GridLayout& grid = {});
 
 /// The characters of the code page named, as labels of a PFN's or a CPF's letters: every byte's,
 /// whether the file holds its letter or not.

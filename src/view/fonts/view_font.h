@@ -77,6 +77,8 @@ class ViewFont {
   std::vector<std::optional<char32_t>> characters;
   /// What korvane-pfn says of such a font after making it, for the notes.
   std::string sourceNotes;
+  /// The code page that names the letters' characters, "" when none does.
+  std::string codePage;
 
   /// The kind as the title shows it: the source, else "PFN" or "CPF".
   std::string described() const;

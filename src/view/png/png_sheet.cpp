@@ -16,15 +16,6 @@ using toolkit::printableText;
 
 namespace {
 
-// The hexadecimal digits of the labels, 3 pixels by 5, each row's 3 bits left to right.
-// clang-format off
-constexpr std::array<std::array<std::uint8_t, 5>, 16> digitShapes{{
-    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
-    {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2},
-    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6},
-    {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 7, 4, 7}, {7, 4, 7, 4, 4},
-}};
-// clang-format on
 constexpr std::size_t digitWidth = SheetGeometry::digitWidth;
 constexpr std::size_t digitHeight = SheetGeometry::digitHeight;
 
@@ -103,10 +94,6 @@ std::optional<char32_t> highestCharacter(const ViewFont& font, LetterRange range
 
 }  // namespace
 
-bool digitPixel(unsigned digit, std::size_t x, std::size_t y) {
-  return (digitShapes.at(digit).at(y) >> (digitWidth - 1 - x) & 1) != 0;
-}
-
 std::vector<std::string> sheetTitle(const std::string& fileName, const ViewFont& font,
                                     LetterRange range, const std::optional<std::string>& codePage) {
   std::string what = font.described();
@@ -181,7 +168,11 @@ void writePng(const std::string& name, const ViewFont& font, LetterRange range, 
   }
   std::string titleText;
   for (const std::string& line : title) titleText += (titleText.empty() ? "" : "\n") + line;
-  std::vector<PngText> texts = {{geometryKeyword, geometryWords(g)}};
+  // What the font needs to come back whole from the image: its header, and what names its
+  // letters' characters.
+  std::vector<PngText> texts = {{geometryKeyword, geometryWords(g)},
+                                {images::headerKeyword, toolkit::hexText(font.header, " ")}};
+  if (!font.codePage.empty()) texts.push_back({images::codePageKeyword, font.codePage});
   if (!title.empty()) texts.insert(texts.begin(), {titleKeyword, titleText});
   toolkit::OutputFile file(name, fonts::writtenKind(fonts::FileKind::png));
   PngStream png(file, g.width, g.height, sheetPalette, texts);

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/images/sheet_geometry.h"
 #include "view/drawing/letter_range.h"
 #include "view/fonts/view_font.h"
 #include "view/png/png_stream.h"
-#include "view/png/sheet_geometry.h"
 
 namespace korvane::view {
 
@@ -23,13 +23,14 @@ inline constexpr std::array<Rgb, 4> sheetPalette{{
     {255, 176, 176},  // a letter korvane would refuse to pack
 }};
 
-/// The keywords of the image's text: its title, a line of text a line, and its geometry in
-/// words (geometryWords), for a reader to find the cells by.
-inline constexpr const char* titleKeyword = "Title";
-inline constexpr const char* geometryKeyword = "korvane-view sheet";
-
-/// Whether the pixel at x, y (0 to 2, 0 to 4) of a label's hexadecimal digit is drawn.
-bool digitPixel(unsigned digit, std::size_t x, std::size_t y);
+using images::digitPixel;
+using images::geometryKeyword;
+using images::geometryOfWords;
+using images::geometryWords;
+using images::PixelPoint;
+using images::SheetGeometry;
+using images::sheetGeometry;
+using images::titleKeyword;
 
 /// The title over the letters: the file's name; the kind, the letters drawn and what names
 /// their characters; what the labels mean.

@@ -44,14 +44,16 @@ PngStream::PngStream(toolkit::OutputFile& file, std::size_t width, std::size_t h
   png_set_filter(png_, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
   png_set_compression_strategy(png_, Z_RLE);
   // International text, which holds UTF-8, uncompressed: a title is short.
-  std::vector<png_text> chunks(texts.size());
+  chunks_.resize(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) {
-    chunks[i].compression = PNG_ITXT_COMPRESSION_NONE;
-    chunks[i].key = const_cast<char*>(texts[i].keyword.c_str());
-    chunks[i].text = const_cast<char*>(texts[i].text.c_str());
-    chunks[i].text_length = texts[i].text.size();
+    chunks_[i].compression = PNG_ITXT_COMPRESSION_NONE;
+    chunks_[i].key = const_cast<char*>(texts[i].keyword.c_str());
+    chunks_[i].text = const_cast<char*>(texts[i].text.c_str());
+    chunks_[i].text_length = texts[i].text.size();
   }
-  if (!chunks.empty()) png_set_text(png_, info_, chunks.data(), static_cast<int>(chunks.size()));
+  if (!chunks_.empty()) {
+    png_set_text(png_, info_, chunks_.data(), static_cast<int>(chunks_.size()));
+  }
   png_write_info(png_, info_);
   png_set_packing(png_);  // rows come one byte a pixel, and are written two bits a pixel
 }

@@ -56,6 +56,9 @@ class PngStream {
   png_infop info_ = nullptr;
   int writeError_ = 0;   // why the file took no more bytes
   std::string message_;  // the library's own word, else
+  // The text chunks the library reads as the header is written: a member, since a failure's
+  // jump back past a local of the constructor would skip its destructor.
+  std::vector<png_text> chunks_;
 };
 
 }  // namespace korvane::view

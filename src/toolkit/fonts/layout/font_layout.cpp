@@ -145,7 +145,10 @@ LaidOutLetters layOutByCodePage(const std::vector<NamedFace>& faces, const CodeP
     }
     if (const auto several = page.sequences.find(byte); several != page.sequences.end()) {
       std::string characters;
-      for (const char32_t each : several->second) characters += " " + codePointText(each);
+      for (const char32_t each : several->second) {
+        characters += ' ';  // appended, as g++ 12 would warn at -O3 of " " + a string
+        characters += codePointText(each);
+      }
       laid.notes.push_back({"",
                             "byte " + byteText(byte) + " of " + toolkit::printableText(page.name) +
                                 " stands for" + characters +

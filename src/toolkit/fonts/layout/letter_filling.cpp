@@ -97,7 +97,10 @@ std::string byteRuns(const std::vector<std::size_t>& bytes) {
     while (end + 1 < bytes.size() && bytes[end + 1] == bytes[end] + 1) ++end;
     if (!text.empty()) text += ", ";
     text += byteText(bytes[i]);
-    if (end > i) text += "-" + byteText(bytes[end]);
+    if (end > i) {
+      text += '-';  // appended, as g++ 12 would warn at -O3 of "-" + a string
+      text += byteText(bytes[end]);
+    }
     i = end + 1;
   }
   return text;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace korvane::view {
+namespace korvane::images {
 
 /// A pixel's place in the image: x from the left, y from the top.
 struct PixelPoint {
@@ -88,9 +88,20 @@ SheetGeometry sheetGeometry(std::size_t first, std::size_t count, std::size_t sc
                             std::optional<char32_t> highestCharacter = std::nullopt,
                             std::span<const std::string> title = {});
 
+/// Whether the pixel at x, y (0 to 2, 0 to 4) of a label's hexadecimal digit is drawn.
+bool digitPixel(unsigned digit, std::size_t x, std::size_t y);
+
+/// The keywords of a sheet's image's text: its title, a line of text a line; its geometry in
+/// words (geometryWords), for a reader to find the cells by; the font's header in hexadecimal,
+/// and the code page its letters stand for, for the font to come back whole.
+inline constexpr const char* titleKeyword = "Title";
+inline constexpr const char* geometryKeyword = "korvane-view sheet";
+inline constexpr const char* headerKeyword = "korvane-view header";
+inline constexpr const char* codePageKeyword = "korvane-view code page";
+
 /// The geometry in words, as the image carries it ("first=0 letters=257 scale=3 ..."), and
 /// back; none for words that are not such a geometry.
 std::string geometryWords(const SheetGeometry& geometry);
 std::optional<SheetGeometry> geometryOfWords(std::string_view words);
 
-}  // namespace korvane::view
+}  // namespace korvane::images

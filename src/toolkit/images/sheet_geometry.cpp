@@ -1,12 +1,23 @@
-#include "view/png/sheet_geometry.h"
+#include "toolkit/images/sheet_geometry.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 
-namespace korvane::view {
+namespace korvane::images {
 
 namespace {
+
+// The hexadecimal digits of the labels, 3 pixels by 5, each row's 3 bits left to right.
+// clang-format off
+constexpr std::array<std::array<std::uint8_t, 5>, 16> digitShapes{{
+    {7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 7, 1, 7},
+    {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2},
+    {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}, {2, 5, 7, 5, 5}, {6, 5, 6, 5, 6},
+    {3, 4, 4, 4, 3}, {6, 5, 5, 5, 6}, {7, 4, 7, 4, 7}, {7, 4, 7, 4, 4},
+}};
+// clang-format on
 
 // Fills in what follows from the numbers given: the rows, the margins and the image's size.
 SheetGeometry laidOut(SheetGeometry g) {
@@ -30,6 +41,10 @@ constexpr std::array<std::string_view, 6> wordNames = {
     "first", "letters", "scale", "character-lines", "title-lines", "title-columns"};
 
 }  // namespace
+
+bool digitPixel(unsigned digit, std::size_t x, std::size_t y) {
+  return (digitShapes.at(digit).at(y) >> (SheetGeometry::digitWidth - 1 - x) & 1) != 0;
+}
 
 SheetGeometry sheetGeometry(std::size_t first, std::size_t count, std::size_t scale,
                             std::optional<char32_t> highestCharacter,
@@ -78,4 +93,4 @@ std::optional<SheetGeometry> geometryOfWords(std::string_view words) {
   return laidOut(g);
 }
 
-}  // namespace korvane::view
+}  // namespace korvane::images

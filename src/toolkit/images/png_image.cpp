@@ -1,0 +1,107 @@
+#include "toolkit/images/png_image.h"
+
+#include <png.h>
+
+#include <cstring>
+
+#include "toolkit/failures/printable_text.h"
+#include "toolkit/failures/tool_failure.h"
+
+namespace korvane::images {
+
+namespace {
+
+// The library reports a failure by a jump back to the call that set it (setjmp), never by an
+// exception, which could not pass through its frames; the reading below is guarded so, and the
+// failure is raised once the library's structures are gone.
+struct Reading {
+  std::string_view content;
+  std::size_t at = 0;
+  std::string message;
+};
+
+void readBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* reading = static_cast<Reading*>(png_get_io_ptr(png));
+  if (reading->content.size() - reading->at < length) png_error(png, "the file ends too soon");
+  std::memcpy(data, reading->content.data() + reading->at, length);
+  reading->at += length;
+}
+
+void libraryError(png_structp png, png_const_charp message) {
+  static_cast<Reading*>(png_get_error_ptr(png))->message = message;
+  png_longjmp(png, 1);
+}
+
+void libraryWarning(png_structp, png_const_charp) {}
+
+void takeTexts(png_structp png, png_infop info, GreyImage& image) {
+  png_textp texts = nullptr;
+  const int count = png_get_text(png, info, &texts, nullptr);
+  for (int i = 0; i < count; ++i) {
+    // International text gives its length apart, and every kind ends its text with a zero.
+    const std::size_t length = texts[i].compression >= PNG_ITXT_COMPRESSION_NONE
+                                   ? texts[i].itxt_length
+                                   : texts[i].text_length;
+    image.texts.emplace(texts[i].key, std::string(texts[i].text, length));
+  }
+}
+
+// Reads the image into `image`; false, with the library's words in `reading`, on a failure.
+bool readInto(Reading& reading, GreyImage& image) {
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, &reading, libraryError, libraryWarning);
+  png_infop info = png == nullptr ? nullptr : png_create_info_struct(png);
+  png_infop end = info == nullptr ? nullptr : png_create_info_struct(png);
+  if (end == nullptr) {
+    reading.message = "out of memory";
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png)) != 0) {
+    png_destroy_read_struct(&png, &info, &end);
+    return false;
+  }
+  png_set_read_fn(png, &reading, readBytes);
+  png_set_user_limits(png, 1 << 16, 1 << 16);
+  png_read_info(png, info);
+  const png_uint_32 width = png_get_image_width(png, info);
+  const png_uint_32 height = png_get_image_height(png, info);
+  if (std::size_t{width} * height > mostImagePixels) {
+    png_error(png, "more pixels than an image of a font holds");
+  }
+  // Whatever its kind, each pixel comes as 8 bits of luminance and 8 of opacity.
+  png_set_expand(png);
+  png_set_strip_16(png);
+  png_set_rgb_to_gray_fixed(png, 1, -1, -1);
+  png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  const int passes = png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  image.width = width;
+  image.height = height;
+  std::vector<std::uint8_t>& pixels = image.pixels;
+  pixels.assign(std::size_t{width} * height * 2, 0);
+  for (int pass = 0; pass < passes; ++pass) {
+    for (png_uint_32 y = 0; y < height; ++y) {
+      png_read_row(png, pixels.data() + std::size_t{y} * width * 2, nullptr);
+    }
+  }
+  takeTexts(png, info, image);
+  png_read_end(png, end);
+  takeTexts(png, end, image);
+  png_destroy_read_struct(&png, &info, &end);
+  return true;
+}
+
+}  // namespace
+
+GreyImage readPngImage(std::string_view content, std::string_view name) {
+  Reading reading{content, 0, {}};
+  GreyImage image;
+  if (!readInto(reading, image)) {
+    toolkit::fail(toolkit::printableText(name) + ": a PNG image that cannot be read (" +
+                  toolkit::printableText(reading.message) + ")");
+  }
+  return image;
+}
+
+}  // namespace korvane::images
