@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -238,10 +239,14 @@ LettersRead lettersToWrite(const PfnOptions& options) {
     if (fonts.first.content.kind == korvane::fonts::FileKind::pfn) {
       out.packed = packedPfnLetters(content, options.input);
     } else {
-      CpfLetters cpf = cpfLettersOf(content);
+      // A console font holds 512 letters: the rest of a CPF are counted, not copied.
+      const bool console = options.job == Job::psf;
+      CpfLetters cpf = cpfLettersOf(
+          content, console ? mostConsoleGlyphs : std::numeric_limits<std::size_t>::max());
       if (cpf.leftOverBytes > 0) {
         failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
       }
+      if (console) needConsoleGlyphs(cpf.count, options.input);
       out.packed = std::move(cpf.letters);
     }
     out.width = options.width.value_or(layout::letterColumns);

@@ -166,10 +166,18 @@ void selectStrike(FT_Face ft, const FaceRequest& request, std::string_view name,
 
 // The glyph index of each character the font draws, by Unicode: through its Unicode map, else
 // through iconv from the legacy encoding of a BDF or PCF font, whose codes above a byte are left
-// out with a note on the face.
+// out with a note on the face. A font that names no character so (a cursor font, an encoding
+// iconv lacks) is refused when characters are asked for; its own order needs none, and is its
+// glyphs alone.
 std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRequest& request,
                                                         std::string_view name, Face& face) {
   std::unordered_map<char32_t, FT_UInt> glyphOf;
+  face.byUnicode = true;
+  const auto withoutCharacters = [&](const std::string& cause) {
+    if (request.characters) failOn(name, cause + "; --first 0 takes its glyphs in its own order");
+    face.byUnicode = false;
+    return glyphOf;
+  };
   if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) {
     if (request.characters) {
       for (const auto* characters : {&*request.characters, &request.standIns}) {
@@ -190,13 +198,13 @@ std::unordered_map<char32_t, FT_UInt> glyphsByCharacter(FT_Face ft, const FaceRe
   const char* registry = nullptr;
   if (ft->num_charmaps <= 0 || FT_Get_BDF_Charset_ID(ft, &encoding, &registry) != 0 ||
       encoding == nullptr || registry == nullptr) {
-    failOn(name, "no character map to Unicode, nor an encoding that iconv reads");
+    return withoutCharacters("no character map to Unicode, nor an encoding that iconv reads");
   }
   const std::string charset = std::string(registry) + "-" + encoding;
   const std::optional<ByteCharacters> characters = legacyEncoding(registry, encoding);
   if (!characters) {
-    failOn(name, "a font in the encoding " + toolkit::quoted(charset) +
-                     ", which iconv cannot read into Unicode");
+    return withoutCharacters("a font in the encoding " + toolkit::quoted(charset) +
+                             ", which iconv cannot read into Unicode");
   }
   if (const FT_Error error = FT_Set_Charmap(ft, ft->charmaps[0]); error != 0) {
     failOn(name, "its character map in " + charset + " cannot be read (" + errorText(error) + ")");
@@ -310,7 +318,6 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   const bool outlines = readsOutlines(ft, request, name);
   outlines ? sizeOutlines(ft, request, name, face) : selectStrike(ft, request, name, face);
   const std::unordered_map<char32_t, FT_UInt> glyphOf = glyphsByCharacter(ft, request, name, face);
-  face.byUnicode = true;
   GlyphLoader loader(ft, name, face, outlines ? std::optional(request.letter) : std::nullopt);
   if (request.characters) {
     for (const auto& [character, glyph] : glyphOf) {

@@ -57,9 +57,40 @@ TEST(FreeTypeFace, ALegacyEncodingIsReadIntoUnicodeThroughIconv) {
   EXPECT_EQ(koi8.glyphs.size(), 2u);
   const Face cp1251 = readFreeTypeFace(bdf("microsoft", "cp1251", glyph(0xC0)), "w.bdf", {});
   EXPECT_NE(cp1251.glyphOf(U'\u0410'), nullptr);
-  EXPECT_EQ(testing::toolFailureOf(
-                [] { readFreeTypeFace(bdf("NOSUCH", "ENC", glyph(0x41)), "n.bdf", {}); }),
-            "n.bdf: a font in the encoding 'NOSUCH-ENC', which iconv cannot read into Unicode");
+}
+
+// A font whose codes name no character (an encoding iconv lacks, or none at all, as the cursor
+// fonts have) is refused when laid out by character, and gives its glyphs in its own order.
+TEST(FreeTypeFace, AFontWithoutCharactersIsRefusedByCharacterAndReadInItsOwnOrder) {
+  std::string unnamed = bdf("ISO10646", "1", glyph(0x41) + glyph(0x42));
+  for (const std::string property :
+       {"CHARSET_REGISTRY \"ISO10646\"\n", "CHARSET_ENCODING \"1\"\n"}) {
+    unnamed.erase(unnamed.find(property), property.size());
+  }
+  unnamed.replace(unnamed.find("PROPERTIES 6"), 12, "PROPERTIES 4");
+  const struct {
+    std::string font;
+    std::string refusal;
+  } cases[] = {
+      {bdf("NOSUCH", "ENC", glyph(0x41) + glyph(0x42)),
+       "n.bdf: a font in the encoding 'NOSUCH-ENC', which iconv cannot read into Unicode; --first "
+       "0 "
+       "takes its glyphs in its own order"},
+      {unnamed,
+       "n.bdf: no character map to Unicode, nor an encoding that iconv reads; --first 0 takes its "
+       "glyphs in its own order"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    FaceRequest byCharacter;
+    byCharacter.characters = {U'A'};
+    EXPECT_EQ(testing::toolFailureOf([&] { readFreeTypeFace(c.font, "n.bdf", byCharacter); }),
+              c.refusal);
+    const Face own = readFreeTypeFace(c.font, "n.bdf", {});
+    EXPECT_FALSE(own.byUnicode);
+    EXPECT_EQ(own.glyphs.size(), 2u);
+    EXPECT_TRUE(own.characters.empty());
+  }
 }
 
 TEST(FreeTypeFace, AFontInAPcCodePageKeepsItsGraphics) {
