@@ -6,8 +6,8 @@
 # stays free of them), and the clone must show git nothing new afterwards.
 #
 # Without a user, root runs them in a clone inside a directory that only root may enter. With
-# one, that user runs them in a clone in its home, which is made mode 750 as a user's home often
-# is (the user is made with useradd where it is missing); then root runs the test command again
+# one, that user runs them in a clone in a directory of its own in its home, which is made mode
+# 750 as a user's home often is (the user is made with useradd where it is missing); then root runs the test command again
 # in the same clone, which no one else may enter either, so that one build serves the tests as a
 # normal user and as root. The test command prints as it goes.
 # Usage: setup_commands.sh SOURCE_DIR [USER]
@@ -25,19 +25,20 @@ start=$(command_after 'Build and start the converter in `examples/`, where the e
 test=$(command_after 'Build and pass every test:')
 [[ -n $start && -n $test ]] || { echo "no set-up commands found in the README" >&2; exit 1; }
 
+# A directory of this run's own (mode 700), so that two runs on one machine keep apart.
 if [[ -z $user ]]; then
-  place=$(mktemp -d)  # mode 700
+  place=$(mktemp -d)
 else
   id "$user" >/dev/null 2>&1 || useradd --create-home --shell /bin/bash "$user"
-  place=$(getent passwd "$user" | cut -d: -f6)
-  mkdir -p "$place"
+  home=$(getent passwd "$user" | cut -d: -f6)
+  mkdir -p "$home"
+  chown "$user:" "$home"
+  chmod 750 "$home"
+  place=$(mktemp -d -p "$home" korvane-setup.XXXXXX)
   chown "$user:" "$place"
-  chmod 750 "$place"
 fi
 clone=$place/korvane
-files=("$clone" "$place"/{answers,start-1,start-2,left,left-root}.txt "$place"/setup{,-root}.sh)
-rm -rf "${files[@]}"
-trap 'rm -rf "${files[@]}"; [[ -n $user ]] || rmdir "$place"' EXIT
+trap 'rm -rf "$place"' EXIT
 git clone --quiet --no-hardlinks "$source_dir" "$clone"
 printf 'korvane.pfn\r\nkorvane.cpf\r\n' > "$place/answers.txt"
 

@@ -5,12 +5,16 @@
 
 namespace korvane::pfn {
 
-PsfFont consoleFontOf(const std::vector<std::string>& letters, std::size_t width,
-                      std::string_view name) {
-  if (letters.size() > mostConsoleGlyphs) {
-    toolkit::failOn(name, std::to_string(letters.size()) + " letters, more than the " +
+void needConsoleGlyphs(std::size_t letters, std::string_view name) {
+  if (letters > mostConsoleGlyphs) {
+    toolkit::failOn(name, std::to_string(letters) + " letters, more than the " +
                               std::to_string(mostConsoleGlyphs) + " glyphs a console font holds");
   }
+}
+
+PsfFont consoleFontOf(const std::vector<std::string>& letters, std::size_t width,
+                      std::string_view name) {
+  needConsoleGlyphs(letters.size(), name);
   PsfFont psf;
   psf.width = width;
   psf.height = layout::pfnLetterLength / width;

@@ -32,34 +32,36 @@ FontRead readPfn(std::string_view content) {
   return read;
 }
 
-CpfLetters cpfLettersOf(std::string_view content) {
+CpfLetters cpfLettersOf(std::string_view content, std::size_t most) {
   CpfLetters result;
   const std::string_view letters = content.substr(layout::headerLength);
-  for (std::size_t start = 0; start + layout::cpfLetterLength <= letters.size();
-       start += layout::cpfLetterLength) {
-    result.letters.emplace_back(letters.substr(start, layout::cpfLetterLength));
-  }
+  result.count = letters.size() / layout::cpfLetterLength;
   result.leftOverBytes = letters.size() % layout::cpfLetterLength;
   // The letter korvane writes after the last one it read is all zero bytes; a font of that
   // letter alone keeps it, so that there is a letter to show.
-  if (result.letters.size() >= 2 &&
-      result.letters.back() == std::string(layout::cpfLetterLength, '\0')) {
-    result.letters.pop_back();
+  const std::string_view last =
+      letters.substr((result.count == 0 ? 0 : result.count - 1) * layout::cpfLetterLength,
+                     layout::cpfLetterLength);
+  if (result.count >= 2 && last == std::string(layout::cpfLetterLength, '\0')) {
+    --result.count;
     result.addedLetterLeftOut = true;
+  }
+  // Only the letters asked for are copied: a CPF of the largest size holds a million.
+  for (std::size_t i = 0; i < std::min(result.count, most); ++i) {
+    result.letters.emplace_back(
+        letters.substr(i * layout::cpfLetterLength, layout::cpfLetterLength));
   }
   return result;
 }
 
 FontRead readCpf(std::string_view content) {
-  const CpfLetters cpf = cpfLettersOf(content);
+  const CpfLetters cpf = cpfLettersOf(content, mostSheetLetters);
   FontRead read;
   read.font.header = std::string(content.substr(0, layout::headerLength));
   read.font.addedLetterLeftOut = cpf.addedLetterLeftOut;
-  for (std::size_t i = 0; i < std::min(cpf.letters.size(), mostSheetLetters); ++i) {
-    read.font.letters.push_back(letterOfBytes(cpf.letters[i]));
-  }
-  if (cpf.letters.size() > mostSheetLetters) {
-    read.leftOutNote = counted(cpf.letters.size() - mostSheetLetters, "letter", "letters") +
+  for (const std::string& letter : cpf.letters) read.font.letters.push_back(letterOfBytes(letter));
+  if (cpf.count > mostSheetLetters) {
+    read.leftOutNote = counted(cpf.count - mostSheetLetters, "letter", "letters") +
                        " after letter " + fonts::byteText(mostSheetLetters - 1) +
                        " left out, which a sheet does not hold";
   } else if (cpf.leftOverBytes > 0) {

@@ -29,14 +29,15 @@ FontRead readPfn(std::string_view content);
 /// writes after the letters it read. The content holds the whole header.
 FontRead readCpf(std::string_view content);
 
-/// The 16-byte letters of a CPF, without the empty one korvane writes last, and the bytes left
-/// over after the last whole letter.
+/// The first `most` 16-byte letters of a CPF, how many it holds, each without the empty one
+/// korvane writes last, and the bytes left over after the last whole letter.
 struct CpfLetters {
   std::vector<std::string> letters;
+  std::size_t count = 0;
   std::size_t leftOverBytes = 0;
   bool addedLetterLeftOut = false;
 };
-CpfLetters cpfLettersOf(std::string_view content);
+CpfLetters cpfLettersOf(std::string_view content, std::size_t most);
 
 /// The letters of a PFN packed as korvane packs them, 16 bytes each. A letter that korvane
 /// refuses to pack raises a ToolFailure naming the file, the letter and the cause.

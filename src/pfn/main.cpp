@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -245,10 +246,14 @@ LettersRead lettersToWrite(const PfnOptions& options) {
     if (fonts.first.content.kind == korvane::fonts::FileKind::pfn) {
       out.packed = packedPfnLetters(content, options.input);
     } else {
-      CpfLetters cpf = cpfLettersOf(content);
+      // A console font holds 512 letters: the rest of a CPF are counted, not copied.
+      const bool console = options.job == Job::psf;
+      CpfLetters cpf = cpfLettersOf(
+          content, console ? mostConsoleGlyphs : std::numeric_limits<std::size_t>::max());
       if (cpf.leftOverBytes > 0) {
         failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
       }
+      if (console) needConsoleGlyphs(cpf.count, options.input);
       out.packed = std::move(cpf.letters);
     }
     out.width = options.width.value_or(layout::letterColumns);
@@ -270,7 +275,10 @@ int reportLettersNotes(const LettersRead& read, const PfnOptions& options,
   int status = read.made ? reportNotes(*read.made, options) : read.image.report();
   if (leftOut.empty()) return status;
   std::string codes;
-  for (const std::size_t letter : leftOut) codes += " " + korvane::fonts::byteText(letter);
+  for (const std::size_t letter : leftOut) {
+    codes += ' ';
+    codes += korvane::fonts::byteText(letter);
+  }
   std::fprintf(stderr, "%s: %s: %s left out, drawn but with no character of their own:%s\n",
                programName.data(), printableText(options.input).c_str(),
                korvane::toolkit::counted(leftOut.size(), "letter", "letters").c_str(),

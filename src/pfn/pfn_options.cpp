@@ -10,6 +10,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/layout/letter_placement.h"
+#include "toolkit/korvane_fonts/font_kind.h"
 
 namespace korvane::pfn {
 
@@ -63,14 +64,18 @@ constexpr auto optionRules = fonts::withLayoutRows<PfnOptions, &PfnOptions::layo
 // clang-format on
 
 // The name of the file to write for `input` in the current folder: its name without folder,
-// ".gz" and extension, with the job's own.
+// ".gz" (in any case, as a kind is told) and extension, with the job's own.
 std::string outputNamed(std::string_view input, Job job) {
   std::filesystem::path name = std::filesystem::path(input.substr(0, input.find('+'))).filename();
-  if (name.extension() == ".gz") name = name.stem();
+  if (toolkit::extensionOf(name.string()) == "gz") name = name.stem();
   name = name.stem();
   if (name.empty() || name == "-") name = "font";
   const bool fontOut = job == Job::psf || job == Job::bdf || job == Job::hex;
-  return name.string() + (fontOut ? "." + std::string(jobOption(job).substr(2)) : ".pfn");
+  // Appended a piece at a time: g++ 12 at -O3 warns falsely of an overlap in one expression.
+  std::string out = name.string();
+  out += fontOut ? "." : ".pfn";
+  if (fontOut) out += jobOption(job).substr(2);
+  return out;
 }
 
 // The files named, as the job takes them: the input, then the output (--sheet's is optional).

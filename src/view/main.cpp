@@ -113,7 +113,8 @@ int viewCharacters(const ViewOptions& options, const FontFile& file, const ViewF
 // is drawn as the empty letter, which the notes name.
 int viewText(const ViewOptions& options, const FontFile& file, const ViewFont& font) {
   const bool png = !options.png.empty();
-  const std::size_t width = outputWidth(options.width, std::getenv("COLUMNS"), STDOUT_FILENO);
+  const std::size_t width =
+      outputWidth(options.width, std::getenv("COLUMNS"), {STDOUT_FILENO, STDERR_FILENO});
   const TextLetters text =
       lettersOfText(font, file.name(), *options.text,
                     png ? std::string::npos : std::max<std::size_t>(width / letterColumns, 1));
@@ -169,7 +170,8 @@ int view(const ViewOptions& options) {
     if (options.letters || options.letterCharacter) {
       drawLargeLetters(font, range, style, out);
     } else {
-      const std::size_t width = outputWidth(options.width, std::getenv("COLUMNS"), STDOUT_FILENO);
+      const std::size_t width =
+          outputWidth(options.width, std::getenv("COLUMNS"), {STDOUT_FILENO, STDERR_FILENO});
       drawSheet(font, lettersPerRow(width), style, out);
     }
   }

@@ -40,6 +40,16 @@ TEST(InputMessages, EachInputNoToolTakesIsSaidAsWhatItIs) {
       {"empty", "", "empty: 0 bytes, shorter than the 9-byte header",
        "empty: an empty file, of which korvane reads no letter"},
       {"short", "abc", "short: 3 bytes, shorter than the 9-byte header", ""},
+      // Empty files whose names tell a font's kind: said to be empty, by either tool.
+      {"empty.pcf", "", "empty.pcf: an empty file, not a font",
+       "empty.pcf: an empty file, not a font"},
+      {"empty.ttf", "", "empty.ttf: an empty file, not a font",
+       "empty.ttf: an empty file, not a font"},
+      {"empty.psf", "", "empty.psf: an empty file, not a font",
+       "empty.psf: an empty file, not a font"},
+      {"nothing.bdf.gz", gzipped(""),
+       "nothing.bdf.gz: a gzip stream that unpacks to nothing, not a font",
+       "nothing.bdf.gz: a gzip stream that unpacks to nothing, not a font"},
       {"cut.pcf", pcf, "cut.pcf: a PCF font cut short: its tables reach past the file's 64 bytes",
        "cut.pcf: a PCF font cut short: its tables reach past the file's 64 bytes"},
       // 40,000 glyphs that FreeType would hold in more memory than the tools allow it.

@@ -1,5 +1,6 @@
 // Both tools' memory follows the work, not the input: a font of millions of glyphs, a table of a
-// million code points or many fonts merged take no more than the letters they make.
+// million code points, many fonts merged or a CPF of a million letters take no more than the
+// letters they make.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,12 +54,17 @@ void writeFonts(const fs::path& dir) {
   writeFile(dir / "many.hex", hex);
   // 30,000 glyphs of 255 x 255, all blank, in a BDF.
   writeFile(dir / "blank.bdf.gz", gzipped(blankLargeBdf(30000)));
+  // A CPF of a million letters.
+  writeFile(dir / "many.cpf", gzipped(std::string(toolkit::mostFontBytes - 7, '\x55')));
 }
 
 TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address checker's shadow and quarantine are no measure of the program";
 #endif
+  if (!fs::exists("/usr/bin/time")) {
+    GTEST_SKIP() << "the package time is not installed (apt-get install time)";
+  }
   ScratchDir dir;
   writeFonts(dir.path());
   std::string eight = "tabled.psf.gz";
@@ -78,26 +84,35 @@ TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
       {{"--first", "0", "blank.bdf.gz"}, freeTypeKilobytes},
       {{"blank.bdf.gz"}, freeTypeKilobytes},
   };
-  RunOptions baseline;
-  baseline.program = "/bin/true";
-  baseline.workingDir = dir.path();
+  // GNU time's child is forked from time itself, so that its peak is the tool's own: a child
+  // spawned from this test process would count this process's memory as its own.
+  const auto holdsToTheBound = [&](const char* tool, const std::vector<std::string>& arguments,
+                                   long extraKilobytes) {
+    RunOptions options;
+    options.program = "/usr/bin/time";
+    options.arguments = {"-f", "%M", "-o", (dir / "peak").string(), tool};
+    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
+    options.workingDir = dir.path();
+    const RunResult run = runProgram("", options);
+    // The figure is the last line, after a line on the status when it is not 0.
+    std::string figures = readFile(dir / "peak");
+    while (!figures.empty() && figures.back() == '\n') figures.pop_back();
+    const long peak = std::stol(figures.substr(figures.rfind('\n') + 1));
+    EXPECT_LE(peak, boundKilobytes + extraKilobytes)
+        << tool << " " << arguments.front() << " " << arguments.back() << "\n"
+        << run.errors.substr(0, 400);
+    EXPECT_FALSE(run.timedOut);
+  };
   for (const Case& each : cases) {
-    for (const char* tool : {KORVANE_PFN_BINARY, KORVANE_VIEW_BINARY}) {
-      // A spawned child counts what it shares of this process until it starts its program:
-      // a run of true, which takes nothing of its own, is the baseline taken off.
-      const long base = runProgram("", baseline).peakKilobytes;
-      RunOptions options;
-      options.program = tool;
-      options.arguments = each.arguments;
-      if (tool == std::string(KORVANE_PFN_BINARY)) options.arguments.push_back("out.pfn");
-      options.workingDir = dir.path();
-      const RunResult run = runProgram("", options);
-      EXPECT_LE(run.peakKilobytes - base, boundKilobytes + each.extraKilobytes)
-          << tool << " " << each.arguments.front() << " " << each.arguments.back() << "\n"
-          << run.errors.substr(0, 400);
-      EXPECT_FALSE(run.timedOut);
-    }
+    std::vector<std::string> toPfn = each.arguments;
+    toPfn.push_back("out.pfn");
+    holdsToTheBound(KORVANE_PFN_BINARY, toPfn, each.extraKilobytes);
+    holdsToTheBound(KORVANE_VIEW_BINARY, each.arguments, each.extraKilobytes);
   }
+  // What korvane-pfn takes out of a CPF: a sheet holds 256 letters, a console font 512.
+  holdsToTheBound(KORVANE_VIEW_BINARY, {"many.cpf"}, 0);
+  holdsToTheBound(KORVANE_PFN_BINARY, {"--sheet", "many.cpf", "out.sheet"}, 0);
+  holdsToTheBound(KORVANE_PFN_BINARY, {"--psf", "many.cpf", "out.psf"}, 0);
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ TEST(PfnOptions, RefusesAWrongCommandLineWithTheReason) {
       {{"/usr/share/fonts/X11/misc/ter-u16n_koi8-r.pcf.gz"},
        "the file to write is missing: name it after the font, as in 'korvane-pfn "
        "/usr/share/fonts/X11/misc/ter-u16n_koi8-r.pcf.gz ter-u16n_koi8-r.pfn'"},
+      {{"FONT.PSF.GZ"},
+       "the file to write is missing: name it after the font, as in 'korvane-pfn FONT.PSF.GZ "
+       "FONT.pfn'"},
       {{"--psf", "a.psf.gz+b.bdf"},
        "the file to write is missing: name it after the font, as in 'korvane-pfn --psf "
        "a.psf.gz+b.bdf a.psf'"},

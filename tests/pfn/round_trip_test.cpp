@@ -104,7 +104,7 @@ TEST(RoundTrip, CpfToConsoleFontHoldsTheCpfsLettersAndThePsf2Header) {
     const std::size_t width = std::size_t{8} << (random() % 3);
     SCOPED_TRACE("font " + std::to_string(n));
 
-    const CpfLetters read = cpfLettersOf(cpf);
+    const CpfLetters read = cpfLettersOf(cpf, mostConsoleGlyphs);
     EXPECT_EQ(read.addedLetterLeftOut, asKorvaneWrites);
     const std::string psf = psf2Bytes(consoleFontOf(read.letters, width, "font.cpf"));
     const std::size_t glyphs = letters > 256 ? 512 : 256;

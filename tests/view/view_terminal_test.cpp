@@ -144,25 +144,33 @@ TEST_F(ViewTerminal, NoEscapeGoesToADumbTerminalOrUnderNoColorOrWithAscii) {
 }
 
 // Through a pager the cells are shaded as asked, and only as asked: by default a pipe gets no
-// escape sequence.
-TEST_F(ViewTerminal, ThroughLessTheCellsAreShadedWhenAskedFor) {
+// escape sequence. The sheet fits the window the pager shows it in, whose width standard error
+// still has (COLUMNS is the shell's own, not exported).
+TEST_F(ViewTerminal, ThroughLessTheCellsAreShadedWhenAskedForAndFitTheWindow) {
   const std::string font = "'" + (fonts_ / "halves.cpf").string() + "'";
   const struct {
     std::string options;
     bool shaded;
-  } cases[] = {{"--color=always ", true}, {"--color ", true}, {"", false}};
+    int columns;
+    std::size_t perRow;
+  } cases[] = {{"--color=always ", true, 80, 8},
+               {"--color ", true, 80, 8},
+               {"", false, 80, 8},
+               {"--color=always ", true, 50, 4}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.options);
-    // -F: less ends at once when the sheet fits the screen, which it does.
-    TmuxSession session({.columns = 80,
+    SCOPED_TRACE(c.options + std::to_string(c.columns));
+    // -F: less ends at once when the sheet fits the screen, which it does; it keeps no history
+    // file in HOME.
+    TmuxSession session({.columns = c.columns,
                          .rows = 60,
-                         .command = quotedCommand("", c.options + font + " | less -RFX")});
+                         .command = quotedCommand(
+                             "env -u COLUMNS ", c.options + font + " | LESSHISTFILE=- less -RFX")});
     ASSERT_TRUE(session.waitFinished()) << session.screenDump();
     EXPECT_EQ(session.output().find("\x1b[100m") != std::string::npos, c.shaded);
     const std::vector<std::string> screen = session.screen();
     ASSERT_GT(screen.size(), 4u) << session.screenDump();
-    EXPECT_EQ(screen[3], labels(0, 8));
-    EXPECT_EQ(screen[4], repeated(8, halvesCell));
+    EXPECT_EQ(screen[3], labels(0, c.perRow));
+    EXPECT_EQ(screen[4], repeated(c.perRow, halvesCell));
   }
 }
 

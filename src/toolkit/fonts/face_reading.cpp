@@ -27,11 +27,20 @@ FileKind kindOf(std::string_view content, std::string_view name) {
   return fileKindOf(*named);
 }
 
+// A font kind told by the name alone, of a file that holds nothing (a download or a conversion
+// that failed): said so, rather than as the fault of its kind's reader. An empty PFN or CPF is
+// the header-less file korvane's layouts speak of, and goes on.
+void refuseEmpty(FileKind kind, std::string_view content, std::string_view name,
+                 std::string_view what) {
+  if (content.empty() && isBitmapFont(kind)) toolkit::failOn(name, std::string(what));
+}
+
 }  // namespace
 
 FontContent fontContentOf(std::string content, std::string_view name,
                           std::optional<toolkit::FontKind> forced) {
   const FileKind kind = forced ? fileKindOf(*forced) : kindOf(content, name);
+  refuseEmpty(kind, content, name, "an empty file, not a font");
   if (kind != FileKind::gzip) return {std::move(content), kind};
   // A gzip stream, or a name ending in .gz: unpacked, else refused as no whole gzip stream.
   std::string_view inner = name;
@@ -46,6 +55,7 @@ FontContent fontContentOf(std::string content, std::string_view name,
     // Named .gz.gz: what is inside is told by its content.
     inside = kindTold(unpacked, "");
   }
+  refuseEmpty(inside, unpacked, name, "a gzip stream that unpacks to nothing, not a font");
   return {std::move(unpacked), inside};
 }
 

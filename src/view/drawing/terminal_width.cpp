@@ -9,7 +9,8 @@
 
 namespace korvane::view {
 
-std::size_t outputWidth(std::optional<std::size_t> asked, const char* columns, int fd) {
+std::size_t outputWidth(std::optional<std::size_t> asked, const char* columns,
+                        std::initializer_list<int> terminals) {
   if (asked) return *asked;
   if (columns != nullptr) {
     const std::string_view text(columns);
@@ -17,8 +18,12 @@ std::size_t outputWidth(std::optional<std::size_t> asked, const char* columns, i
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc{} && end == text.data() + text.size() && value > 0) return value;
   }
-  winsize size{};
-  if (isatty(fd) != 0 && ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) return size.ws_col;
+  for (const int fd : terminals) {
+    winsize size{};
+    if (isatty(fd) != 0 && ioctl(fd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+      return size.ws_col;
+    }
+  }
   return 80;
 }
 

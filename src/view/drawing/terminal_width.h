@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 namespace korvane::view {
 
-/// The columns the drawing may fill: `asked` (--width), else COLUMNS when it holds a whole
-/// number, else the width of the terminal that `fd` writes to, else 80.
-std::size_t outputWidth(std::optional<std::size_t> asked, const char* columns, int fd);
+/// The columns the drawing may fill: `asked` (--columns), else COLUMNS when it holds a whole
+/// number, else the width of the first of `terminals` that is a terminal, else 80. Standard
+/// error after standard output: a pager reads the drawing from a pipe and shows it in the
+/// window that standard error is still written to.
+std::size_t outputWidth(std::optional<std::size_t> asked, const char* columns,
+                        std::initializer_list<int> terminals);
 
 /// Whether escape sequences may go to `fd`: only to a terminal, with a TERM that is set and not
 /// "dumb", and without NO_COLOR.

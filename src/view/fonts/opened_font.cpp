@@ -39,7 +39,7 @@ std::string sourceHeaderOf(const fonts::Face& face, FileKind kind) {
            (face.byUnicode ? "with a Unicode table" : "without a Unicode table");
   }
   return counted(glyphs, "glyph", "glyphs") + " read, in a cell of " + fonts::sizeText(face.cell) +
-         strikesText(face) + ", by Unicode";
+         strikesText(face) + (face.byUnicode ? ", by Unicode" : ", naming no character");
 }
 
 }  // namespace

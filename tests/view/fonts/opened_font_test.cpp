@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/font_builders.h"
 #include "toolkit/fonts/readers/psf_font.h"
 
 namespace korvane::view {
@@ -28,6 +29,27 @@ TEST(OpenedFont, AConsoleFontsOwnHeaderIsSaidWithTheBytesOfItsGlyphs) {
         openedFont(FontFile::inMemory("f.psf", fonts::psf2Bytes(psf)), std::nullopt);
     fonts::LetterOptions options;
     if (c.width > 8) options.width = 16;
+    EXPECT_EQ(laidOutAsPfn(opened, options).sourceHeader, c.said);
+  }
+}
+
+// A BDF font in its own order says whether its glyphs name their characters: one in an encoding
+// iconv lacks names none.
+TEST(OpenedFont, ABdfFontsOwnOrderSaysWhetherItsGlyphsNameCharacters) {
+  const struct {
+    std::string registry, encoding, said;
+  } cases[] = {
+      {"ISO10646", "1", "2 glyphs read, in a cell of 8 x 16, by Unicode"},
+      {"NOSUCH", "ENC", "2 glyphs read, in a cell of 8 x 16, naming no character"},
+  };
+  const std::string glyphs = testing::bdfGlyph(0x41, "5 3 1 2", "F8\n88\nF8\n") +
+                             testing::bdfGlyph(0x42, "5 3 1 2", "F8\n88\nF8\n");
+  for (const auto& c : cases) {
+    const std::string font =
+        testing::bdfOf(glyphs, {.registry = c.registry, .encoding = c.encoding});
+    const OpenedFont opened = openedFont(FontFile::inMemory("f.bdf", font), std::nullopt);
+    fonts::LetterOptions options;
+    options.first = 0;
     EXPECT_EQ(laidOutAsPfn(opened, options).sourceHeader, c.said);
   }
 }

@@ -157,12 +157,12 @@ TEST(SheetLayout, AsManyOfSixteenEightFourTwoLettersToARowAsFitElseOne) {
 
 TEST(OutputWidth, TheOptionThenColumnsThenTheTerminalThenEighty) {
   // Standard input of a test is no terminal.
-  EXPECT_EQ(outputWidth(100, "50", 0), 100u);
-  EXPECT_EQ(outputWidth(std::nullopt, "50", 0), 50u);
-  EXPECT_EQ(outputWidth(std::nullopt, "", 0), 80u);
-  EXPECT_EQ(outputWidth(std::nullopt, "wide", 0), 80u);
-  EXPECT_EQ(outputWidth(std::nullopt, "0", 0), 80u);
-  EXPECT_EQ(outputWidth(std::nullopt, nullptr, 0), 80u);
+  EXPECT_EQ(outputWidth(100, "50", {0}), 100u);
+  EXPECT_EQ(outputWidth(std::nullopt, "50", {0}), 50u);
+  EXPECT_EQ(outputWidth(std::nullopt, "", {0}), 80u);
+  EXPECT_EQ(outputWidth(std::nullopt, "wide", {0}), 80u);
+  EXPECT_EQ(outputWidth(std::nullopt, "0", {0}), 80u);
+  EXPECT_EQ(outputWidth(std::nullopt, nullptr, {0}), 80u);
   EXPECT_FALSE(escapesAllowed(0, "xterm", nullptr));  // no terminal
   // --color=always shades even --ascii and past NO_COLOR, as asked; never, nothing; auto, as
   // escapes are allowed, and never --ascii.

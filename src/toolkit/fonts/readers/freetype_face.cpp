@@ -177,13 +177,21 @@ void noteBeyondAByte(std::size_t beyondAByte, const std::string& charset, Face& 
 
 // The glyph index of each character the font draws, by Unicode: through its Unicode map, else
 // through iconv from the legacy encoding of a BDF or PCF font, whose codes above a byte are left
-// out with a note on the face. None for a BDF or PCF font whose encoding is no code page that
-// iconv knows: it has only its own codes, and its character map is selected for them.
+// out with a note on the face. A font that names no character so (a cursor font) is refused when
+// characters are asked for; its own order needs none, and is its glyphs alone. None for a BDF or
+// PCF font whose encoding is no code page that iconv knows, laid out by character: it has only
+// its own codes, and its character map is selected for them.
 std::optional<std::unordered_map<char32_t, FT_UInt>> glyphsByCharacter(FT_Face ft,
                                                                        const FaceRequest& request,
                                                                        std::string_view name,
                                                                        Face& face) {
   std::unordered_map<char32_t, FT_UInt> glyphOf;
+  face.byUnicode = true;
+  const auto withoutCharacters = [&](const std::string& cause) {
+    if (request.characters) failOn(name, cause + "; --first 0 takes its glyphs in its own order");
+    face.byUnicode = false;
+    return glyphOf;
+  };
   if (FT_Select_Charmap(ft, FT_ENCODING_UNICODE) == 0) {
     if (request.characters) {
       for (const auto* characters : {&*request.characters, &request.standIns}) {
@@ -204,10 +212,14 @@ std::optional<std::unordered_map<char32_t, FT_UInt>> glyphsByCharacter(FT_Face f
   const char* registry = nullptr;
   if (ft->num_charmaps <= 0 || FT_Get_BDF_Charset_ID(ft, &encoding, &registry) != 0 ||
       encoding == nullptr || registry == nullptr) {
-    failOn(name, "no character map to Unicode, nor an encoding that iconv reads");
+    return withoutCharacters("no character map to Unicode, nor an encoding that iconv reads");
   }
   const std::string charset = std::string(registry) + "-" + encoding;
   const std::optional<ByteCharacters> characters = legacyEncoding(registry, encoding);
+  if (!characters && !request.characters) {
+    return withoutCharacters("a font in the encoding " + toolkit::quoted(charset) +
+                             ", which iconv cannot read into Unicode");
+  }
   if (const FT_Error error = FT_Set_Charmap(ft, ft->charmaps[0]); error != 0) {
     failOn(name, "its character map in " + charset + " cannot be read (" + errorText(error) + ")");
   }
@@ -352,7 +364,6 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
     return face;
   }
   const std::unordered_map<char32_t, FT_UInt>& glyphOf = *characters;
-  face.byUnicode = true;
   if (request.characters) {
     for (const auto& [character, glyph] : glyphOf) {
       face.characters.emplace(character, loader.load(glyph));

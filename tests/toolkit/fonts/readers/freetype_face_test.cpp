@@ -59,24 +59,42 @@ TEST(FreeTypeFace, ALegacyEncodingIsReadIntoUnicodeThroughIconv) {
   EXPECT_NE(cp1251.glyphOf(U'\u0410'), nullptr);
 }
 
-// An encoding that names no code page leaves the font its own codes, in their order.
+// An encoding that names no code page leaves the font its own codes: by character, its glyphs
+// are laid out by them; in its own order (--first) they are its glyphs as the file holds them.
 TEST(FreeTypeFace, AFontOfItsOwnCodesHasItsGlyphsByThem) {
+  const std::string font = bdf("NOSUCH", "ENC", glyph(0x41) + glyph(0x03));
   FaceRequest request;
   request.characters = {U'A'};
-  const Face own =
-      readFreeTypeFace(bdf("NOSUCH", "ENC", glyph(0x41) + glyph(0x03)), "n.bdf", request);
+  const Face own = readFreeTypeFace(font, "n.bdf", request);
   EXPECT_FALSE(own.byUnicode);
   EXPECT_TRUE(own.characters.empty());
   ASSERT_EQ(own.ownGlyphs(), 0x42u);
   EXPECT_FALSE(own.ownGlyph(0x41).pixels.empty());
   EXPECT_FALSE(own.ownGlyph(0x03).pixels.empty());
   EXPECT_TRUE(own.ownGlyph(0x04).pixels.empty());
-  request.characters.reset();
-  request.first = 0x41;
-  const Face fromA =
-      readFreeTypeFace(bdf("NOSUCH", "ENC", glyph(0x41) + glyph(0x03)), "n.bdf", request);
-  EXPECT_EQ(fromA.glyphs.size(), 1u);
-  EXPECT_EQ(fromA.ownGlyph(0x41).pixels, own.ownGlyph(0x41).pixels);
+  const Face inOrder = readFreeTypeFace(font, "n.bdf", {});
+  EXPECT_FALSE(inOrder.byUnicode);
+  EXPECT_EQ(inOrder.glyphs.size(), 2u);
+}
+
+// A font whose codes name no character at all (none, as the cursor fonts have) is refused when
+// laid out by character, and gives its glyphs in its own order.
+TEST(FreeTypeFace, AFontWithoutCharactersIsRefusedByCharacterAndReadInItsOwnOrder) {
+  std::string unnamed = bdf("ISO10646", "1", glyph(0x41) + glyph(0x42));
+  for (const std::string property :
+       {"CHARSET_REGISTRY \"ISO10646\"\n", "CHARSET_ENCODING \"1\"\n"}) {
+    unnamed.erase(unnamed.find(property), property.size());
+  }
+  unnamed.replace(unnamed.find("PROPERTIES 6"), 12, "PROPERTIES 4");
+  FaceRequest byCharacter;
+  byCharacter.characters = {U'A'};
+  EXPECT_EQ(testing::toolFailureOf([&] { readFreeTypeFace(unnamed, "n.bdf", byCharacter); }),
+            "n.bdf: no character map to Unicode, nor an encoding that iconv reads; --first 0 "
+            "takes its glyphs in its own order");
+  const Face own = readFreeTypeFace(unnamed, "n.bdf", {});
+  EXPECT_FALSE(own.byUnicode);
+  EXPECT_EQ(own.glyphs.size(), 2u);
+  EXPECT_TRUE(own.characters.empty());
 }
 
 TEST(FreeTypeFace, AFontInAPcCodePageKeepsItsGraphics) {
