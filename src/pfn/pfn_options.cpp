@@ -126,56 +126,67 @@ PfnOptions parsePfnOptions(std::span<const std::string_view> arguments) {
   return options;
 }
 
+namespace {
+
+// The text of --help, on both sides of the grid options' words both tools print alike.
+constexpr std::string_view usageBeforeGrid =
+    "Usage: korvane-pfn SHEET OUT.PFN\n"
+
+    "  or:  korvane-pfn [--header HEX] [--per-row N] [--gap G] IMAGE.png OUT.PFN\n"
+    "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
+    "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
+    "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
+    "  or:  korvane-pfn --bdf [OPTION]... FONT[+FONT]... OUT.bdf\n"
+    "  or:  korvane-pfn --hex [OPTION]... FONT[+FONT]... OUT.hex\n"
+    "Make a PFN font from an editable sheet, a PNG image of its letters, or a font\n"
+    "(PSF, BDF, PCF, OpenType bitmap or outline, hex; gzip or not), its letters the\n"
+    "characters of a code page, and write any of these or a PFN or CPF font back\n"
+    "out as a sheet, a PSF2 console font, a BDF font or a hex font. Fonts joined by\n"
+    "'+' are merged: the first that has a character gives its glyph.\n"
+    "\n"
+    "  --sheet           write FONT as a sheet, to standard output without OUT\n"
+    "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
+    "                    letters), without the empty letter korvane adds, the\n"
+    "                    glyphs after its letters empty, with a Unicode table\n"
+    "                    where the letters' characters are known\n"
+    "  --bdf             write FONT as a BDF font, by Unicode where the characters\n"
+    "                    are known, else by the letters' codes\n"
+    "  --hex             write FONT as a hex font, a line a character\n"
+    "  --code-page NAME  letter N is the character of byte N in that code page, any\n"
+    "                    name 'iconv -l' lists (CP437 by default for a bitmap font;\n"
+    "                    a PFN's or CPF's letters have characters only by it)\n"
+    "  --size WxH        a font's strike of that cell (the best fitting by default)\n"
+    "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
+    "  --width W         letters W pixels a row: 8 (8 x 16, by default), 16 (16 x 8)\n"
+    "                    or 32 (32 x 4); a PSF's own width, or the first that fits\n"
+    "  --header HEX      an image's font's header, its 9 bytes in hexadecimal\n";
+
+constexpr std::string_view usageAfterGrid =
+    "  --pixels N        an outline font rendered N pixels high (by default the\n"
+    "                    largest at which every glyph fits the letter)\n"
+    "  --outlines        render a font's outlines though it has bitmap strikes\n"
+    "  --face N          the font N of a collection (.ttc, .otc), from 0\n"
+    "  --look-alikes FILE  more characters that look the same, a line of U+XXXX each\n"
+    "  --own-lines       an outline font's own line graphics, not ones drawn to join\n"
+    "  --exact           the fonts' own glyphs only: no look-alike, composed accent\n"
+    "                    or drawn line, byte 0x00 the font's U+0000\n"
+    "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
+    "  --help            show this help and end\n"
+    "  --version         show the version and end\n"
+    "\n"
+    "In a sheet's rows '#' is a set pixel and '.' a clear one. A file named '-' is\n"
+    "standard input or standard output. A regular file written is replaced whole\n"
+    "from a new file beside it; a device, a FIFO or standard output is written\n"
+    "through.\n"
+    "Exit status: 0 on success, 1 when anything went wrong or was left out; a\n"
+    "wrong command line, 2, as for korvane-view.\n";
+
+}  // namespace
+
 std::string_view usageText() {
-  return "Usage: korvane-pfn SHEET OUT.PFN\n"
-         "  or:  korvane-pfn [--header HEX] [--per-row N] [--gap G] IMAGE.png OUT.PFN\n"
-         "  or:  korvane-pfn [OPTION]... FONT[+FONT]... OUT.PFN\n"
-         "  or:  korvane-pfn --sheet [OPTION]... FONT[+FONT]... [OUT]\n"
-         "  or:  korvane-pfn --psf [OPTION]... FONT[+FONT]... OUT.psf\n"
-         "  or:  korvane-pfn --bdf [OPTION]... FONT[+FONT]... OUT.bdf\n"
-         "  or:  korvane-pfn --hex [OPTION]... FONT[+FONT]... OUT.hex\n"
-         "Make a PFN font from an editable sheet, a PNG image of its letters, or a font\n"
-         "(PSF, BDF, PCF, OpenType bitmap or outline, hex; gzip or not), its letters the\n"
-         "characters of a code page, and write any of these or a PFN or CPF font back\n"
-         "out as a sheet, a PSF2 console font, a BDF font or a hex font. Fonts joined by\n"
-         "'+' are merged: the first that has a character gives its glyph.\n"
-         "\n"
-         "  --sheet           write FONT as a sheet, to standard output without OUT\n"
-         "  --psf             write FONT as a PSF2 font of 256 glyphs (512 for more\n"
-         "                    letters), without the empty letter korvane adds, the\n"
-         "                    glyphs after its letters empty, with a Unicode table\n"
-         "                    where the letters' characters are known\n"
-         "  --bdf             write FONT as a BDF font, by Unicode where the characters\n"
-         "                    are known, else by the letters' codes\n"
-         "  --hex             write FONT as a hex font, a line a character\n"
-         "  --code-page NAME  letter N is the character of byte N in that code page, any\n"
-         "                    name 'iconv -l' lists (CP437 by default for a bitmap font;\n"
-         "                    a PFN's or CPF's letters have characters only by it)\n"
-         "  --size WxH        a font's strike of that cell (the best fitting by default)\n"
-         "  --first N         a font's 256 glyphs in its own order from glyph N on\n"
-         "  --width W         letters W pixels a row: 8 (8 x 16, by default), 16 (16 x 8)\n"
-         "                    or 32 (32 x 4); a PSF's own width, or the first that fits\n"
-         "  --header HEX      an image's font's header, its 9 bytes in hexadecimal\n"
-         "  --per-row N       a grid image's cells a row (16 by default)\n"
-         "  --gap G           the pixels between two of its cells (0 by default)\n"
-         "  --pixels N        an outline font rendered N pixels high (by default the\n"
-         "                    largest at which every glyph fits the letter)\n"
-         "  --outlines        render a font's outlines though it has bitmap strikes\n"
-         "  --face N          the font N of a collection (.ttc, .otc), from 0\n"
-         "  --look-alikes FILE  more characters that look the same, a line of U+XXXX each\n"
-         "  --own-lines       an outline font's own line graphics, not ones drawn to join\n"
-         "  --exact           the fonts' own glyphs only: no look-alike, composed accent\n"
-         "                    or drawn line, byte 0x00 the font's U+0000\n"
-         "  --pfn, --cpf      read FONT as that layout, whatever its name or content\n"
-         "  --help            show this help and end\n"
-         "  --version         show the version and end\n"
-         "\n"
-         "In a sheet's rows '#' is a set pixel and '.' a clear one. A file named '-' is\n"
-         "standard input or standard output. A regular file written is replaced whole\n"
-         "from a new file beside it; a device, a FIFO or standard output is written\n"
-         "through.\n"
-         "Exit status: 0 on success, 1 when anything went wrong or was left out; a\n"
-         "wrong command line, 2, as for korvane-view.\n";
+  static const std::string text = std::string(usageBeforeGrid) +
+                                  std::string(fonts::gridOptionsHelp) + std::string(usageAfterGrid);
+  return text;
 }
 
 }  // namespace korvane::pfn

@@ -133,49 +133,59 @@ ViewOptions parseViewOptions(std::span<const std::string_view> arguments) {
   return options;
 }
 
+namespace {
+
+// The text of --help, on both sides of the grid options' words both tools print alike.
+constexpr std::string_view usageBeforeGrid =
+    "Usage: korvane-view [OPTION]... FILE\n"
+    "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
+    "Draw every letter of a font file, or compare two font files: PFN, CPF, a\n"
+    "korvane-pfn sheet, or a font (PSF, BDF, PCF, OpenType bitmap or outline, hex),\n"
+    "which is drawn as the PFN that korvane-pfn makes of it.\n"
+    "\n"
+    "  --pfn, --cpf      read the files as that layout, whatever the name or content\n"
+    "  --ascii           draw with '#' and '.', one row of text per pixel row\n"
+    "  --letter N[-M]    draw letter N (to M) alone, large; decimal, or 0x and hex\n"
+    "  --letter C[-D]    draw the letter of the character C (é, or U+00E9) alone,\n"
+    "                    or those of the characters C to D (A-Z)\n"
+    "  --text TEXT       draw TEXT in the font's letters, by its code page\n";
+
+constexpr std::string_view usageAfterGrid =
+    "  --code-page NAME  the code page the letters stand for (iconv's names);\n"
+    "                    a font read by Unicode is laid out by it, CP437 if none\n"
+    "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
+    "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
+    "  --pixels N, --outlines, --face N, --look-alikes FILE, --own-lines, --exact\n"
+    "                    render and fill a font's letters as korvane-pfn does\n"
+    "  --columns N       fit the drawing to N columns, down to one letter a row\n"
+    "                    (else COLUMNS, the terminal's width, or 80)\n"
+    "  --color[=WHEN]    shade each letter's cell: always, never, or auto (the\n"
+    "                    default: on a terminal, unless NO_COLOR is set)\n"
+    "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
+    "  --scale K         each pixel of the image K x K (1 to 16, 3 by default)\n"
+    "  --help            show this help and end\n"
+    "  --version         show the version and end\n"
+    "\n"
+    "The kind is told by the content's mark (PSF, gzip, sheet, BDF, PCF, OpenType),\n"
+    "else by the name's extension (.pfn, .cpf, .psf, .bdf, .hex, ...), else by the\n"
+    "content: a hex glyph; PFN when most bytes after the 9-byte header are '0' and\n"
+    "'1'; else CPF. --pfn and --cpf force the layout. A PFN is read as\n"
+    "korvane reads it: at most 256 letters, a short last one padded with zero bytes.\n"
+    "\n"
+    "With two files, A and B: a PFN and a CPF are the same when the CPF is byte for\n"
+    "byte what korvane writes from the PFN into an empty file; two of a kind, when\n"
+    "they hold the same letters and the same bytes after the last whole letter.\n"
+    "\n"
+    "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
+    "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2, as\n"
+    "for korvane-pfn.\n";
+
+}  // namespace
+
 std::string_view usageText() {
-  return "Usage: korvane-view [OPTION]... FILE\n"
-         "  or:  korvane-view [OPTION]... FILE-A FILE-B\n"
-         "Draw every letter of a font file, or compare two font files: PFN, CPF, a\n"
-         "korvane-pfn sheet, or a font (PSF, BDF, PCF, OpenType bitmap or outline, hex),\n"
-         "which is drawn as the PFN that korvane-pfn makes of it.\n"
-         "\n"
-         "  --pfn, --cpf      read the files as that layout, whatever the name or content\n"
-         "  --ascii           draw with '#' and '.', one row of text per pixel row\n"
-         "  --letter N[-M]    draw letter N (to M) alone, large; decimal, or 0x and hex\n"
-         "  --letter C[-D]    draw the letter of the character C (é, or U+00E9) alone,\n"
-         "                    or those of the characters C to D (A-Z)\n"
-         "  --text TEXT       draw TEXT in the font's letters, by its code page\n"
-         "  --per-row N       a grid image's cells a row (16 by default)\n"
-         "  --gap G           the pixels between two of its cells (0 by default)\n"
-         "  --code-page NAME  the code page the letters stand for (iconv's names);\n"
-         "                    a font read by Unicode is laid out by it, CP437 if none\n"
-         "  --size WxH        a bitmap font's strike of that cell, as korvane-pfn takes\n"
-         "  --first N         a bitmap font's glyphs in its own order from glyph N on\n"
-         "  --pixels N, --outlines, --face N, --look-alikes FILE, --own-lines, --exact\n"
-         "                    render and fill a font's letters as korvane-pfn does\n"
-         "  --columns N       fit the drawing to N columns, down to one letter a row\n"
-         "                    (else COLUMNS, the terminal's width, or 80)\n"
-         "  --color[=WHEN]    shade each letter's cell: always, never, or auto (the\n"
-         "                    default: on a terminal, unless NO_COLOR is set)\n"
-         "  --png OUT.png     write the sheet as a PNG image instead of drawing it\n"
-         "  --scale K         each pixel of the image K x K (1 to 16, 3 by default)\n"
-         "  --help            show this help and end\n"
-         "  --version         show the version and end\n"
-         "\n"
-         "The kind is told by the content's mark (PSF, gzip, sheet, BDF, PCF, OpenType),\n"
-         "else by the name's extension (.pfn, .cpf, .psf, .bdf, .hex, ...), else by the\n"
-         "content: a hex glyph; PFN when most bytes after the 9-byte header are '0' and\n"
-         "'1'; else CPF. --pfn and --cpf force the layout. A PFN is read as\n"
-         "korvane reads it: at most 256 letters, a short last one padded with zero bytes.\n"
-         "\n"
-         "With two files, A and B: a PFN and a CPF are the same when the CPF is byte for\n"
-         "byte what korvane writes from the PFN into an empty file; two of a kind, when\n"
-         "they hold the same letters and the same bytes after the last whole letter.\n"
-         "\n"
-         "Exit status: drawing, 0 when every byte was drawn, 1 otherwise; comparing, 0\n"
-         "when the same, 1 when they differ, 2 on trouble; a wrong command line, 2, as\n"
-         "for korvane-pfn.\n";
+  static const std::string text = std::string(usageBeforeGrid) +
+                                  std::string(fonts::gridOptionsHelp) + std::string(usageAfterGrid);
+  return text;
 }
 
 }  // namespace korvane::view

@@ -26,6 +26,11 @@ struct LayoutOptions {
   friend bool operator==(const LayoutOptions&, const LayoutOptions&) = default;
 };
 
+/// The words of --help for the grid image options, which both tools print alike.
+inline constexpr std::string_view gridOptionsHelp =
+    "  --per-row N       a grid image's cells a row (16 by default)\n"
+    "  --gap G           the pixels between two of its cells (0 by default)\n";
+
 /// The option given that renders or fills letters ("--pixels", "--exact", ...), which mean
 /// nothing for letters already made; null when none is.
 const char* renderingOptionGiven(const RenderingOptions& rendering);
