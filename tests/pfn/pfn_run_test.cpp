@@ -302,6 +302,11 @@ TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
     for (int row = 0; row < 16; ++row) rows += "........\n";
     return rows;
   }();
+  // A sheet, a BDF or hex font holds the 256 letters korvane reads, and counts the rest.
+  const auto lettersLeftOut = [&](const std::string& which) {
+    return "korvane-pfn: largest.cpf: " + std::to_string((largest - header.size()) / 16 - 256) +
+           " letters after letter 0xFF left out, which " + which + "\n";
+  };
   const struct {
     std::vector<std::string> arguments;
     std::string shows;  // in what is written
@@ -310,8 +315,15 @@ TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
   } cases[] = {
       {{"--sheet", "largest.cpf", "out"},
        "\nletter 0xFF\n",
-       "korvane-pfn: largest.cpf: " + std::to_string((largest - header.size()) / 16 - 256) +
-           " letters after letter 0xFF left out, which a sheet does not hold\n",
+       lettersLeftOut("a sheet does not hold"),
+       1},
+      {{"--bdf", "largest.cpf", "out"},
+       "\nENCODING 255\n",
+       lettersLeftOut("korvane does not read"),
+       1},
+      {{"--hex", "largest.cpf", "out"},
+       "\n00FF:5A5A5A5A",
+       lettersLeftOut("korvane does not read"),
        1},
       {{"--sheet", "header.pfn", "out"}, "\nletter 0x00\n", "", 0},
       {{"--sheet", "header.cpf", "out"}, "\nwidth 8\n", "", 0},
