@@ -502,8 +502,8 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
       {{"--size", "6x12", "u.bdf", "out"},
        "korvane-pfn: u.bdf: no strike of 6 x 12; the font holds 8 x 16\n"},
       {{"--width", "16", "u.bdf", "out"},
-       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold, and the "
-       "font has no other size: a smaller font is needed\n"},
+       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold; without "
+       "--width, letters of 8 x 16 hold it\n"},
       {{"--width", "16", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --width: a sheet says its own width\n"},
       {{"--code-page", "CP437", "korvane.cpf", "out"},
