@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (font.letterCount > 0) {
     text.clear();
     const std::size_t index = choice % font.letterCount;
-    drawLargeLetters(font, {index, index}, style, out);
+    drawLargeLetters(font, LetterRange{index, index}, style, out);
     FUZZ_CHECK(plainText(text));
   }
   text.clear();
