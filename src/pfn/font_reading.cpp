@@ -54,17 +54,20 @@ CpfLetters cpfLettersOf(std::string_view content, std::size_t most) {
   return result;
 }
 
+std::string lettersLeftOutNote(const CpfLetters& cpf, std::size_t most, std::string_view which) {
+  if (cpf.count <= most) return "";
+  return counted(cpf.count - most, "letter", "letters") + " after letter " +
+         fonts::byteText(most - 1) + " left out, which " + std::string(which);
+}
+
 FontRead readCpf(std::string_view content) {
   const CpfLetters cpf = cpfLettersOf(content, mostSheetLetters);
   FontRead read;
   read.font.header = std::string(content.substr(0, layout::headerLength));
   read.font.addedLetterLeftOut = cpf.addedLetterLeftOut;
   for (const std::string& letter : cpf.letters) read.font.letters.push_back(letterOfBytes(letter));
-  if (cpf.count > mostSheetLetters) {
-    read.leftOutNote = counted(cpf.count - mostSheetLetters, "letter", "letters") +
-                       " after letter " + fonts::byteText(mostSheetLetters - 1) +
-                       " left out, which a sheet does not hold";
-  } else if (cpf.leftOverBytes > 0) {
+  read.leftOutNote = lettersLeftOutNote(cpf, mostSheetLetters, "a sheet does not hold");
+  if (read.leftOutNote.empty() && cpf.leftOverBytes > 0) {
     read.leftOutNote = toolkit::leftOverBytesText(cpf.leftOverBytes);
   }
   return read;

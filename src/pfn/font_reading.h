@@ -39,6 +39,10 @@ struct CpfLetters {
 };
 CpfLetters cpfLettersOf(std::string_view content, std::size_t most);
 
+/// The note of the letters of a CPF after the first `most`, left out since `which` ("a sheet
+/// does not hold"): "" when the CPF holds no more.
+std::string lettersLeftOutNote(const CpfLetters& cpf, std::size_t most, std::string_view which);
+
 /// The letters of a PFN packed as korvane packs them, 16 bytes each. A letter that korvane
 /// refuses to pack raises a ToolFailure naming the file, the letter and the cause.
 std::vector<std::string> packedPfnLetters(std::string_view content, std::string_view name);

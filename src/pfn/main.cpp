@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -224,6 +223,8 @@ struct LettersRead {
   LettersOut letters;
   std::optional<LaidOutFont> made;
   ImageNotes image;
+  /// The letters of a CPF that were not read ("" when none).
+  std::string leftOutNote;
 };
 LettersRead lettersToWrite(const PfnOptions& options) {
   LettersRead read;
@@ -246,14 +247,17 @@ LettersRead lettersToWrite(const PfnOptions& options) {
     if (fonts.first.content.kind == korvane::fonts::FileKind::pfn) {
       out.packed = packedPfnLetters(content, options.input);
     } else {
-      // A console font holds 512 letters: the rest of a CPF are counted, not copied.
+      // A console font holds 512 letters, a BDF or hex font the 256 korvane reads: the rest of
+      // a CPF are counted, not copied.
       const bool console = options.job == Job::psf;
-      CpfLetters cpf = cpfLettersOf(
-          content, console ? mostConsoleGlyphs : std::numeric_limits<std::size_t>::max());
-      if (cpf.leftOverBytes > 0) {
+      const std::size_t most = console ? mostConsoleGlyphs : mostSheetLetters;
+      CpfLetters cpf = cpfLettersOf(content, most);
+      if (console) needConsoleGlyphs(cpf.count, options.input);
+      // Bytes after the letters left out are left out with them, as a sheet leaves them.
+      read.leftOutNote = lettersLeftOutNote(cpf, most, "korvane does not read");
+      if (read.leftOutNote.empty() && cpf.leftOverBytes > 0) {
         failOn(options.input, korvane::toolkit::leftOverBytesText(cpf.leftOverBytes));
       }
-      if (console) needConsoleGlyphs(cpf.count, options.input);
       out.packed = std::move(cpf.letters);
     }
     out.width = options.width.value_or(layout::letterColumns);
@@ -273,6 +277,11 @@ LettersRead lettersToWrite(const PfnOptions& options) {
 int reportLettersNotes(const LettersRead& read, const PfnOptions& options,
                        const std::vector<std::size_t>& leftOut = {}) {
   int status = read.made ? reportNotes(*read.made, options) : read.image.report();
+  if (!read.leftOutNote.empty()) {
+    std::fprintf(stderr, "%s: %s: %s\n", programName.data(), printableText(options.input).c_str(),
+                 read.leftOutNote.c_str());
+    status = 1;
+  }
   if (leftOut.empty()) return status;
   std::string codes;
   for (const std::size_t letter : leftOut) {

@@ -9,6 +9,7 @@
 #include "toolkit/failures/printable_text.h"
 #include "toolkit/failures/tool_failure.h"
 #include "toolkit/fonts/face/character_text.h"
+#include "toolkit/fonts/layout/unicode_data.h"
 #include "view/drawing/character_label.h"
 #include "view/drawing/terminal_width.h"
 
@@ -22,7 +23,10 @@ using toolkit::quoted;
 
 namespace {
 
-void takeLetters(ViewOptions& options, std::string_view value) {
+// A character typed decomposed (e and a combining accent) is taken as the one it composes.
+void takeLetters(ViewOptions& options, std::string_view typed) {
+  const std::string composed = fonts::composedText(typed);
+  const std::string_view value = composed;
   options.lastCharacter.reset();
   if (const std::optional<char32_t> character = characterNamed(value)) {
     options.letterCharacter = character;
@@ -75,7 +79,7 @@ void takeText(ViewOptions& options, std::string_view value) {
       failUsage("--text takes text in UTF-8, not " + quoted(value));
     }
   }
-  options.text = std::string(value);
+  options.text = fonts::composedText(value);
 }
 
 void takeColor(ViewOptions& options, std::string_view value) {

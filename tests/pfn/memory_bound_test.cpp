@@ -9,6 +9,7 @@
 
 #include "pfn_runner.h"
 #include "support/font_builders.h"
+#include "support/runs/peak_memory.h"
 #include "support/runs/whole_run.h"
 #include "toolkit/files/file_failure.h"
 #include "toolkit/fonts/face/character_text.h"
@@ -62,9 +63,7 @@ TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address checker's shadow and quarantine are no measure of the program";
 #endif
-  if (!fs::exists("/usr/bin/time")) {
-    GTEST_SKIP() << "the package time is not installed (apt-get install time)";
-  }
+  if (const std::string missing = peakMeasureMissing(); !missing.empty()) GTEST_SKIP() << missing;
   ScratchDir dir;
   writeFonts(dir.path());
   std::string eight = "tabled.psf.gz";
@@ -84,21 +83,11 @@ TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
       {{"--first", "0", "blank.bdf.gz"}, freeTypeKilobytes},
       {{"blank.bdf.gz"}, freeTypeKilobytes},
   };
-  // GNU time's child is forked from time itself, so that its peak is the tool's own: a child
-  // spawned from this test process would count this process's memory as its own.
   const auto holdsToTheBound = [&](const char* tool, const std::vector<std::string>& arguments,
                                    long extraKilobytes) {
-    RunOptions options;
-    options.program = "/usr/bin/time";
-    options.arguments = {"-f", "%M", "-o", (dir / "peak").string(), tool};
-    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
-    options.workingDir = dir.path();
-    const RunResult run = runProgram("", options);
-    // The figure is the last line, after a line on the status when it is not 0.
-    std::string figures = readFile(dir / "peak");
-    while (!figures.empty() && figures.back() == '\n') figures.pop_back();
-    const long peak = std::stol(figures.substr(figures.rfind('\n') + 1));
-    EXPECT_LE(peak, boundKilobytes + extraKilobytes)
+    const PeakRun peak = peakOfRun(tool, arguments, dir.path());
+    const RunResult& run = peak.run;
+    EXPECT_LE(peak.kilobytes, boundKilobytes + extraKilobytes)
         << tool << " " << arguments.front() << " " << arguments.back() << "\n"
         << run.errors.substr(0, 400);
     EXPECT_FALSE(run.timedOut);
@@ -109,10 +98,13 @@ TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
     holdsToTheBound(KORVANE_PFN_BINARY, toPfn, each.extraKilobytes);
     holdsToTheBound(KORVANE_VIEW_BINARY, each.arguments, each.extraKilobytes);
   }
-  // What korvane-pfn takes out of a CPF: a sheet holds 256 letters, a console font 512.
+  // What korvane-pfn takes out of a CPF: a sheet, a BDF or hex font the 256 letters korvane
+  // reads, a console font 512.
   holdsToTheBound(KORVANE_VIEW_BINARY, {"many.cpf"}, 0);
   holdsToTheBound(KORVANE_PFN_BINARY, {"--sheet", "many.cpf", "out.sheet"}, 0);
   holdsToTheBound(KORVANE_PFN_BINARY, {"--psf", "many.cpf", "out.psf"}, 0);
+  holdsToTheBound(KORVANE_PFN_BINARY, {"--bdf", "many.cpf", "out.bdf"}, 0);
+  holdsToTheBound(KORVANE_PFN_BINARY, {"--hex", "many.cpf", "out.hex"}, 0);
 }
 
 }  // namespace

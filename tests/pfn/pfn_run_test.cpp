@@ -315,6 +315,11 @@ TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
     for (int row = 0; row < 16; ++row) rows += "........\n";
     return rows;
   }();
+  // A sheet, a BDF or hex font holds the 256 letters korvane reads, and counts the rest.
+  const auto lettersLeftOut = [&](const std::string& which) {
+    return "korvane-pfn: largest.cpf: " + std::to_string((largest - header.size()) / 16 - 256) +
+           " letters after letter 0xFF left out, which " + which + "\n";
+  };
   const struct {
     std::vector<std::string> arguments;
     std::string shows;  // in what is written
@@ -323,8 +328,15 @@ TEST(PfnRun, EachJobTakesWhatLiesJustWithinItsBounds) {
   } cases[] = {
       {{"--sheet", "largest.cpf", "out"},
        "\nletter 0xFF\n",
-       "korvane-pfn: largest.cpf: " + std::to_string((largest - header.size()) / 16 - 256) +
-           " letters after letter 0xFF left out, which a sheet does not hold\n",
+       lettersLeftOut("a sheet does not hold"),
+       1},
+      {{"--bdf", "largest.cpf", "out"},
+       "\nENCODING 255\n",
+       lettersLeftOut("korvane does not read"),
+       1},
+      {{"--hex", "largest.cpf", "out"},
+       "\n00FF:5A5A5A5A",
+       lettersLeftOut("korvane does not read"),
        1},
       {{"--sheet", "header.pfn", "out"}, "\nletter 0x00\n", "", 0},
       {{"--sheet", "header.cpf", "out"}, "\nwidth 8\n", "", 0},
@@ -503,8 +515,8 @@ TEST(PfnRun, FontsAreMergedAndTheOptionsThatLayOutGlyphsGoOnlyWithBitmapFonts) {
       {{"--size", "6x12", "u.bdf", "out"},
        "korvane-pfn: u.bdf: no strike of 6 x 12; the font holds 8 x 16\n"},
       {{"--width", "16", "u.bdf", "out"},
-       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold, and the "
-       "font has no other size: a smaller font is needed\n"},
+       "korvane-pfn: u.bdf: a cell of 8 x 16, which a letter of 16 x 8 does not hold; without "
+       "--width, letters of 8 x 16 hold it\n"},
       {{"--width", "16", "mixed.sheet", "out"},
        "korvane-pfn: mixed.sheet: --width: a sheet says its own width\n"},
       {{"--code-page", "CP437", "korvane.cpf", "out"},

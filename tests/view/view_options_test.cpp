@@ -35,8 +35,9 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
   EXPECT_EQ(parse({"--letter=0x41-0x5A", "f"}).letters, (LetterRange{0x41, 0x5A}));
   EXPECT_EQ(parse({"--letter=3-3", "f"}).letters, (LetterRange{3, 3}));
   EXPECT_EQ(parse({"--letter=0X41-90", "f"}).letters, (LetterRange{0x41, 90}));
-  // A character, as itself in UTF-8 or as its code point; a digit is a letter's number.
-  for (const std::string_view character : {"\xC3\xA9", "U+00E9", "u+e9"}) {
+  // A character, as itself in UTF-8 (composed or not) or as its code point; a digit is a
+  // letter's number.
+  for (const std::string_view character : {"\xC3\xA9", "e\xCC\x81", "U+00E9", "u+e9"}) {
     const ViewOptions named = parse({"--letter", character, "f"});
     EXPECT_EQ(named.letterCharacter, U'\u00E9') << character;
     EXPECT_FALSE(named.letters) << character;
@@ -61,6 +62,11 @@ TEST(ViewOptions, TakesEachOptionAndTheFilesInAnyOrder) {
                 .text,
             "Gr\xC3\xBC\xC3\x9F"
             "e\nx");
+  // A text is taken composed: u and a combining diaeresis are \u00FC; a mark that composes
+  // with nothing stays.
+  EXPECT_EQ(parse({"--text", "Gru\xCC\x88\xC3\x9F x\xCC\x81", "f"}).text,
+            "Gr\xC3\xBC\xC3\x9F x\xCC\x81");
+  EXPECT_EQ(parse({"--letter", "a\xCC\x81-e\xCC\x81", "f"}).lastCharacter, U'\u00E9');
   // The last --letter holds.
   EXPECT_EQ(parse({"--letter", "A", "--letter", "7", "f"}).letterCharacter, std::nullopt);
   EXPECT_EQ(parse({"--code-page", "CP850", "f"}).layout.codePage, "CP850");

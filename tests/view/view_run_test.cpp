@@ -1,13 +1,10 @@
 // Whole runs of the built korvane-view with redirected streams, byte for byte.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "conversion/font_layouts.h"
 #include "support/runs/another_user.h"
+#include "support/runs/peak_memory.h"
 #include "version.h"
 #include "view/fonts/font_file.h"
 #include "view/fonts/view_font.h"
@@ -430,38 +427,18 @@ TEST(ViewRun, AnImageInADirectoryThatTakesNoNewFileIsLeftAsItWas) {
   EXPECT_EQ(readFile(dir / "sheet.png"), "old");
 }
 
-// The largest resident size of a run of `program` in KiB, from the kernel's account of the
-// child. A child counts what it inherits of this process at the fork, so a run of true, which
-// takes nothing of its own, is the baseline to take off.
-long peakKilobytes(std::vector<std::string> words, const std::filesystem::path& dir) {
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    if (null < 0 || dup2(null, 1) < 0 || chdir(dir.c_str()) != 0) _exit(126);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  EXPECT_EQ(wait4(pid, &status, 0, &usage), pid);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << words[0] << ": " << status;
-  return usage.ru_maxrss;
-}
-
 long viewPeakKilobytes(const std::vector<std::string>& arguments,
                        const std::filesystem::path& dir) {
-  std::vector<std::string> words = {KORVANE_VIEW_BINARY};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  return peakKilobytes(words, dir) - peakKilobytes({"/bin/true"}, dir);
+  const PeakRun peak = peakOfRun(KORVANE_VIEW_BINARY, arguments, dir);
+  EXPECT_EQ(peak.run.exitStatus, 0) << peak.run.errors;
+  return peak.kilobytes;
 }
 
 TEST(ViewRun, MemoryStaysBoundedByARowOfLettersNotByTheFile) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address checker's shadow and quarantine are no measure of the program";
 #endif
+  if (const std::string missing = peakMeasureMissing(); !missing.empty()) GTEST_SKIP() << missing;
   ScratchDir dir;
   // A CPF of 4 MiB, 262,144 letters: its sheets are drawn a row of letters at a time. Held
   // whole, their text alone would take over 100 MiB.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "conversion/font_layouts.h"
@@ -29,6 +30,27 @@ std::string whatWouldFit(const Face& face, Size letter) {
   if (fitting) {
     return "; --size " + std::to_string(fitting->width) + "x" + std::to_string(fitting->height) +
            " takes its strike that fits";
+  }
+  // A strike that a letter of another width holds: the width chosen for it, as it is without
+  // --width, is the first that holds it.
+  std::optional<std::pair<Size, Size>> elsewhere;
+  for (const Size size : sizes) {
+    for (const std::size_t width : {std::size_t{8}, std::size_t{16}, std::size_t{32}}) {
+      if (!letterHolds(letterOfWidth(width), size)) continue;
+      if (!elsewhere || size.height > elsewhere->first.height) {
+        elsewhere = std::pair{size, letterOfWidth(width)};
+      }
+      break;
+    }
+  }
+  if (elsewhere && sizes.size() == 1) {
+    return "; without --width, letters of " + sizeText(elsewhere->second) + " hold it";
+  }
+  if (elsewhere) {
+    const Size strike = elsewhere->first;
+    return "; without --width, --size " + std::to_string(strike.width) + "x" +
+           std::to_string(strike.height) + " takes its strike that fits, in letters of " +
+           sizeText(elsewhere->second);
   }
   if (sizes.size() == 1) return ", and the font has no other size: a smaller font is needed";
   return ", nor any of its strikes (" + listed + "): a smaller font is needed";

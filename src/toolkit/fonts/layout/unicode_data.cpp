@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 namespace korvane::fonts {
 
@@ -40,6 +41,31 @@ std::u32string decompositionOf(char32_t character, bool compatibility) {
                         : -1;
   if (U_FAILURE(status) || length <= 0) return {};
   return pointsOf(out.data(), length);
+}
+
+std::string composedText(std::string_view text) {
+  UErrorCode status = U_ZERO_ERROR;
+  const UNormalizer2* normalizer = unorm2_getNFCInstance(&status);
+  // UTF-16 is never longer in units than UTF-8 in bytes; composing never lengthens it.
+  std::vector<UChar> wide(text.size() + 1);
+  int32_t wideLength = 0;
+  u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &wideLength, text.data(),
+                static_cast<int32_t>(text.size()), &status);
+  std::vector<UChar> composed(wide.size());
+  const int32_t composedLength =
+      U_SUCCESS(status) ? unorm2_normalize(normalizer, wide.data(), wideLength, composed.data(),
+                                           static_cast<int32_t>(composed.size()), &status)
+                        : 0;
+  // Three bytes of UTF-8 at most for each unit of UTF-16.
+  std::string result(static_cast<std::size_t>(composedLength) * 3 + 1, '\0');
+  int32_t resultLength = 0;
+  if (U_SUCCESS(status)) {
+    u_strToUTF8(result.data(), static_cast<int32_t>(result.size()), &resultLength, composed.data(),
+                composedLength, &status);
+  }
+  if (U_FAILURE(status)) return std::string(text);
+  result.resize(static_cast<std::size_t>(resultLength));
+  return result;
 }
 
 std::u32string skeletonOf(char32_t character) {

@@ -76,8 +76,8 @@ TEST(LetterPlacement, WideLettersTakeTheCellTheSameWayAndACellTooLargeIsRefused)
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({8, 16}, 14, {}), 16, "f");
             }),
-            "f: a cell of 8 x 16, which a letter of 16 x 8 does not hold, and the font has no "
-            "other size: a smaller font is needed");
+            "f: a cell of 8 x 16, which a letter of 16 x 8 does not hold; without --width, "
+            "letters of 8 x 16 hold it");
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({10, 16}, 14, {}), 8, "f");
             }),
@@ -87,14 +87,19 @@ TEST(LetterPlacement, WideLettersTakeTheCellTheSameWayAndACellTooLargeIsRefused)
   EXPECT_EQ(testing::toolFailureOf([] {
               placementOf(boxFace({9, 16}, 14, {}), 16, "f");
             }),
-            "f: a cell of 9 x 16, which a letter of 16 x 8 does not hold, and the font has no "
-            "other size: a smaller font is needed");
+            "f: a cell of 9 x 16, which a letter of 16 x 8 does not hold; without --width, "
+            "letters of 8 x 16 hold it");
   // A font of several strikes: the one that fits, for --size, or that none does.
   Face strikes = boxFace({12, 24}, 20, {});
   strikes.strikes = {{6, 12}, {8, 13}, {12, 24}};
   EXPECT_EQ(testing::toolFailureOf([&strikes] { placementOf(strikes, 8, "f.otb"); }),
             "f.otb: a cell of 12 x 24, which a letter of 8 x 16 does not hold; --size 8x13 takes "
             "its strike that fits");
+  // A strike that the width chosen without --width fits, where the width asked fits none.
+  strikes.strikes = {{6, 12}, {8, 16}, {12, 24}};
+  EXPECT_EQ(testing::toolFailureOf([&strikes] { placementOf(strikes, 16, "f.otb"); }),
+            "f.otb: a cell of 12 x 24, which a letter of 16 x 8 does not hold; without --width, "
+            "--size 8x16 takes its strike that fits, in letters of 8 x 16");
   strikes.strikes = {{10, 20}, {12, 24}};
   EXPECT_EQ(testing::toolFailureOf([&strikes] { placementOf(strikes, 8, "f.otb"); }),
             "f.otb: a cell of 12 x 24, which a letter of 8 x 16 does not hold, nor any of its "
