@@ -22,7 +22,7 @@ namespace {
 // The first letter width whose letter holds every font's cell (a cell of 9 columns going into
 // 8), or 8 when none does, which the placement then refuses.
 std::size_t widthHolding(const std::vector<NamedFace>& faces) {
-  for (const std::size_t width : {std::size_t{8}, std::size_t{16}, std::size_t{32}}) {
+  for (const std::size_t width : chosenWidthOrder) {
     const Size letter = letterOfWidth(width);
     const bool holds = std::all_of(faces.begin(), faces.end(), [&](const NamedFace& named) {
       return letterHolds(letter, named.face.cell);

@@ -35,7 +35,7 @@ std::string whatWouldFit(const Face& face, Size letter) {
   // --width, is the first that holds it.
   std::optional<std::pair<Size, Size>> elsewhere;
   for (const Size size : sizes) {
-    for (const std::size_t width : {std::size_t{8}, std::size_t{16}, std::size_t{32}}) {
+    for (const std::size_t width : chosenWidthOrder) {
       if (!letterHolds(letterOfWidth(width), size)) continue;
       if (!elsewhere || size.height > elsewhere->first.height) {
         elsewhere = std::pair{size, letterOfWidth(width)};

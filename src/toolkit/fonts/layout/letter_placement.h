@@ -22,6 +22,10 @@ struct Placement {
 /// rows of whole bytes.
 constexpr bool isLetterWidth(std::size_t width) { return width == 8 || width == 16 || width == 32; }
 
+/// The letter widths in the order a width is chosen where none is given: the first whose letter
+/// holds the fonts' cells.
+inline constexpr std::size_t chosenWidthOrder[] = {8, 16, 32};
+
 /// The letter of `width` pixels a row (8, 16 or 32) and as many rows as 128 pixels make.
 Size letterOfWidth(std::size_t width);
 
