@@ -203,6 +203,10 @@ grey.save('greys.png')
 odd = Image.new('1', (130, 16), 1)
 odd.putpixel((3, 3), 0)
 odd.save('odd.png')
+from PIL import PngImagePlugin
+lie = PngImagePlugin.PngInfo()
+lie.add_text('korvane-view sheet', 'first=100000000 letters=256 scale=1 character-lines=0 title-lines=3 title-columns=59')
+odd.save('lie.png', pnginfo=lie)
 )";
   if (!drawWithPil(script, dir.path())) GTEST_SKIP() << "python3-pil is not installed";
   writeFile(dir / "cut.png", readFile(dir / "odd.png").substr(0, 60));
@@ -215,6 +219,11 @@ odd.save('odd.png')
       {"odd.png",
        "an image of 130 x 16 pixels is no grid of whole cells: 16 cells a row of 8 x 16 pixels "
        "times a whole scale, 0 pixels between two, do not fill it"},
+      // A geometry in the text that no sheet has: refused, not taken as letters to make.
+      {"lie.png",
+       "a sheet whose text says a geometry that korvane-view never draws in an image of 130 x 16 "
+       "pixels: first=100000000 letters=256 scale=1 character-lines=0 title-lines=3 "
+       "title-columns=59"},
   };
   for (const auto& c : cases) {
     for (const std::string tool : {"pfn", "view"}) {

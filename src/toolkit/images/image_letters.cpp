@@ -72,7 +72,23 @@ void needADrawing(const GreyImage& image, std::string_view name) {
   }
 }
 
-ImageLetters sheetLetters(const GreyImage& image, std::string_view name, const SheetGeometry& g) {
+// Whether the numbers of a geometry could be korvane-view's for this image: no more letters
+// than a font holds, a cell and each title line within the image. A text that lies is refused
+// by them before any letter is made of its first number or a product of them wraps.
+bool plausible(const SheetGeometry& g, const GreyImage& image) {
+  return g.first <= mostLetters + 1 && g.count <= mostLetters + 1 - g.first &&
+         g.scale <= image.width / SheetGeometry::letterWidth &&
+         g.scale <= image.height / SheetGeometry::letterHeight && g.titleLines <= image.height &&
+         g.titleColumns <= image.width;
+}
+
+ImageLetters sheetLetters(const GreyImage& image, std::string_view name, const SheetGeometry& g,
+                          std::string_view words) {
+  if (!plausible(g, image)) {
+    refuse(name,
+           "a sheet whose text says a geometry that korvane-view never draws in an image of " +
+               sizeText(image.width, image.height) + " pixels: " + toolkit::printableText(words));
+  }
   if (g.width != image.width || g.height != image.height) {
     refuse(name, "a sheet whose text says an image of " + sizeText(g.width, g.height) +
                      " pixels, in one of " + sizeText(image.width, image.height));
@@ -156,7 +172,7 @@ std::optional<ImageLetters> sheetOnGrey(const GreyImage& image) {
   }
   const std::optional<std::size_t> first =
       labelAt(image, scale, cellRows.front().first, (left - 2) / 4, scale);
-  if (!first) return std::nullopt;
+  if (!first || *first > mostLetters + 1) return std::nullopt;
   ImageLetters read;
   read.sheet = true;
   read.letters.assign(*first, std::string(letterPixels, '0'));
@@ -216,7 +232,7 @@ ImageLetters lettersOfImage(const GreyImage& image, std::string_view name,
   const std::optional<SheetGeometry> g =
       geometry ? geometryOfWords(*geometry) : std::optional<SheetGeometry>();
   std::optional<ImageLetters> onGrey = g ? std::nullopt : sheetOnGrey(image);
-  ImageLetters read = g        ? sheetLetters(image, name, *g)
+  ImageLetters read = g        ? sheetLetters(image, name, *g, *geometry)
                       : onGrey ? std::move(*onGrey)
                                : gridLetters(image, name, layout);
   if (onGrey) {
