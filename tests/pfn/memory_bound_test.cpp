@@ -2,6 +2,7 @@
 // million code points, many fonts merged or a CPF of a million letters take no more than the
 // letters they make.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <string>
@@ -14,6 +15,7 @@
 #include "toolkit/files/file_failure.h"
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/readers/freetype_face.h"
+#include "toolkit/images/png_image.h"
 
 namespace korvane::testing {
 namespace {
@@ -22,6 +24,33 @@ namespace fs = std::filesystem;
 
 // The most either tool may hold of any input within the largest font's size.
 constexpr long boundKilobytes = 64 * 1024;
+
+// A grey PNG of width x height, white but for its first pixel, black: a few kilobytes on disk
+// however many pixels it unpacks to.
+std::string whitePng(std::uint32_t width, std::uint32_t height) {
+  std::string rows;
+  rows.reserve((std::size_t{width} + 1) * height);
+  for (std::uint32_t y = 0; y < height; ++y) rows += '\0' + std::string(width, '\xFF');
+  rows[1] = '\0';
+  uLongf packedSize = compressBound(static_cast<uLong>(rows.size()));
+  std::string packed(packedSize, '\0');
+  compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+            reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()), 9);
+  packed.resize(packedSize);
+  const auto bigEndian = [](std::uint32_t n) {
+    return std::string{static_cast<char>(n >> 24), static_cast<char>(n >> 16 & 0xFF),
+                       static_cast<char>(n >> 8 & 0xFF), static_cast<char>(n & 0xFF)};
+  };
+  const auto chunk = [&bigEndian](const std::string& kind, const std::string& data) {
+    const std::string body = kind + data;
+    const auto sum =
+        crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return bigEndian(static_cast<std::uint32_t>(data.size())) + body +
+           bigEndian(static_cast<std::uint32_t>(sum));
+  };
+  const std::string header = bigEndian(width) + bigEndian(height) + std::string("\x08\0\0\0\0", 5);
+  return "\x89PNG\r\n\x1A\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
 
 // The fonts: each within the largest size a tool reads, each small on disk but for one.
 void writeFonts(const fs::path& dir) {
@@ -55,6 +84,10 @@ void writeFonts(const fs::path& dir) {
   writeFile(dir / "many.hex", hex);
   // 30,000 glyphs of 255 x 255, all blank, in a BDF.
   writeFile(dir / "blank.bdf.gz", gzipped(blankLargeBdf(30000)));
+  // Images of as many pixels as a tool reads, and of a few more, at the widest a PNG is read.
+  constexpr auto mostPixels = static_cast<std::uint32_t>(images::mostImagePixels);
+  writeFile(dir / "largest.png", whitePng(mostPixels / 1024, 1024));
+  writeFile(dir / "bomb.png", whitePng(65535, 1024));
   // A CPF of a million letters.
   writeFile(dir / "many.cpf", gzipped(std::string(toolkit::mostFontBytes - 7, '\x55')));
 }
@@ -82,6 +115,8 @@ TEST(MemoryBound, EachToolHoldsNoMoreThanTheLettersTakeWhateverTheInput) {
       {{"--first", "1000", "many.hex"}},
       {{"--first", "0", "blank.bdf.gz"}, freeTypeKilobytes},
       {{"blank.bdf.gz"}, freeTypeKilobytes},
+      {{"largest.png"}},
+      {{"bomb.png"}},
   };
   const auto holdsToTheBound = [&](const char* tool, const std::vector<std::string>& arguments,
                                    long extraKilobytes) {

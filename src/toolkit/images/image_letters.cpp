@@ -23,14 +23,12 @@ std::string sizeText(std::size_t width, std::size_t height) {
   return std::to_string(width) + " x " + std::to_string(height);
 }
 
-// Dark is set: under half of the luminance, where the pixel is not transparent.
-bool dark(const GreyImage& image, std::size_t x, std::size_t y) {
-  return image.alphaAt(x, y) >= 128 && image.greyAt(x, y) < 128;
-}
+// Dark is set: under half of the luminance (a transparent pixel is read white).
+bool dark(const GreyImage& image, std::size_t x, std::size_t y) { return image.greyAt(x, y) < 128; }
 
-// Whether an opaque pixel is neither black nor white: anti-aliased, or drawn in greys.
+// Whether a pixel is neither black nor white: anti-aliased, or drawn in greys.
 bool between(const GreyImage& image, std::size_t x, std::size_t y) {
-  return image.alphaAt(x, y) >= 128 && image.greyAt(x, y) != 0 && image.greyAt(x, y) != 255;
+  return image.greyAt(x, y) != 0 && image.greyAt(x, y) != 255;
 }
 
 // The letter whose cell's top left corner is at x, y: each of its pixels the middle one of its
@@ -59,10 +57,8 @@ void needADrawing(const GreyImage& image, std::string_view name) {
   bool oneColour = true;
   bool blackOrWhite = false;
   for (std::size_t i = 0; i < image.count(); ++i) {
-    oneColour = oneColour && image.grey(i) == image.grey(0) && image.alpha(i) == image.alpha(0);
-    if (image.alpha(i) >= 128 && (image.grey(i) == 0 || image.grey(i) == 255)) {
-      blackOrWhite = true;
-    }
+    oneColour = oneColour && image.grey(i) == image.grey(0);
+    if (image.grey(i) == 0 || image.grey(i) == 255) blackOrWhite = true;
   }
   if (oneColour) refuse(name, "an image of one colour, in which no letter is drawn");
   if (!blackOrWhite) {

@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <array>
 #include <cstring>
 
 #include "toolkit/failures/printable_text.h"
@@ -46,6 +47,19 @@ void takeTexts(png_structp png, png_infop info, GreyImage& image) {
   }
 }
 
+// A pass of an interlaced image: the pixels from column `left` every `across`, of the rows from
+// `top` every `down`.
+struct Pass {
+  std::size_t left, top, across, down;
+};
+constexpr std::array<Pass, 7> passes{{{0, 0, 8, 8},
+                                      {4, 0, 8, 8},
+                                      {0, 4, 4, 8},
+                                      {2, 0, 4, 4},
+                                      {0, 2, 2, 4},
+                                      {1, 0, 2, 2},
+                                      {0, 1, 1, 2}}};
+
 // Reads the image into `image`; false, with the library's words in `reading`, on a failure.
 bool readInto(Reading& reading, GreyImage& image) {
   png_structp png =
@@ -69,20 +83,30 @@ bool readInto(Reading& reading, GreyImage& image) {
   if (std::size_t{width} * height > mostImagePixels) {
     png_error(png, "more pixels than an image of a font holds");
   }
-  // Whatever its kind, each pixel comes as 8 bits of luminance and 8 of opacity.
+  // Whatever its kind, each pixel comes as 8 bits of luminance and 8 of opacity, and is kept as
+  // one byte: its luminance, or white where it is transparent. An interlaced image's passes are
+  // put in place here, a row at a time, so that no more than the image itself is held.
   png_set_expand(png);
   png_set_strip_16(png);
   png_set_rgb_to_gray_fixed(png, 1, -1, -1);
   png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  const int passes = png_set_interlace_handling(png);
+  const bool interlaced = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7;
   png_read_update_info(png, info);
   image.width = width;
   image.height = height;
-  std::vector<std::uint8_t>& pixels = image.pixels;
-  pixels.assign(std::size_t{width} * height * 2, 0);
-  for (int pass = 0; pass < passes; ++pass) {
-    for (png_uint_32 y = 0; y < height; ++y) {
-      png_read_row(png, pixels.data() + std::size_t{y} * width * 2, nullptr);
+  image.pixels.assign(std::size_t{width} * height, 0xFF);
+  std::vector<png_byte> row(std::size_t{width} * 2);
+  for (std::size_t pass = 0; pass < (interlaced ? passes.size() : 1); ++pass) {
+    const Pass p = interlaced ? passes[pass] : Pass{0, 0, 1, 1};
+    const std::size_t columns = p.left < width ? (width - p.left + p.across - 1) / p.across : 0;
+    const std::size_t rows = p.top < height ? (height - p.top + p.down - 1) / p.down : 0;
+    if (columns == 0) continue;
+    for (std::size_t r = 0; r < rows; ++r) {
+      png_read_row(png, row.data(), nullptr);
+      const std::size_t y = p.top + r * p.down;
+      for (std::size_t c = 0; c < columns; ++c) {
+        image.pixels[y * width + p.left + c * p.across] = row[2 * c + 1] >= 128 ? row[2 * c] : 0xFF;
+      }
     }
   }
   takeTexts(png, info, image);

@@ -10,12 +10,13 @@
 namespace korvane::images {
 
 /// The most pixels an image read may hold: korvane-view's sheet of 257 letters at the largest
-/// scale holds about 25 million; a small file that unpacks to more is refused before its pixels
-/// are read.
-inline constexpr std::size_t mostImagePixels = std::size_t{64} << 20;
+/// scale holds about 30 million; a small file that unpacks to more is refused before its pixels
+/// are read, so that reading one keeps within 64 MiB.
+inline constexpr std::size_t mostImagePixels = std::size_t{48} << 20;
 
-/// An image as the tools read it: each pixel's luminance and opacity, 0 to 255 each, side by
-/// side, row after row, and the text of its text chunks by keyword (the first of each).
+/// An image as the tools read it: each pixel's luminance, 0 to 255, row after row, a
+/// transparent pixel (opacity under half) white, and the text of its text chunks by keyword
+/// (the first of each).
 struct GreyImage {
   std::size_t width = 0;
   std::size_t height = 0;
@@ -23,10 +24,8 @@ struct GreyImage {
   std::map<std::string, std::string> texts;
 
   std::size_t count() const { return width * height; }
-  std::uint8_t grey(std::size_t i) const { return pixels[2 * i]; }
-  std::uint8_t alpha(std::size_t i) const { return pixels[2 * i + 1]; }
+  std::uint8_t grey(std::size_t i) const { return pixels[i]; }
   std::uint8_t greyAt(std::size_t x, std::size_t y) const { return grey(y * width + x); }
-  std::uint8_t alphaAt(std::size_t x, std::size_t y) const { return alpha(y * width + x); }
 };
 
 /// The PNG image of a file's content, read by libpng: any colour type and depth, its colours
