@@ -98,6 +98,25 @@ TEST(ImageFonts, ThePngKorvaneViewDrawsOfAFontComesBackAsTheSamePfn) {
                 example.substr(layout::pfnLetterOffset(2), 4 * layout::pfnLetterLength));
 }
 
+// An editor's save of f.png as bare.png in 16-bit grey, interlaced: each of its seven passes
+// the pixels from a column every so many, of the rows from one every so many.
+constexpr const char* interlacedSave = R"(
+import struct, zlib
+im = Image.open('f.png').convert('L')
+w, h = im.size
+px = im.load()
+raw = b''
+for left, top, across, down in [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]:
+    if left >= w or top >= h: continue
+    for y in range(top, h, down):
+        raw += b'\0' + b''.join((px[x, y] * 257).to_bytes(2, 'big') for x in range(left, w, across))
+def chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+with open('bare.png', 'wb') as out:
+    out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 16, 0, 0, 0, 1)))
+    out.write(chunk(b'IDAT', zlib.compress(raw)) + chunk(b'IEND', b''))
+)";
+
 TEST(ImageFonts, ASheetWhoseTextAnEditorDroppedIsReadFromItsPixels) {
   ScratchDir dir;
   if (!installed("python3-pil")) GTEST_SKIP() << "python3-pil is not installed";
@@ -107,11 +126,13 @@ TEST(ImageFonts, ASheetWhoseTextAnEditorDroppedIsReadFromItsPixels) {
   const struct {
     std::vector<std::string> view;
     std::string letters;  // those of the PFN the image holds
+    std::string save = "Image.open('f.png').convert('RGB').save('bare.png')";
   } cases[] = {
       {{"--scale", "1"}, pfn.substr(layout::headerLength)},
       {{"--scale", "5", "--code-page", "CP437"}, pfn.substr(layout::headerLength)},
       {{"--letter", "3-6"},
        std::string(3 * layout::pfnLetterLength, '0') + pfn.substr(layout::pfnLetterOffset(3))},
+      {{"--scale", "3"}, pfn.substr(layout::headerLength), interlacedSave},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.view.back());
@@ -119,7 +140,7 @@ TEST(ImageFonts, ASheetWhoseTextAnEditorDroppedIsReadFromItsPixels) {
     arguments.insert(arguments.end(), {"--png", "f.png", "header.pfn"});
     ASSERT_EQ(runView(arguments, dir.path()).exitStatus, 0);
     // An editor's save: the same pixels, in colours of its own, the text gone.
-    ASSERT_TRUE(drawWithPil("Image.open('f.png').convert('RGB').save('bare.png')", dir.path()));
+    ASSERT_TRUE(drawWithPil(c.save, dir.path()));
     const RunResult given =
         runPfn({"--header", "4E 45 57 46 41 43 45 21 FF", "bare.png", "given.pfn"}, dir.path());
     EXPECT_EQ(given.exitStatus, 0);
