@@ -228,6 +228,9 @@ from PIL import PngImagePlugin
 lie = PngImagePlugin.PngInfo()
 lie.add_text('korvane-view sheet', 'first=100000000 letters=256 scale=1 character-lines=0 title-lines=3 title-columns=59')
 odd.save('lie.png', pnginfo=lie)
+lie = PngImagePlugin.PngInfo()
+lie.add_text('korvane-view sheet', 'first=18446744073709551615 letters=1 scale=1 character-lines=0 title-lines=0 title-columns=0')
+odd.save('last.png', pnginfo=lie)
 )";
   if (!drawWithPil(script, dir.path())) GTEST_SKIP() << "python3-pil is not installed";
   writeFile(dir / "cut.png", readFile(dir / "odd.png").substr(0, 60));
@@ -245,6 +248,10 @@ odd.save('lie.png', pnginfo=lie)
        "a sheet whose text says a geometry that korvane-view never draws in an image of 130 x 16 "
        "pixels: first=100000000 letters=256 scale=1 character-lines=0 title-lines=3 "
        "title-columns=59"},
+      {"last.png",
+       "a sheet whose text says a geometry that korvane-view never draws in an image of 130 x 16 "
+       "pixels: first=18446744073709551615 letters=1 scale=1 character-lines=0 title-lines=0 "
+       "title-columns=0"},
   };
   for (const auto& c : cases) {
     for (const std::string tool : {"pfn", "view"}) {
@@ -256,10 +263,16 @@ odd.save('lie.png', pnginfo=lie)
       EXPECT_FALSE(fs::exists(dir / "out.pfn"));
     }
   }
-  const RunResult cut = runPfn({"cut.png", "out.pfn"}, dir.path());
-  EXPECT_EQ(cut.exitStatus, 1);
-  EXPECT_TRUE(cut.errors.starts_with("korvane-pfn: cut.png: a PNG image that cannot be read ("))
-      << cut.errors;
+  // Cut in its rows, and before their check: refused either way, all the memory taken given
+  // back.
+  const std::string odd = readFile(dir / "odd.png");
+  writeFile(dir / "check-cut.png", odd.substr(0, odd.size() - 16));
+  for (const std::string image : {"cut.png", "check-cut.png"}) {
+    const RunResult cut = runPfn({image, "out.pfn"}, dir.path());
+    EXPECT_EQ(cut.exitStatus, 1);
+    EXPECT_EQ(cut.errors, "korvane-pfn: " + image +
+                              ": a PNG image that cannot be read (the file ends too soon)\n");
+  }
 }
 
 }  // namespace

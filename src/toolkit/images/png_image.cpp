@@ -15,10 +15,12 @@ namespace {
 // The library reports a failure by a jump back to the call that set it (setjmp), never by an
 // exception, which could not pass through its frames; the reading below is guarded so, and the
 // failure is raised once the library's structures are gone.
+// What the guarded frames use is held here, outside them: a jump back skips their destructors.
 struct Reading {
   std::string_view content;
   std::size_t at = 0;
   std::string message;
+  std::vector<png_byte> row;  // as libpng gives it, 8 bits of luminance and 8 of opacity a pixel
 };
 
 void readBytes(png_structp png, png_bytep data, png_size_t length) {
@@ -95,7 +97,8 @@ bool readInto(Reading& reading, GreyImage& image) {
   image.width = width;
   image.height = height;
   image.pixels.assign(std::size_t{width} * height, 0xFF);
-  std::vector<png_byte> row(std::size_t{width} * 2);
+  std::vector<png_byte>& row = reading.row;
+  row.assign(std::size_t{width} * 2, 0);
   for (std::size_t pass = 0; pass < (interlaced ? passes.size() : 1); ++pass) {
     const Pass p = interlaced ? passes[pass] : Pass{0, 0, 1, 1};
     const std::size_t columns = p.left < width ? (width - p.left + p.across - 1) / p.across : 0;
@@ -119,7 +122,7 @@ bool readInto(Reading& reading, GreyImage& image) {
 }  // namespace
 
 GreyImage readPngImage(std::string_view content, std::string_view name) {
-  Reading reading{content, 0, {}};
+  Reading reading{content, 0, {}, {}};
   GreyImage image;
   if (!readInto(reading, image)) {
     toolkit::fail(toolkit::printableText(name) + ": a PNG image that cannot be read (" +

@@ -25,7 +25,8 @@ SheetGeometry laidOut(SheetGeometry g) {
   g.rows = g.columns == 0 ? 0 : (g.count + g.columns - 1) / g.columns;
   const std::size_t lastLabel = g.first + (g.rows == 0 ? 0 : (g.rows - 1) * g.columns);
   g.labelDigits = 2;
-  while (lastLabel >> (4 * g.labelDigits) != 0) ++g.labelDigits;
+  constexpr std::size_t mostDigits = 2 * sizeof(std::size_t);
+  while (g.labelDigits < mostDigits && lastLabel >> (4 * g.labelDigits) != 0) ++g.labelDigits;
   const std::size_t k = g.scale;
   // The rows' labels: a digit every 4 pixels, the last without the blank after it.
   g.left = k + (4 * g.labelDigits - 1) * k + g.gap();
