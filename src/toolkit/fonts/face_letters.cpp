@@ -103,6 +103,7 @@ FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& optio
   request.pixels = options.rendering.pixels;
   request.outlines = options.rendering.outlines;
   request.face = options.rendering.face;
+  request.faceOfCollections = inputs.names.size() > 1;
   const bool exact = options.rendering.exact;
   // The fonts' own glyphs alone need none of Unicode's look-alikes, which take a while to gather.
   std::optional<LookAlikes> lookAlikes;
@@ -126,6 +127,11 @@ FaceLetters lettersOfFaces(const FontSources& inputs, const LetterOptions& optio
         return named.face.format == FaceFormat::openTypeOutline;
       })) {
     toolkit::failUsage("--pixels sizes an outline font, and none of the fonts is one");
+  }
+  if (request.faceOfCollections && request.face > 0 &&
+      std::none_of(faces.begin(), faces.end(),
+                   [](const NamedFace& named) { return named.face.ofCollection; })) {
+    toolkit::failUsage("--face names a font of a collection, and none of the fonts is one");
   }
   const bool ownOrder = ownOrderAsked || (faces.size() == 1 && !faces[0].face.byUnicode);
   if (ownOrder && !ownOrderAsked && options.codePage) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "conversion/font_layouts.h"
 #include "support/font_builders.h"
+#include "support/runs/whole_run.h"
 #include "support/tool_failure_of.h"
 
 namespace korvane::fonts {
@@ -185,6 +187,28 @@ TEST(FaceLetters, MergedFontsAreReadOneAtATimeAndEachRefusedWhenItsTurnComes) {
   EXPECT_EQ(toolFailureOf([&] { lettersOfFaces(sources, {}); }),
             "b.pfn: a PFN is no bitmap font to merge with others");
   EXPECT_EQ(read, (std::vector<std::size_t>{0, 1}));
+}
+
+TEST(FaceLetters, MergedWithACollectionAFileOfOneFontIsReadWhateverFontTheFaceNames) {
+  const std::filesystem::path fonts = KORVANE_OUTLINE_FONTS;
+  if (fonts.empty() || !std::filesystem::exists(fonts / "korvane-test.ttc")) {
+    GTEST_SKIP() << "python3-fonttools is not installed: no outline font";
+  }
+  auto font = [&](const std::string& extension) {
+    return named("t." + extension, testing::readFile(fonts / ("korvane-test." + extension)),
+                 FileKind::sfnt);
+  };
+  LetterOptions options = byPage("ASCII");
+  // The collection's second font is the CFF one, whose H is not the TrueType one's.
+  const std::string cffH = lettersOfFaces({font("otf")}, options).laid.letters[U'H'];
+  options.rendering.face = 1;
+  EXPECT_EQ(lettersOfFaces({font("ttc"), font("ttf")}, options).laid.letters[U'H'], cffH);
+  EXPECT_EQ(toolFailureOf([&] {
+              lettersOfFaces({font("ttf"), font("otf")}, options);
+            }),
+            "--face names a font of a collection, and none of the fonts is one");
+  EXPECT_EQ(toolFailureOf([&] { lettersOfFaces({font("ttf")}, options); }),
+            "t.ttf: no font 1: the file holds 1 (0 to 0)");
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ struct Face {
   /// font's cell of 8 x 16"), so that they are named only where no other font gives them.
   std::map<char32_t, std::string> leftOut;
   std::vector<FaceNote> notes;
+  bool ofCollection = false;  ///< read from a file of several fonts
 
   /// The glyphs of its own order: all it holds, where the reader read only some.
   std::size_t ownGlyphs() const { return std::max(glyphCount, firstGlyph + glyphs.size()); }
@@ -104,6 +105,9 @@ struct FaceRequest {
   /// A font's outlines rendered even where it has bitmap strikes (--outlines).
   bool outlines = false;
   std::size_t face = 0;  ///< the font of a collection (--face), counted from 0
+  /// A file of one font is read though `face` names another: it is merged with collections,
+  /// whose font `face` names.
+  bool faceOfCollections = false;
 };
 
 /// The most glyphs of a font's own order that a request takes: the letters of a font.

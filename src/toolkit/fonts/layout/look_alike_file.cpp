@@ -31,6 +31,8 @@ std::optional<char32_t> characterOf(std::string_view word) {
 std::vector<std::vector<char32_t>> lookAlikeClasses(std::string_view content,
                                                     std::string_view name) {
   std::vector<std::vector<char32_t>> classes;
+  // The byte-order mark that some editors write at the start of a UTF-8 file.
+  if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
   std::size_t lineNumber = 0;
   for (std::size_t start = 0; start < content.size();) {
     ++lineNumber;

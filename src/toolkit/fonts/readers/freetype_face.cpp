@@ -335,12 +335,16 @@ bool freeTypeOpensWithin(std::string_view content, std::size_t mostBytes) {
 
 Face readFreeTypeFace(std::string_view content, std::string_view name, const FaceRequest& request) {
   FreeTypeLibrary library;
-  if (const FT_Error error = library.open(content, request.face); error != 0) {
-    if (request.face > 0 && library.open(content) == 0) {
+  FT_Error error = library.open(content, request.face);
+  if (error != 0 && request.face > 0 && library.open(content) == 0) {
+    if (!request.faceOfCollections || library.face()->num_faces > 1) {
       failOn(name, "no font " + std::to_string(request.face) + ": the file holds " +
                        std::to_string(library.face()->num_faces) + " (0 to " +
                        std::to_string(library.face()->num_faces - 1) + ")");
     }
+    error = 0;
+  }
+  if (error != 0) {
     if (library.overBudget()) {
       failOn(name, "a font that FreeType would take more than the tools' limit of " +
                        std::to_string(mostFreeTypeBytes >> 20) + " MiB of memory to read");
@@ -354,6 +358,7 @@ Face readFreeTypeFace(std::string_view content, std::string_view name, const Fac
   const FT_Face ft = library.face();
   Face face;
   face.format = formatOf(ft);
+  face.ofCollection = ft->num_faces > 1;
   const bool outlines = readsOutlines(ft, request, name);
   outlines ? sizeOutlines(ft, request, name, face) : selectStrike(ft, request, name, face);
   const std::optional<std::unordered_map<char32_t, FT_UInt>> characters =

@@ -7,6 +7,7 @@
 #include "toolkit/files/file_failure.h"
 #include "toolkit/fonts/face/character_text.h"
 #include "toolkit/fonts/layout/drawn_lines.h"
+#include "toolkit/korvane_fonts/message_words.h"
 
 namespace korvane::fonts {
 
@@ -143,9 +144,10 @@ void sizeOutlines(FT_Face ft, const FaceRequest& request, std::string_view name,
   face.format = FaceFormat::openTypeOutline;
   face.cell = request.letter;
   face.ascent = fit.baseline;
-  face.notes.push_back({"rendered at " + std::to_string(fit.pixels) + " pixels, baseline " +
-                            std::to_string(fit.baseline) + " rows down",
-                        false});
+  face.notes.push_back(
+      {"rendered at " + toolkit::counted(fit.pixels, "pixel", "pixels") + ", baseline " +
+           toolkit::counted(static_cast<std::size_t>(fit.baseline), "row", "rows") + " down",
+       false});
 }
 
 int penOffset(long advance, std::size_t letterWidth) {

@@ -12,7 +12,7 @@ namespace {
 
 TEST(LookAlikeFile, EachLineIsAClassCommentsAndBlankLinesAside) {
   const std::string content =
-      "# a comment\n"
+      "\xEF\xBB\xBF# a comment\n"  // the byte-order mark an editor may write first
       "U+0410 U+0041\n"
       "\n"
       "U+2295\tU+002B  # circled plus\r\n"

@@ -82,6 +82,9 @@ TEST(OutlineFace, AGivenSizeIsRenderedAndWhatReachesOutOfTheLetterIsLeftToTheLay
   const Face small = readFreeTypeFace(content, "t.ttf", request);
   EXPECT_EQ(small.notes[0].text.substr(0, 22), "rendered at 10 pixels,");
   EXPECT_NE(pictureOf(small, U'H'), "out of the letter");
+  request.pixels = 1;
+  EXPECT_EQ(readFreeTypeFace(content, "t.ttf", request).notes[0].text.substr(0, 21),
+            "rendered at 1 pixel, ");
   // One pixel more than the largest that fits: the bar no longer does.
   request.pixels = 17;
   EXPECT_EQ(pictureOf(readFreeTypeFace(content, "t.ttf", request), U'|'), "out of the letter");
