@@ -5,8 +5,6 @@
 // writes of it, a console font's and a hex font's bytes as the tests read them, CP437 as its
 // chart is typed in support/cp437.h. korvane-view compares each font with the CPF made of it.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include "font_readings.h"
 #include "pfn_runner.h"
 #include "support/cp437.h"
+#include "support/runs/peak_memory.h"
 #include "toolkit/fonts/face/character_text.h"
 
 namespace korvane::testing {
@@ -389,29 +388,6 @@ TEST(RealFonts, MergedFontsTakeEachCharacterFromTheFirstThatHasIt) {
   EXPECT_GT(same, 150u);
 }
 
-// The peak resident memory of a run of korvane-pfn, in KiB, and its status and messages.
-struct MeasuredRun {
-  int status = -1;
-  std::string errors;
-  long peakKiB = 0;
-};
-MeasuredRun measuredRun(const fs::path& dir, const std::string& font) {
-  RunOptions options;
-  options.program = "/usr/bin/time";
-  options.arguments = {"-f",
-                       "%M",
-                       "-o",
-                       (dir / "rss").string(),
-                       KORVANE_PFN_BINARY,
-                       font,
-                       (dir / "out.pfn").string()};
-  const RunResult run = runProgram("", options);
-  // The figure is the last line, after a line on the status when it is not 0.
-  std::string figures = readFile(dir / "rss");
-  while (!figures.empty() && figures.back() == '\n') figures.pop_back();
-  return {run.exitStatus, run.errors, std::stol(figures.substr(figures.rfind('\n') + 1))};
-}
-
 TEST(RealFonts, HostileFontsGiveAMessageNamingTheFileInBoundedMemory) {
   NEED_PACKAGES("xfonts-terminus", "time");
   ScratchDir dir;
@@ -428,11 +404,13 @@ TEST(RealFonts, HostileFontsGiveAMessageNamingTheFileInBoundedMemory) {
   writeFile(dir / "long.hex", "0041:" + std::string(std::size_t{1} << 20, '0') + "\n");
   for (const std::string name : {"cut.pcf", "claims.bdf", "long.hex"}) {
     SCOPED_TRACE(name);
-    const MeasuredRun run = measuredRun(dir.path(), (dir / name).string());
-    EXPECT_EQ(run.status, 1);
+    const PeakRun peak = peakOfRun(KORVANE_PFN_BINARY,
+                                   {(dir / name).string(), (dir / "out.pfn").string()}, dir.path());
+    const RunResult& run = peak.run;
+    EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.errors.rfind("korvane-pfn: " + (dir / name).string() + ":", 0), 0u) << run.errors;
     EXPECT_LT(run.errors.size(), 4096u);
-    EXPECT_LT(run.peakKiB, 64 * 1024);
+    EXPECT_LT(peak.kilobytes, 64 * 1024);
   }
 }
 
